@@ -1,0 +1,9 @@
+# Warnings as an interface target, linked PRIVATE by each of our own targets,
+# so that they never leak into code that merely uses our libraries.
+add_library(vardex_warnings INTERFACE)
+target_compile_options(vardex_warnings INTERFACE
+  $<$<CXX_COMPILER_ID:GNU,Clang>:
+    -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
+    -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+    -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough>
+  $<$<CXX_COMPILER_ID:MSVC>:/W4 /permissive->)

@@ -1,0 +1,130 @@
+#include "calc/storage_calc.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "calc/recorder_models.h"
+#include "platform/decimal.h"
+#include "texts/text_table.h"
+#include "texts/utf8.h"
+
+// Every product and sum below is written out in the order it is computed:
+// rounding in another order would change the last shown digit of some
+// answers.
+
+namespace {
+
+constexpr double kKilo = 1024.0;  // KB per MB and MB per GB
+constexpr double kPerKilo = 0.0009765625;
+constexpr double kSixty = 60.0;  // seconds per minute, minutes per hour
+constexpr double kPercent = 0.01;
+constexpr double kOneSixtieth = 0.016666666666666666;
+constexpr double kOneTwentyFourth = 0.041666666666666664;
+
+constexpr std::size_t kMaxResultBytes = 1023;
+
+// The size belongs to the key, not to the wording, which a language file may
+// change; the first entry with the selected text wins.
+struct PictureSize {
+  TextId text;
+  int kilobytes;
+};
+constexpr std::array<PictureSize, 6> kPictureSizes{{
+    {COMBO_MODE_FULLSIZE, 25},
+    {COMBO_MODE_SMALL, 15},
+    {COMBO_MODE_MIDDLE, 20},
+    {COMBO_MODE_BIG, 30},
+    {COMBO_MODE_LARGE, 35},
+    {COMBO_MODE_HUGESIZE, 50},
+}};
+
+double ImagesPerSecond(std::string_view product) {
+  const RecorderModel* model = FindRecorderModel(product);
+  return model != nullptr ? model->imagesPerSecond : 0.0;
+}
+
+double KilobytesPerImage(std::string_view pictureSize) {
+  for (const PictureSize& size : kPictureSizes)
+    if (pictureSize == Text(size.text)) return size.kilobytes;
+  return 0.0;
+}
+
+double Number(std::string_view text) { return platform::ToInt32(text); }
+
+// Hours a day at the model's full rate, as count × minutes / 1440: the
+// events' total minutes are scaled by 1/60 and then by 1/24. Both fields
+// are needed, else the events count for nothing.
+double EventHours(const StorageInputs& in) {
+  if (in.eventCount.empty() || in.eventDuration.empty()) return 0.0;
+  const double count = Number(in.eventCount);
+  const double minutes = Number(in.eventDuration);
+  return ((minutes * count) * kOneSixtieth) * kOneTwentyFourth;
+}
+
+}  // namespace
+
+double KilobytesPerDay(const StorageInputs& in) {
+  const double imagesPerSecond = ImagesPerSecond(in.product);
+  const double hours = Number(in.hours);
+  const double cameras = Number(in.cameras);
+  const double kilobytesPerImage = KilobytesPerImage(in.pictureSize);
+  const double fullRate = (cameras * imagesPerSecond) * kilobytesPerImage;
+
+  // Event input, once there is any, decides alone: the motion is not read.
+  double motionPercent = 0.0;
+  double eventHours = 0.0;
+  if (in.smartRecording) {
+    if (!in.eventCount.empty() || !in.eventDuration.empty())
+      eventHours = EventHours(in);
+    else
+      motionPercent = Number(in.motion);
+  }
+
+  // Outside motion or events every camera records one image per second.
+  const double fullPerHour = (fullRate * kSixty) * kSixty;
+  const double slowPerHour = ((cameras * kilobytesPerImage) * kSixty) * kSixty;
+  if (motionPercent > 0.0) {
+    const double motionHours = (hours * kPercent) * motionPercent;
+    return fullPerHour * motionHours + (hours - motionHours) * slowPerHour;
+  }
+  // Event hours above the recording hours are taken as they are.
+  if (eventHours > 0.0)
+    return fullPerHour * eventHours + (hours - eventHours) * slowPerHour;
+  return fullPerHour * hours;
+}
+
+double StorageAnswer(const StorageInputs& in) {
+  const double perDay = KilobytesPerDay(in);
+  const double mainValue = in.mainValue;
+  if (in.mode == CalcMode::Time) {
+    const double diskKilobytes = (mainValue * kKilo) * kKilo;
+    return diskKilobytes / perDay;
+  }
+  return ((mainValue * perDay) * kPerKilo) * kPerKilo;
+}
+
+std::string FormatAnswer(double answer) {
+  // The sign of a NaN depends on how it arose; "-nan" would tell the user
+  // nothing more.
+  if (std::isnan(answer)) return "nan";
+  // The largest double has 309 digits before the point.
+  std::array<char, 320> digits;
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                 answer, std::chars_format::fixed, 2);
+  return std::string(digits.data(), end.ptr);
+}
+
+std::string ResultLine(CalcMode mode, double answer) {
+  const std::string number = FormatAnswer(answer);
+  std::string line;
+  if (mode == CalcMode::Time)
+    line = std::string(Text(TXT_TIME_RESULT)) + " " + number + " " +
+           Text(UNIT_CALC_TIME);
+  else
+    line = std::string(Text(TXT_HD_SIZE_RESULT)) + " " + number + " GB";
+  // Two texts of up to 511 bytes each may not fit the result field's
+  // 1023 bytes; cut whole characters only.
+  line.resize(CutToCharacters(line, kMaxResultBytes).size());
+  return line;
+}

@@ -1,0 +1,41 @@
+// The storage calculation: what the recorder writes per day, and from it the
+// days a disk holds or the disk that a number of days needs.
+//
+// It works on the texts and check states the dialog reads from its controls
+// and on the current text table, so the dialog and the command line give the
+// same answers from the same inputs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum class CalcMode { Time, Disk };
+
+// Every member has an initializer, so that a caller names only the inputs
+// it sets; an input left out reads as an empty text.
+struct StorageInputs {
+  CalcMode mode = CalcMode::Time;
+  std::int32_t mainValue = 0;        // disk size in GB (time) or days (disk)
+  std::string_view product = {};     // selected model name
+  std::string_view hours = {};       // selected hours per day, " 1" to "24"
+  std::string_view cameras = {};     // selected camera count
+  std::string_view pictureSize = {}; // selected picture-size text of the table
+  bool smartRecording = false;
+  std::string_view eventCount = {};     // read only with smart recording
+  std::string_view eventDuration = {};  // minutes per event
+  std::string_view motion = {};  // "10%" to "90%", when no event input
+};
+
+// Kilobytes written per day.
+double KilobytesPerDay(const StorageInputs& in);
+
+// The answer: days in time mode, GB in disk mode.
+double StorageAnswer(const StorageInputs& in);
+
+// The number as shown: two decimals and "." whatever the locale.
+std::string FormatAnswer(double answer);
+
+// The result line: the lead text of the mode, the number and the unit, at
+// most 1023 bytes long.
+std::string ResultLine(CalcMode mode, double answer);

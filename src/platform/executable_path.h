@@ -1,0 +1,18 @@
+// Where the running program lies: both its files are beside it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+// The running executable's full path, or nothing when the system cannot say.
+// No length limit.
+std::optional<std::filesystem::path> ExecutablePath();
+
+// Makes ExecutablePath answer path instead, so that tests can put the
+// program's files into a temporary folder. Nothing gives the real answer
+// again; an empty path makes it answer nothing, as a failing system would.
+void OverrideExecutablePath(std::optional<std::filesystem::path> path);
+
+}  // namespace platform

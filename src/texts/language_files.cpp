@@ -1,0 +1,113 @@
+#include "texts/language_files.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "platform/executable_path.h"
+#include "platform/info_message.h"
+#include "platform/profile_file.h"
+#include "texts/text_table.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kLanguageSection = "SYSTEM";
+constexpr std::string_view kNotFound = "VALUENOTFOUND";
+constexpr std::string_view kSettingsSection = "Languages";
+constexpr std::string_view kSettingsKey = "LanguageID";
+// Stands for "nothing saved"; never taken as a code.
+constexpr std::string_view kNoSavedCode = "VA";
+
+// A file beside the running program, or nothing when its folder is unknown.
+std::optional<fs::path> ProgramFile(const std::string& name) {
+  std::optional<fs::path> program = platform::ExecutablePath();
+  if (!program) return std::nullopt;
+  return program->parent_path() / name;
+}
+
+std::optional<fs::path> SettingsFile() { return ProgramFile("Vardex.ini"); }
+
+// The code comes from a file that anyone may edit and becomes part of a file
+// name: letters, digits, '_' and '-' keep that name inside the program's
+// folder and away from the names a system gives a special meaning.
+bool CanNameFile(std::string_view code) {
+  return std::all_of(code.begin(), code.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+}  // namespace
+
+int FileExists(const char* path) {
+  std::error_code error;
+  return fs::exists(fs::path(path), error) ? 1 : 0;
+}
+
+void UnescapeNewlines(char* s) {
+  char* out = s;
+  for (const char* in = s; *in != '\0'; ++in) {
+    if (in[0] == '\\' && in[1] == 'n') {
+      *out++ = '\n';
+      ++in;
+    } else {
+      *out++ = *in;
+    }
+  }
+  *out = '\0';
+}
+
+int LoadLanguageFile(const char* code, int showError) {
+  const std::optional<fs::path> path =
+      ProgramFile("Vardex_" + std::string(code) + ".ini");
+  if (!path) return 0;
+
+  if (!CanNameFile(code) || !FileExists(path->string().c_str())) {
+    if (showError)
+      platform::ShowInfoMessage("Language File not found",
+                                Text(MAIN_WINDOWTITLE));
+    return 0;
+  }
+
+  // Stopping at the first missing or empty text leaves the rest as it was,
+  // so an incomplete file never empties a control.
+  const platform::ProfileFile file = platform::ProfileFile::Load(*path);
+  for (TextEntry& entry : g_textTable) {
+    char value[sizeof entry.text];
+    const int length = platform::GetProfileValue(
+        file, kLanguageSection, entry.key, kNotFound, value, sizeof value);
+    if (length == 0 || value == kNotFound) return 0;
+    UnescapeNewlines(value);
+    std::memcpy(entry.text, value, sizeof value);
+  }
+  return 1;
+}
+
+int ReadLanguageId(char* code) {
+  std::strcpy(code, "EN");
+  const std::optional<fs::path> path = SettingsFile();
+  if (!path) return 0;
+
+  char saved[3];
+  const int length = platform::GetPrivateProfileString(
+      kSettingsSection, kSettingsKey, kNoSavedCode, saved, sizeof saved, *path);
+  if (length == 0 || saved == kNoSavedCode) return 0;
+  UnescapeNewlines(saved);
+  std::strcpy(code, saved);
+  return 1;
+}
+
+int WriteLanguageId(const char* code) {
+  const std::optional<fs::path> path = SettingsFile();
+  if (!path) return 0;
+  return platform::WritePrivateProfileString(kSettingsSection, kSettingsKey,
+                                             code, *path)
+             ? 1
+             : 0;
+}

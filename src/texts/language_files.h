@@ -1,0 +1,28 @@
+// The language files Vardex_<CODE>.ini and the settings file Vardex.ini,
+// both in the folder of the running program.
+//
+// A language file holds section "SYSTEM" with one key per entry of the text
+// table; in a value, backslash and "n" stand for a line feed. The settings
+// file holds the chosen language code under [Languages] LanguageID.
+// Every result is 1 or 0; the program itself looks at none of them.
+#pragma once
+
+// 1 when anything, a folder too, exists at path.
+int FileExists(const char* path);
+
+// Turns each backslash followed by a lower-case "n" into a line feed, in
+// place. Any other backslash stays, a final one too.
+void UnescapeNewlines(char* s);
+
+// Replaces the texts of the table from the file of the language code, in
+// table order, up to the first key that is missing, empty or reads as
+// "VALUENOTFOUND". A missing file changes nothing and, when showError is
+// nonzero, tells the user so. 1 when all texts were replaced.
+int LoadLanguageFile(const char* code, int showError);
+
+// Puts the saved language code into code (room for 3 bytes), or "EN" when
+// none is saved. 1 when a saved code was taken.
+int ReadLanguageId(char* code);
+
+// Saves code as the language to start with. 1 when the file was written.
+int WriteLanguageId(const char* code);

@@ -1,0 +1,14 @@
+// Texts of the table are bytes of an 8-bit file: a file saved by a new editor
+// holds UTF-8, one saved by an old one Windows-1252.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// True when bytes are well-formed UTF-8 (plain ASCII is).
+bool IsValidUtf8(std::string_view bytes);
+
+// The longest prefix of bytes of at most maxBytes bytes that does not cut a
+// character in two: in a UTF-8 text a character spans several bytes, in any
+// other text each byte is one.
+std::string_view CutToCharacters(std::string_view bytes, std::size_t maxBytes);

@@ -1,0 +1,434 @@
+#include "platform/profile_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using platform::GetPrivateProfileString;
+using platform::GetProfileValue;
+using platform::ProfileFile;
+using platform::WithProfileValue;
+using platform::WritePrivateProfileString;
+
+namespace {
+
+constexpr std::string_view kDefault = "dflt";
+
+template <typename Row>
+std::string RowName(const testing::TestParamInfo<Row>& info) {
+  return info.param.name;
+}
+
+// Rows print as their names, in test lists and failure messages.
+template <typename Row>
+  requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.name;
+}
+
+// The bytes a read copies, up to the terminator it must write.
+std::string Copied(const char* buffer, std::size_t size) {
+  return std::string(buffer, strnlen(buffer, size));
+}
+
+// ---------------------------------------------------------------------------
+// Reading: the rules of the Windows profile functions.
+
+struct ReadRow {
+  const char* name;
+  std::string file;
+  std::string_view key = "KEY";
+  std::string expected;
+  int size = 64;
+};
+
+const ReadRow kReadRows[] = {
+    {.name = "NamesIgnoreCase",
+     .file = "[system]\nkey=v\n",  // both names in lower case
+     .expected = "v"},
+    {.name = "BlanksAroundNamesDoNotCount",
+     .file = " \t[ \tSYSTEM\t ]  \n \t KEY \t=v\n",
+     .expected = "v"},
+    {.name = "ValueTrimmedOfBlanks",
+     .file = "[SYSTEM]\nKEY= \t two  words \t\n",  // inner blanks stay
+     .expected = "two  words"},
+    {.name = "DoubleQuotesRemoved",
+     .file = "[SYSTEM]\nKEY=\"quoted\"\n",
+     .expected = "quoted"},
+    {.name = "SingleQuotesRemovedBlanksInsideKept",
+     .file = "[SYSTEM]\nKEY=' quoted '\n",
+     .expected = " quoted "},
+    {.name = "QuotesInsideBlanksRemoved",
+     .file = "[SYSTEM]\nKEY=  \"x\"  \n",
+     .expected = "x"},
+    {.name = "UnmatchedQuotesKept",
+     .file = "[SYSTEM]\nKEY=\"x'\n",
+     .expected = "\"x'"},
+    {.name = "LoneQuoteKept",
+     .file = "[SYSTEM]\nKEY=\"\n",
+     .expected = "\""},
+    {.name = "OnlyOnePairOfQuotesRemoved",
+     .file = "[SYSTEM]\nKEY=\"\"x\"\"\n",
+     .expected = "\"x\""},
+    {.name = "EmptyValueReadsEmpty",
+     .file = "[SYSTEM]\nKEY=\n",  // exists: the default is not used
+     .expected = ""},
+    {.name = "BlanksOnlyReadEmpty",
+     .file = "[SYSTEM]\nKEY= \t \n",
+     .expected = ""},
+    {.name = "QuotesOnlyReadEmpty",
+     .file = "[SYSTEM]\nKEY=\"\"\n",
+     .expected = ""},
+    {.name = "MissingKeyGivesDefault",
+     .file = "[SYSTEM]\nOTHER=v\n",
+     .expected = "dflt"},
+    {.name = "MissingSectionGivesDefault",
+     .file = "[OTHER]\nKEY=v\n",
+     .expected = "dflt"},
+    {.name = "EmptyFileGivesDefault", .file = "", .expected = "dflt"},
+    {.name = "KeyOfNextSectionNotFound",
+     .file = "[SYSTEM]\n[OTHER]\nKEY=v\n",
+     .expected = "dflt"},
+    {.name = "NamesMatchWhole",
+     .file = "[SYSTEMS]\nKEY=a\n[SYSTEM]\nKEYS=b\nKE=c\n",
+     .expected = "dflt"},
+    {.name = "ValueCutToSizeMinusOne",
+     .file = "[SYSTEM]\nKEY=abcdef\n",
+     .expected = "abc",
+     .size = 4},
+    {.name = "DefaultCutToSizeMinusOne",
+     .file = "",
+     .expected = "df",
+     .size = 3},
+    {.name = "SizeOneCopiesOnlyTerminator",
+     .file = "[SYSTEM]\nKEY=abc\n",
+     .expected = "",
+     .size = 1},
+    {.name = "FirstEqualsSignSplits",
+     .file = "[SYSTEM]\nKEY=a=b\n",
+     .expected = "a=b"},
+    {.name = "FirstOfRepeatedKeys",
+     .file = "[SYSTEM]\nKEY=first\nkey=second\n",
+     .expected = "first"},
+    {.name = "FirstOfRepeatedSectionsEarlyKey",
+     .file = "[SYSTEM]\nKEY=early\n[SYSTEM]\nKEY=late\n",
+     .expected = "early"},
+    {.name = "RepeatedSectionIsNotRead",
+     .file = "[SYSTEM]\nA=1\n[OTHER]\n[system]\nKEY=late\n",
+     .expected = "dflt"},
+    {.name = "CrlfLines",
+     .file = "[SYSTEM]\r\nKEY=v\r\nNEXT=w\r\n",  // no CR in the value
+     .expected = "v"},
+    {.name = "CrLines",
+     .file = "[SYSTEM]\rKEY=v\rNEXT=w",
+     .expected = "v"},
+    {.name = "Utf8BomSkipped",
+     .file = "\xEF\xBB\xBF[SYSTEM]\nKEY=v\n",
+     .expected = "v"},
+    {.name = "KeyOutsideAnySection",
+     .file = "KEY=v\n[SYSTEM]\n",
+     .expected = "dflt"},
+    {.name = "LineWithoutEqualsIsNoKey",
+     .file = "[SYSTEM]\nKEY\n",
+     .expected = "dflt"},
+    {.name = "SectionWithoutClosingBracketBeginsNone",
+     .file = "[SYSTEM\nKEY=v\n",
+     .expected = "dflt"},
+    {.name = "TextAfterSectionNameIgnored",
+     .file = "[SYSTEM] ; texts\nKEY=v\n",
+     .expected = "v"},
+    {.name = "OtherLinesBetweenKeysIgnored",
+     .file = "[SYSTEM]\n; a note\n\ngarbage\nKEY=v\n",
+     .expected = "v"},
+    {.name = "NoFinalLineEnd",
+     .file = "[SYSTEM]\nKEY=last",
+     .expected = "last"},
+    {.name = "ValueEndsAtNulByte",
+     .file = "[SYSTEM]\nKEY=ab\0cd\n"s,
+     .expected = "ab"},
+    {.name = "BytesTakenUnchanged",
+     .file = "[SYSTEM]\nKEY=Gr\xF6\xDF" "e \xC3\xA9\n",  // Windows-1252, UTF-8
+     .expected = "Gr\xF6\xDF" "e \xC3\xA9"},
+};
+
+class ProfileReadTest : public testing::TestWithParam<ReadRow> {};
+
+TEST_P(ProfileReadTest, ReadsValue) {
+  const ReadRow& row = GetParam();
+  char buffer[128];
+  std::memset(buffer, '#', sizeof buffer);
+  const int count = GetProfileValue(ProfileFile::Parse(row.file), "SYSTEM",
+                                    row.key, kDefault, buffer, row.size);
+  EXPECT_EQ(Copied(buffer, sizeof buffer), row.expected);
+  EXPECT_EQ(count, static_cast<int>(row.expected.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ProfileReadTest, testing::ValuesIn(kReadRows),
+                         RowName<ReadRow>);
+
+TEST(ProfileRead, SizeZeroCopiesNothing) {
+  char buffer[4] = {'#', '#', '#', '#'};
+  EXPECT_EQ(GetProfileValue(ProfileFile::Parse("[SYSTEM]\nKEY=v\n"), "SYSTEM",
+                            "KEY", kDefault, buffer, 0),
+            0);
+  EXPECT_EQ(std::string(buffer, sizeof buffer), "####");
+}
+
+// ---------------------------------------------------------------------------
+// Reading files that are no profile files, or no files at all. None of them
+// may crash or hang the program.
+
+struct BadFileRow {
+  const char* name;
+  void (*make)(const fs::path& file);
+  std::string_view key;
+  std::string expected;
+  bool needsPermissions = false;
+};
+
+void MakeRandomBytes(const fs::path& file) {
+  std::mt19937 random(20240229);
+  std::string bytes(1 << 20, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  WriteBytes(file, bytes);
+}
+
+// NUL bytes end a value, not the file: the key after them is still found.
+void MakeNulBytes(const fs::path& file) {
+  WriteBytes(file, std::string(1 << 20, '\0') + "\n[SYSTEM]\nKEY=ab\0cd\n"s);
+}
+
+void MakeFiftyMegabyteLine(const fs::path& file) {
+  WriteBytes(file, "[SYSTEM]\nLONG=" + std::string(50 << 20, 'x') +
+                       "\nKEY=after\n");
+}
+
+void MakeFolder(const fs::path& file) { fs::create_directory(file); }
+
+void MakeUnreadable(const fs::path& file) {
+  WriteBytes(file, "[SYSTEM]\nKEY=v\n");
+  fs::permissions(file, fs::perms::owner_write);
+}
+
+void MakeNothing(const fs::path&) {}
+
+const BadFileRow kBadFileRows[] = {
+    {"RandomBytesGiveDefault", MakeRandomBytes, "KEY", "dflt"},
+    {"NulBytesEndOnlyTheValue", MakeNulBytes, "KEY", "ab"},
+    {"FiftyMegabyteLineIsCut", MakeFiftyMegabyteLine, "LONG",
+     std::string(511, 'x')},
+    {"KeyAfterFiftyMegabyteLineFound", MakeFiftyMegabyteLine, "KEY", "after"},
+    {"FolderGivesDefault", MakeFolder, "KEY", "dflt"},
+    {"UnreadableFileGivesDefault", MakeUnreadable, "KEY", "dflt", true},
+    {"MissingFileGivesDefault", MakeNothing, "KEY", "dflt"},
+};
+
+class BadFileReadTest : public testing::TestWithParam<BadFileRow> {};
+
+TEST_P(BadFileReadTest, ReadsWithoutHarm) {
+  const BadFileRow& row = GetParam();
+  if (row.needsPermissions && !PermissionsBind())
+    GTEST_SKIP() << "permissions do not bind this user";
+  const TempDir dir;
+  row.make(dir / "bad.ini");
+  char buffer[512];
+  const int count = GetPrivateProfileString("SYSTEM", row.key, kDefault,
+                                            buffer, sizeof buffer,
+                                            dir / "bad.ini");
+  EXPECT_EQ(Copied(buffer, sizeof buffer), row.expected);
+  EXPECT_EQ(count, static_cast<int>(row.expected.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, BadFileReadTest,
+                         testing::ValuesIn(kBadFileRows), RowName<BadFileRow>);
+
+// ---------------------------------------------------------------------------
+// Writing: the file before, the call, the file after, byte for byte.
+
+const std::string kNewLine(kNewFileLineEnd);
+
+struct WriteRow {
+  const char* name;
+  std::optional<std::string> before;  // nothing: there is no file
+  std::string_view value = "DE";
+  std::string after;
+};
+
+const WriteRow kWriteRows[] = {
+    {.name = "MissingFileCreated",
+     .before = std::nullopt,
+     .after = "[Languages]" + kNewLine + "LanguageID=DE" + kNewLine},
+    {.name = "EmptyFileFilled",
+     .before = "",
+     .after = "[Languages]" + kNewLine + "LanguageID=DE" + kNewLine},
+    {.name = "ValueReplaced",
+     .before = "[Languages]\nLanguageID=EN\n",
+     .after = "[Languages]\nLanguageID=DE\n"},
+    {.name = "KeyLineRewrittenWhole",
+     .before = "[languages]\n  languageid = \"EN\" \n",
+     .after = "[languages]\nLanguageID=DE\n"},
+    {.name = "OtherBytesKept",
+     .before = "; settings\n\n[Other]\nLanguageID=XX\n\n[Languages]\n"
+               "; the code\nLanguageID=EN\nKeep=1\n\n[Last]\nA=b",
+     .after = "; settings\n\n[Other]\nLanguageID=XX\n\n[Languages]\n"
+              "; the code\nLanguageID=DE\nKeep=1\n\n[Last]\nA=b"},
+    {.name = "CrlfLineEndKept",
+     .before = "[Languages]\r\nLanguageID=EN\r\n[Other]\r\nA=1\r\n",
+     .after = "[Languages]\r\nLanguageID=DE\r\n[Other]\r\nA=1\r\n"},
+    {.name = "ReplacedLastLineGetsNoLineEnd",
+     .before = "[Languages]\nLanguageID=EN",
+     .after = "[Languages]\nLanguageID=DE"},
+    {.name = "KeyAddedAfterLastFilledLine",
+     .before = "[Languages]\nOther=1\n\n\n[Next]\nA=1\n",
+     .after = "[Languages]\nOther=1\nLanguageID=DE\n\n\n[Next]\nA=1\n"},
+    {.name = "KeyAddedToEmptySection",
+     .before = "[Languages]\n[Next]\n",
+     .after = "[Languages]\nLanguageID=DE\n[Next]\n"},
+    {.name = "KeyAddedWithCrlf",
+     .before = "[Languages]\r\nOther=1\r\n",
+     .after = "[Languages]\r\nOther=1\r\nLanguageID=DE\r\n"},
+    {.name = "KeyAddedAfterMissingFinalLineEnd",
+     .before = "[Languages]\nOther=1",
+     .after = "[Languages]\nOther=1\nLanguageID=DE\n"},
+    {.name = "SectionAppended",
+     .before = "[Other]\nA=1\n",
+     .after = "[Other]\nA=1\n[Languages]\nLanguageID=DE\n"},
+    {.name = "SectionAppendedAfterMissingFinalLineEnd",
+     .before = "[Other]\nA=1",
+     .after = "[Other]\nA=1\n[Languages]\nLanguageID=DE\n"},
+    {.name = "SectionAppendedWithCrlf",
+     .before = "; note\r\n",
+     .after = "; note\r\n[Languages]\r\nLanguageID=DE\r\n"},
+    {.name = "FirstLineDecidesLineEnd",
+     .before = "; note\r\nA=1\n",
+     .after = "; note\r\nA=1\n[Languages]\r\nLanguageID=DE\r\n"},
+    {.name = "BomKept",
+     .before = "\xEF\xBB\xBF[Languages]\nLanguageID=EN\n",
+     .after = "\xEF\xBB\xBF[Languages]\nLanguageID=DE\n"},
+    {.name = "FirstOfRepeatedSectionsWritten",
+     .before = "[Languages]\nA=1\n[Languages]\nLanguageID=EN\n",
+     .after = "[Languages]\nA=1\nLanguageID=DE\n[Languages]\nLanguageID=EN\n"},
+    {.name = "FirstOfRepeatedKeysReplaced",
+     .before = "[Languages]\nLanguageID=EN\nLanguageID=ES\n",
+     .after = "[Languages]\nLanguageID=DE\nLanguageID=ES\n"},
+    {.name = "KeyOutsideAnySectionLeftAlone",
+     .before = "LanguageID=EN\n[Languages]\n",
+     .after = "LanguageID=EN\n[Languages]\nLanguageID=DE\n"},
+    {.name = "EmptyValueWritten",
+     .before = "[Languages]\nLanguageID=EN\n",
+     .value = "",
+     .after = "[Languages]\nLanguageID=\n"},
+};
+
+class ProfileWriteTest : public testing::TestWithParam<WriteRow> {};
+
+TEST_P(ProfileWriteTest, ChangesOnlyTheKey) {
+  const WriteRow& row = GetParam();
+  const TempDir dir;
+  const fs::path file = dir / "Vardex.ini";
+  if (row.before) WriteBytes(file, *row.before);
+
+  ASSERT_TRUE(
+      WritePrivateProfileString("Languages", "LanguageID", row.value, file));
+
+  EXPECT_EQ(ReadBytes(file), row.after);
+  EXPECT_EQ(WithProfileValue(row.before.value_or(""), "Languages",
+                             "LanguageID", row.value),
+            row.after);
+  char buffer[16];
+  GetPrivateProfileString("Languages", "LanguageID", kDefault, buffer,
+                          sizeof buffer, file);
+  EXPECT_EQ(Copied(buffer, sizeof buffer), row.value);
+  // The temporary file is gone.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()),
+                          fs::directory_iterator()),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ProfileWriteTest,
+                         testing::ValuesIn(kWriteRows), RowName<WriteRow>);
+
+TEST(ProfileWrite, KeepsPermissionBits) {
+  const TempDir dir;
+  const fs::path file = dir / "Vardex.ini";
+  WriteBytes(file, "[Languages]\nLanguageID=EN\n");
+  const fs::perms chosen = fs::perms::owner_read | fs::perms::owner_write |
+                           fs::perms::group_read;
+  fs::permissions(file, chosen);
+
+  ASSERT_TRUE(WritePrivateProfileString("Languages", "LanguageID", "DE", file));
+
+  EXPECT_EQ(fs::status(file).permissions(), chosen);
+}
+
+// ---------------------------------------------------------------------------
+// Writes that must fail and leave everything as it was.
+
+struct WriteErrorRow {
+  const char* name;
+  std::string_view value = "DE";
+  bool fileIsFolder = false;
+  std::optional<fs::perms> folderPermissions = std::nullopt;
+  std::optional<fs::perms> filePermissions = std::nullopt;
+};
+
+const WriteErrorRow kWriteErrorRows[] = {
+    {.name = "ReadOnlyFolder",
+     .folderPermissions = fs::perms::owner_read | fs::perms::owner_exec},
+    {.name = "UnreadableFile", .filePermissions = fs::perms::owner_write},
+    {.name = "FolderInPlaceOfFile", .fileIsFolder = true},
+    {.name = "ValueWithLineFeed", .value = "D\nE"},
+    {.name = "ValueWithCarriageReturn", .value = "D\rE"},
+    {.name = "ValueWithNulByte", .value = std::string_view("D\0E", 3)},
+};
+
+// What a folder holds: each name, with the bytes of the files.
+std::map<std::string, std::optional<std::string>> Snapshot(
+    const fs::path& folder) {
+  std::map<std::string, std::optional<std::string>> contents;
+  for (const auto& entry : fs::directory_iterator(folder))
+    contents[entry.path().filename().string()] =
+        entry.is_directory() ? std::nullopt
+                             : std::optional(ReadBytes(entry.path()));
+  return contents;
+}
+
+class ProfileWriteErrorTest : public testing::TestWithParam<WriteErrorRow> {};
+
+TEST_P(ProfileWriteErrorTest, RefusedAndNothingChanged) {
+  const WriteErrorRow& row = GetParam();
+  const bool restricts = row.folderPermissions || row.filePermissions;
+  if (restricts && !PermissionsBind())
+    GTEST_SKIP() << "permissions do not bind this user";
+  const TempDir dir;
+  const fs::path file = dir / "Vardex.ini";
+  if (row.fileIsFolder)
+    fs::create_directory(file);
+  else
+    WriteBytes(file, "; kept\r\n[Languages]\r\nLanguageID=EN\r\n");
+  const auto before = Snapshot(dir.path());
+
+  if (row.filePermissions) fs::permissions(file, *row.filePermissions);
+  if (row.folderPermissions) fs::permissions(dir.path(), *row.folderPermissions);
+  EXPECT_FALSE(
+      WritePrivateProfileString("Languages", "LanguageID", row.value, file));
+  fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write,
+                  fs::perm_options::add);
+
+  EXPECT_EQ(Snapshot(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, ProfileWriteErrorTest,
+                         testing::ValuesIn(kWriteErrorRows),
+                         RowName<WriteErrorRow>);
+
+}  // namespace

@@ -1,0 +1,31 @@
+// Tests change the global text table; this puts it back when a test ends.
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "texts/text_table.h"
+
+class SavedTextTable {
+public:
+  SavedTextTable() { std::memcpy(saved_, g_textTable, sizeof saved_); }
+  ~SavedTextTable() { std::memcpy(g_textTable, saved_, sizeof saved_); }
+  SavedTextTable(const SavedTextTable&) = delete;
+  SavedTextTable& operator=(const SavedTextTable&) = delete;
+
+  // The text an entry had when the test began.
+  const char* Text(int index) const { return saved_[index].text; }
+
+private:
+  TextEntry saved_[TEXT_COUNT];
+};
+
+// Sets an entry's text as a language file would, cut to fit.
+inline void SetText(TextId id, std::string_view text) {
+  char* target = g_textTable[id].text;
+  const std::size_t length =
+      std::min(text.size(), sizeof g_textTable[id].text - 1);
+  std::memcpy(target, text.data(), length);
+  target[length] = '\0';
+}

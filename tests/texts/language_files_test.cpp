@@ -1,0 +1,448 @@
+#include "texts/language_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/executable_path.h"
+#include "platform/info_message.h"
+#include "support/saved_text_table.h"
+#include "support/temp_dir.h"
+#include "texts/text_table.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <typename Row>
+std::string RowName(const testing::TestParamInfo<Row>& info) {
+  return info.param.name;
+}
+
+// Rows print as their names, in test lists and failure messages.
+template <typename Row>
+  requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.name;
+}
+
+struct Message {
+  std::string text;
+  std::string caption;
+  bool operator==(const Message&) const = default;
+};
+
+// The program's folder is a fresh temporary one, the message box records
+// what it would show, and the text table is put back afterwards.
+class LanguageFilesTest : public testing::Test {
+protected:
+  void SetUp() override {
+    platform::OverrideExecutablePath(dir_ / "vardex");
+    platform::SetInfoMessageHandler(
+        [this](std::string_view text, std::string_view caption) {
+          messages_.push_back({std::string(text), std::string(caption)});
+        });
+  }
+  void TearDown() override {
+    platform::SetInfoMessageHandler(nullptr);
+    platform::OverrideExecutablePath(std::nullopt);
+  }
+
+  void ExpectTableUnchanged() const {
+    for (int i = 0; i < TEXT_COUNT; ++i)
+      EXPECT_STREQ(g_textTable[i].text, saved_.Text(i)) << "entry " << i;
+  }
+
+  const TempDir dir_;
+  const SavedTextTable saved_;
+  std::vector<Message> messages_;
+};
+
+// The raw value a test language file gives entry i unless a row says
+// otherwise.
+std::string FileText(int i) { return "Text " + std::to_string(i); }
+
+// A language file with a value for every key; changes replace values, and a
+// change to nothing leaves the key out.
+std::string LanguageFile(
+    const std::map<int, std::optional<std::string>>& changes = {}) {
+  std::string file = "; written by the test\n[SYSTEM]\n";
+  for (int i = 0; i < TEXT_COUNT; ++i) {
+    const auto change = changes.find(i);
+    if (change == changes.end())
+      file += std::string(g_textTable[i].key) + "=" + FileText(i) + "\n";
+    else if (change->second)
+      file += std::string(g_textTable[i].key) + "=" + *change->second + "\n";
+  }
+  return file;
+}
+
+// ---------------------------------------------------------------------------
+// Loading a language file that exists.
+
+struct LoadRow {
+  const char* name;
+  std::map<int, std::optional<std::string>> values = {};  // see LanguageFile
+  int result;
+  int replaced;  // entries 0 to replaced - 1 take the file's texts
+  std::map<int, std::string> texts = {};  // where a text differs from its value
+};
+
+const LoadRow kLoadRows[] = {
+    {.name = "CompleteFileReplacesAll", .result = 1, .replaced = 31},
+    {.name = "MissingKeyStops",
+     .values = {{5, std::nullopt}},
+     .result = 0,
+     .replaced = 5},
+    {.name = "MissingFirstKeyChangesNothing",
+     .values = {{0, std::nullopt}},
+     .result = 0,
+     .replaced = 0},
+    {.name = "MissingLastKeyStops",
+     .values = {{30, std::nullopt}},
+     .result = 0,
+     .replaced = 30},
+    {.name = "EmptyValueStops", .values = {{5, ""}}, .result = 0, .replaced = 5},
+    {.name = "BlanksOnlyStop",
+     .values = {{5, " \t "}},
+     .result = 0,
+     .replaced = 5},
+    {.name = "QuotesOnlyStop",
+     .values = {{5, "\"\""}},
+     .result = 0,
+     .replaced = 5},
+    {.name = "ValueNotFoundStops",
+     .values = {{5, "VALUENOTFOUND"}},
+     .result = 0,
+     .replaced = 5},
+    {.name = "ValueNotFoundInLowerCaseIsAText",
+     .values = {{5, "valuenotfound"}},
+     .result = 1,
+     .replaced = 31},
+    {.name = "LineFeedEscapes",
+     .values = {{0, "\\nLead"},  // begins with a line feed
+                {1, "End\\"},    // a final single backslash stays
+                {2, "Up\\N"},    // only a lower-case n is special
+                {3, "a\\\\nb"}}, // no escape for the backslash
+     .result = 1,
+     .replaced = 31,
+     .texts = {{0, "\nLead"}, {1, "End\\"}, {2, "Up\\N"}, {3, "a\\\nb"}}},
+    {.name = "QuotesRemoved",
+     .values = {{4, "\" padded \""}},
+     .result = 1,
+     .replaced = 31,
+     .texts = {{4, " padded "}}},
+    // 600 characters: the cut at 511 comes before the escapes are turned
+    // into line feeds, so it splits the pair and leaves a backslash.
+    {.name = "LongValueCutBeforeUnescaping",
+     .values = {{7, std::string(510, 'x') + "\\n" + std::string(88, 'y')}},
+     .result = 1,
+     .replaced = 31,
+     .texts = {{7, std::string(510, 'x') + "\\"}}},
+    {.name = "ValueOf511CharactersFits",
+     .values = {{8, std::string(511, 'z')}},
+     .result = 1,
+     .replaced = 31},
+    {.name = "EightBitBytesKept",
+     .values = {{9, "Gr\xF6\xDF" "e"}},
+     .result = 1,
+     .replaced = 31},
+};
+
+class LanguageLoadTest : public LanguageFilesTest,
+                         public testing::WithParamInterface<LoadRow> {};
+
+TEST_P(LanguageLoadTest, ReplacesTextsInTableOrder) {
+  const LoadRow& row = GetParam();
+  WriteBytes(dir_ / "Vardex_XX.ini", LanguageFile(row.values));
+
+  EXPECT_EQ(LoadLanguageFile("XX", 1), row.result);
+
+  for (int i = 0; i < TEXT_COUNT; ++i) {
+    std::string expected = saved_.Text(i);
+    if (i < row.replaced) {
+      const auto value = row.values.find(i);
+      const auto text = row.texts.find(i);
+      expected = text != row.texts.end()     ? text->second
+                 : value != row.values.end() ? *value->second
+                                             : FileText(i);
+    }
+    EXPECT_EQ(g_textTable[i].text, expected) << "entry " << i;
+  }
+  EXPECT_TRUE(messages_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LanguageLoadTest, testing::ValuesIn(kLoadRows),
+                         RowName<LoadRow>);
+
+TEST_F(LanguageFilesTest, FolderNamedLikeFileStopsAtFirstEntry) {
+  fs::create_directory(dir_ / "Vardex_XX.ini");
+
+  EXPECT_EQ(LoadLanguageFile("XX", 1), 0);
+
+  ExpectTableUnchanged();
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(LanguageFilesTest, RandomBytesStopAtFirstEntry) {
+  std::string bytes(1 << 16, '\0');
+  unsigned state = 12345;
+  for (char& byte : bytes) {
+    state = state * 1103515245u + 12345u;
+    byte = static_cast<char>(state >> 24);
+  }
+  WriteBytes(dir_ / "Vardex_XX.ini", bytes);
+
+  EXPECT_EQ(LoadLanguageFile("XX", 1), 0);
+
+  ExpectTableUnchanged();
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(LanguageFilesTest, MissingFileReportedWithCurrentTitle) {
+  SetText(MAIN_WINDOWTITLE, "Titel aus Datei");
+
+  EXPECT_EQ(LoadLanguageFile("XX", 1), 0);
+
+  EXPECT_EQ(messages_, (std::vector<Message>{
+                           {"Language File not found", "Titel aus Datei"}}));
+  for (int i = 1; i < TEXT_COUNT; ++i)
+    EXPECT_STREQ(g_textTable[i].text, saved_.Text(i)) << "entry " << i;
+}
+
+TEST_F(LanguageFilesTest, MissingFileSilentWithoutShowError) {
+  EXPECT_EQ(LoadLanguageFile("XX", 0), 0);
+
+  EXPECT_TRUE(messages_.empty());
+  ExpectTableUnchanged();
+}
+
+TEST_F(LanguageFilesTest, CodeOfLettersDigitsDashAndUnderscoreLoads) {
+  WriteBytes(dir_ / "Vardex_a-_9.ini", LanguageFile());
+
+  EXPECT_EQ(LoadLanguageFile("a-_9", 1), 1);
+}
+
+TEST_F(LanguageFilesTest, NoExecutablePathReadsAndWritesNothing) {
+  // A folder that is not the program's must stay as it is, even as the
+  // current one.
+  WriteBytes(dir_ / "Vardex_XX.ini", LanguageFile());
+  WriteBytes(dir_ / "Vardex.ini", "[Languages]\nLanguageID=XX\n");
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir_.path());
+  platform::OverrideExecutablePath(fs::path());
+
+  char code[3] = "ZZ";
+  const int read = ReadLanguageId(code);
+  const int loaded = LoadLanguageFile("XX", 1);
+  const int written = WriteLanguageId("DE");
+  fs::current_path(previous);
+
+  EXPECT_EQ(read, 0);
+  EXPECT_STREQ(code, "EN");
+  EXPECT_EQ(loaded, 0);
+  EXPECT_EQ(written, 0);
+  ExpectTableUnchanged();
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(ReadBytes(dir_ / "Vardex.ini"), "[Languages]\nLanguageID=XX\n");
+}
+
+// ---------------------------------------------------------------------------
+// Codes that would lead the file name out of the program's folder or to a
+// special name: a file lies where the name points, yet the load treats the
+// code as naming no file.
+
+struct UnsafeCodeRow {
+  const char* name;
+  std::string code;
+  std::string file;  // where the name built from the code points
+};
+
+const UnsafeCodeRow kUnsafeCodeRows[] = {
+    {"Slash", "/x", "Vardex_/x.ini"},
+    {"ParentFolder", "../x", "Vardex_../x.ini"},
+    {"DotDot", "..", "Vardex_...ini"},
+    {"Dot", ".", "Vardex_..ini"},
+    {"Backslash", "\\x", "Vardex_\\x.ini"},
+    {"Colon", "C:", "Vardex_C:.ini"},
+    {"Space", " E", "Vardex_ E.ini"},
+    {"ControlByte", "\x01", "Vardex_\x01.ini"},
+    {"EightBitByte", "\xC3\xA9", "Vardex_\xC3\xA9.ini"},
+};
+
+class UnsafeCodeTest : public LanguageFilesTest,
+                       public testing::WithParamInterface<UnsafeCodeRow> {};
+
+TEST_P(UnsafeCodeTest, TreatedAsMissingFile) {
+  const UnsafeCodeRow& row = GetParam();
+  fs::create_directories((dir_ / row.file).parent_path());
+  WriteBytes(dir_ / row.file, LanguageFile());
+
+  EXPECT_EQ(LoadLanguageFile(row.code.c_str(), 0), 0);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(LoadLanguageFile(row.code.c_str(), 1), 0);
+
+  EXPECT_EQ(messages_, (std::vector<Message>{
+                           {"Language File not found", "Telvara Vardex"}}));
+  ExpectTableUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, UnsafeCodeTest,
+                         testing::ValuesIn(kUnsafeCodeRows),
+                         RowName<UnsafeCodeRow>);
+
+// ---------------------------------------------------------------------------
+
+struct FileExistsRow {
+  const char* name;
+  void (*make)(const fs::path& path);
+  int exists;
+};
+
+const FileExistsRow kFileExistsRows[] = {
+    {"File", [](const fs::path& path) { WriteBytes(path, ""); }, 1},
+    {"Folder", [](const fs::path& path) { fs::create_directory(path); }, 1},
+    {"Nothing", [](const fs::path&) {}, 0},
+};
+
+class FileExistsTest : public testing::TestWithParam<FileExistsRow> {};
+
+TEST_P(FileExistsTest, SaysWhetherAnythingIsThere) {
+  const TempDir dir;
+  GetParam().make(dir / "Vardex_XX.ini");
+  EXPECT_EQ(FileExists((dir / "Vardex_XX.ini").string().c_str()),
+            GetParam().exists);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FileExistsTest,
+                         testing::ValuesIn(kFileExistsRows),
+                         RowName<FileExistsRow>);
+
+// ---------------------------------------------------------------------------
+
+struct UnescapeRow {
+  const char* name;
+  std::string in;
+  std::string out;
+};
+
+const UnescapeRow kUnescapeRows[] = {
+    {"Empty", "", ""},
+    {"Plain", "Days", "Days"},
+    {"Leading", "\\nLead", "\nLead"},
+    {"Several", "a\\nb\\n\\nc", "a\nb\n\nc"},
+    {"FinalBackslashKept", "End\\", "End\\"},
+    {"UpperCaseNKept", "Up\\N", "Up\\N"},
+    {"OtherEscapeKept", "a\\tb", "a\\tb"},
+    {"BackslashBeforeEscape", "a\\\\nb", "a\\\nb"},
+    {"TwoBackslashes", "\\\\", "\\\\"},
+    {"RealLineFeedKept", "a\nb", "a\nb"},
+};
+
+class UnescapeTest : public testing::TestWithParam<UnescapeRow> {};
+
+TEST_P(UnescapeTest, TurnsPairsIntoLineFeeds) {
+  char text[512];
+  std::strcpy(text, GetParam().in.c_str());
+  UnescapeNewlines(text);
+  EXPECT_EQ(text, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, UnescapeTest, testing::ValuesIn(kUnescapeRows),
+                         RowName<UnescapeRow>);
+
+// ---------------------------------------------------------------------------
+// The saved language code.
+
+struct ReadIdRow {
+  const char* name;
+  std::optional<std::string> settings;  // nothing: there is no file
+  std::string code;
+  int result;
+};
+
+const ReadIdRow kReadIdRows[] = {
+    {"NoFile", std::nullopt, "EN", 0},
+    {"EmptyFile", "", "EN", 0},
+    {"MissingKey", "[Languages]\nOther=DE\n", "EN", 0},
+    {"KeyOfOtherSection", "[Other]\nLanguageID=DE\n", "EN", 0},
+    {"EmptyValue", "[Languages]\nLanguageID=\n", "EN", 0},
+    {"BlanksOnly", "[Languages]\nLanguageID=  \n", "EN", 0},
+    {"MarkerVA", "[Languages]\nLanguageID=VA\n", "EN", 0},
+    {"MarkerAfterCut", "[Languages]\nLanguageID=VAX\n", "EN", 0},
+    {"LowerCaseVaIsACode", "[Languages]\nLanguageID=va\n", "va", 1},
+    {"German", "[Languages]\nLanguageID=DE\n", "DE", 1},
+    {"LongerCodeCutToTwo", "[Languages]\nLanguageID=ESPANOL\n", "ES", 1},
+    {"OneCharacter", "[Languages]\nLanguageID=D\n", "D", 1},
+    {"NamesIgnoreCase", "[LANGUAGES]\r\nlanguageid = \"DE\"\r\n", "DE", 1},
+    {"EscapeBecomesLineFeed", "[Languages]\nLanguageID=\\n\n", "\n", 1},
+};
+
+class ReadLanguageIdTest : public LanguageFilesTest,
+                           public testing::WithParamInterface<ReadIdRow> {};
+
+TEST_P(ReadLanguageIdTest, TakesSavedCode) {
+  const ReadIdRow& row = GetParam();
+  if (row.settings) WriteBytes(dir_ / "Vardex.ini", *row.settings);
+
+  char code[3] = "ZZ";
+  EXPECT_EQ(ReadLanguageId(code), row.result);
+  EXPECT_EQ(code, row.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ReadLanguageIdTest,
+                         testing::ValuesIn(kReadIdRows), RowName<ReadIdRow>);
+
+TEST_F(LanguageFilesTest, SettingsFolderInPlaceOfFileReadsAsNoCode) {
+  fs::create_directory(dir_ / "Vardex.ini");
+  char code[3] = "ZZ";
+
+  EXPECT_EQ(ReadLanguageId(code), 0);
+  EXPECT_STREQ(code, "EN");
+  EXPECT_EQ(WriteLanguageId("DE"), 0);
+  EXPECT_TRUE(fs::is_directory(dir_ / "Vardex.ini"));
+}
+
+const std::string kNewLine(kNewFileLineEnd);
+
+struct WriteIdRow {
+  const char* name;
+  std::optional<std::string> before;  // nothing: there is no file
+  const char* code;
+  std::string after;
+};
+
+const WriteIdRow kWriteIdRows[] = {
+    {"NoFileCreatesIt", std::nullopt, "EN",
+     "[Languages]" + kNewLine + "LanguageID=EN" + kNewLine},
+    {"SavedCodeReplaced",
+     "; chosen language\r\n[Languages]\r\nLanguageID=DE\r\n\r\n[Window]\r\nX=1\r\n",
+     "ES",
+     "; chosen language\r\n[Languages]\r\nLanguageID=ES\r\n\r\n[Window]\r\nX=1\r\n"},
+    {"SectionAddedToOtherSettings", "[Window]\nX=1", "DE",
+     "[Window]\nX=1\n[Languages]\nLanguageID=DE\n"},
+};
+
+class WriteLanguageIdTest : public LanguageFilesTest,
+                            public testing::WithParamInterface<WriteIdRow> {};
+
+TEST_P(WriteLanguageIdTest, SavesCodeForNextStart) {
+  const WriteIdRow& row = GetParam();
+  if (row.before) WriteBytes(dir_ / "Vardex.ini", *row.before);
+
+  EXPECT_EQ(WriteLanguageId(row.code), 1);
+
+  EXPECT_EQ(ReadBytes(dir_ / "Vardex.ini"), row.after);
+  char code[3] = "ZZ";
+  EXPECT_EQ(ReadLanguageId(code), 1);
+  EXPECT_STREQ(code, row.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, WriteLanguageIdTest,
+                         testing::ValuesIn(kWriteIdRows), RowName<WriteIdRow>);
+
+}  // namespace
