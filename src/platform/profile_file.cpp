@@ -274,8 +274,10 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   std::string before;
   std::optional<fs::perms> permissions;
   if (status.type() != fs::file_type::not_found) {
-    // Replacing a file we could not read would lose what it holds.
+    // Replacing a file we could not read would lose what it holds, and a
+    // file made read-only is meant to stay as it is.
     if (!fs::is_regular_file(status)) return false;
+    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return false;
     std::optional<std::string> bytes = ReadBytes(path);
     if (!bytes) return false;
     before = std::move(*bytes);

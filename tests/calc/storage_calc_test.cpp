@@ -12,20 +12,14 @@
 #include "support/saved_text_table.h"
 #include "texts/text_table.h"
 #include "texts/utf8.h"
+#include "support/named_rows.h"
 
 namespace {
 
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& info) {
-  return info.param.name;
-}
+using named_rows::PrintTo;
+using named_rows::RowName;
 
-// Rows print as their names, in test lists and failure messages.
-template <typename Row>
-  requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out) {
-  *out << row.name;
-}
+
 
 // ---------------------------------------------------------------------------
 // Whole calculations: the inputs as the dialog reads them, the number shown.

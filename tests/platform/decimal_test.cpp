@@ -1,4 +1,5 @@
 #include "platform/decimal.h"
+#include "support/named_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,9 @@
 #include <string>
 
 namespace {
+
+using named_rows::PrintTo;
+using named_rows::RowName;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -45,13 +49,8 @@ TEST_P(DecimalTest, ReadsAsStrtolWould) {
   EXPECT_EQ(platform::ToInt32(GetParam().text), GetParam().value);
 }
 
-std::string RowName(const testing::TestParamInfo<DecimalRow>& info) {
-  return info.param.name;
-}
-
-void PrintTo(const DecimalRow& row, std::ostream* out) { *out << row.name; }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DecimalTest, testing::ValuesIn(kRows),
-                         RowName);
+                         RowName<DecimalRow>);
 
 }  // namespace

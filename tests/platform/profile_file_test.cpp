@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/temp_dir.h"
+#include "support/named_rows.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -20,19 +21,12 @@ using platform::WritePrivateProfileString;
 
 namespace {
 
+using named_rows::PrintTo;
+using named_rows::RowName;
+
 constexpr std::string_view kDefault = "dflt";
 
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& info) {
-  return info.param.name;
-}
 
-// Rows print as their names, in test lists and failure messages.
-template <typename Row>
-  requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out) {
-  *out << row.name;
-}
 
 // The bytes a read copies, up to the terminator it must write.
 std::string Copied(const char* buffer, std::size_t size) {
@@ -378,12 +372,17 @@ struct WriteErrorRow {
   bool fileIsFolder = false;
   std::optional<fs::perms> folderPermissions = std::nullopt;
   std::optional<fs::perms> filePermissions = std::nullopt;
+  // The writer itself looks at these bits, so they hold for root too.
+  bool refusedByBits = false;
 };
 
 const WriteErrorRow kWriteErrorRows[] = {
     {.name = "ReadOnlyFolder",
      .folderPermissions = fs::perms::owner_read | fs::perms::owner_exec},
     {.name = "UnreadableFile", .filePermissions = fs::perms::owner_write},
+    {.name = "ReadOnlyFile",
+     .filePermissions = fs::perms::owner_read | fs::perms::group_read,
+     .refusedByBits = true},
     {.name = "FolderInPlaceOfFile", .fileIsFolder = true},
     {.name = "ValueWithLineFeed", .value = "D\nE"},
     {.name = "ValueWithCarriageReturn", .value = "D\rE"},
@@ -405,7 +404,8 @@ class ProfileWriteErrorTest : public testing::TestWithParam<WriteErrorRow> {};
 
 TEST_P(ProfileWriteErrorTest, RefusedAndNothingChanged) {
   const WriteErrorRow& row = GetParam();
-  const bool restricts = row.folderPermissions || row.filePermissions;
+  const bool restricts =
+      (row.folderPermissions || row.filePermissions) && !row.refusedByBits;
   if (restricts && !PermissionsBind())
     GTEST_SKIP() << "permissions do not bind this user";
   const TempDir dir;

@@ -1,4 +1,5 @@
 #include "texts/utf8.h"
+#include "support/named_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +7,10 @@
 
 namespace {
 
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& info) {
-  return info.param.name;
-}
+using named_rows::PrintTo;
+using named_rows::RowName;
 
-// Rows print as their names, in test lists and failure messages.
-template <typename Row>
-  requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out) {
-  *out << row.name;
-}
+
 
 struct ValidityRow {
   const char* name;
