@@ -1,0 +1,3 @@
+#include "app/planner_app.h"
+
+int main(int argc, char** argv) { return theApp.Run(argc, argv); }

@@ -1,0 +1,18 @@
+// CPlannerApp: start-up loads the saved language and runs the calculator
+// window as the whole visible life of the program; shut-down saves the
+// language chosen last.
+#pragma once
+
+#include "ui/application.h"
+
+class CPlannerApp : public ui::CWinApp {
+public:
+  bool InitInstance() override;
+  int ExitInstance() override;
+
+  // The current language code: two letters and a terminating zero. The flag
+  // buttons replace it, shut-down saves it.
+  char m_szLanguage[3] = {};
+};
+
+extern CPlannerApp theApp;

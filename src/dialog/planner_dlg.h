@@ -1,0 +1,86 @@
+// CPlannerDlg, the calculator window: the program's only main window.
+//
+// Where each concern lives:
+//   planner_dlg.cpp        life cycle, the message map, the window menu and
+//                          the small helpers GetComboText, ClearResult and
+//                          EnableItem
+//   planner_dlg_texts.cpp  ApplyTexts, the lists and the camera refill
+//   planner_dlg_rules.cpp  the enabling rules of the mode and smart-recording
+//                          controls
+//   planner_dlg_calc.cpp   OnCalculate and the look of the result field
+//   planner_dlg_language.cpp  the flag buttons that switch the language
+//   main_dialog_template.cpp  the controls, as the template lays them out
+//
+// How a click travels: ui::CDialog turns a control's Qt signal into the
+// Windows notification (a button's clicked into BN_CLICKED, a list's
+// activated into CBN_SELCHANGE, an edit's textChanged into EN_CHANGE) and
+// hands it to OnWndMsg, which finds the handler in kMessageMap. The handler
+// reads the controls by identifier, and OnCalculate hands what it read to
+// the calculation (calc/storage_calc.h) and writes the answer into
+// IDC_RESULT, whose painting asks OnCtlColor for its bold font and grey
+// background.
+#pragma once
+
+#include <QBrush>
+#include <QFont>
+#include <QIcon>
+#include <memory>
+#include <string>
+
+#include "ui/dialog.h"
+
+class CPlannerDlg : public ui::CDialog {
+public:
+  explicit CPlannerDlg(QWidget* parent = nullptr);
+  ~CPlannerDlg() override;
+
+  // The selected item's text of the list id; empty without a selection or
+  // without such a list.
+  std::string GetComboText(int id) const;
+  void ClearResult();
+  void EnableItem(int id, bool enable);
+
+  // The result field's font and brush, made at its first painting.
+  const QFont* resultFont() const { return m_pResultFont.get(); }
+  const QBrush* resultBrush() const { return m_hResultBrush.get(); }
+
+protected:
+  bool OnInitDialog() override;
+  bool OnWndMsg(ui::WindowMessage& message) override;
+
+private:
+  static const ui::MessageEntry<CPlannerDlg> kMessageMap[];
+
+  // Life cycle and window menu.
+  void OnSysCommand(unsigned id, long lParam);
+  void OnContextMenu(QWidget* window, QPoint point);
+  void OnDestroy();
+
+  // Language switching.
+  void OnLangEn();
+  void OnLangDe();
+  void OnLangEs();
+  void SwitchLanguage(const char* code);
+  void RefreshLanguageDependents();
+
+  // Texts and lists.
+  void ApplyTexts();
+  void FillCameraList(int count);
+  void OnProductChanged();
+
+  // Enabling rules.
+  void OnModeTime();
+  void OnModeDisk();
+  void OnSmartRecording();
+  void OnEventFieldChanged();
+  bool HasEventInput() const;
+
+  // Calculation and result field.
+  void OnCalculate();
+  const QBrush* OnCtlColor(ui::CDC& dc, QWidget* control, unsigned kind);
+  void CreateResultFont();
+
+  std::unique_ptr<QFont> m_pResultFont;
+  std::unique_ptr<QBrush> m_hResultBrush;
+  QIcon m_hIcon;
+};

@@ -1,0 +1,26 @@
+// The three flag buttons switch the language while the window is open.
+#include <cstring>
+
+#include "app/planner_app.h"
+#include "dialog/planner_dlg.h"
+#include "dialog/resource.h"
+#include "texts/language_files.h"
+#include "texts/text_table.h"
+#include "ui/table_text.h"
+
+void CPlannerDlg::OnLangEn() { SwitchLanguage("EN"); }
+void CPlannerDlg::OnLangDe() { SwitchLanguage("DE"); }
+void CPlannerDlg::OnLangEs() { SwitchLanguage("ES"); }
+
+void CPlannerDlg::SwitchLanguage(const char* code) {
+  LoadLanguageFile(code, 1);
+  // The code counts even when its file is missing: it is saved at the end.
+  std::strncpy(theApp.m_szLanguage, code, sizeof theApp.m_szLanguage - 1);
+  ApplyTexts();
+  RefreshLanguageDependents();
+}
+
+void CPlannerDlg::RefreshLanguageDependents() {
+  if (ui::SystemMenu* menu = GetSystemMenu())
+    menu->ModifyItem(IDM_ABOUTBOX, ui::FromTableText(Text(CONTEXT_MENU_ABOUT)));
+}

@@ -1,0 +1,116 @@
+// Bringing the window in line with the text table, and the lists.
+#include <QComboBox>
+#include <QRect>
+#include <QWidget>
+#include <string>
+
+#include "calc/recorder_models.h"
+#include "dialog/planner_dlg.h"
+#include "dialog/resource.h"
+#include "texts/text_table.h"
+#include "ui/combo_box.h"
+
+namespace {
+
+QComboBox* List(QWidget* control) { return qobject_cast<QComboBox*>(control); }
+
+// The number lists show 1 to 9 with a leading space when two-digit
+// numbers follow, so that the numbers line up.
+std::string NumberItem(int number, bool padded) {
+  return (padded && number < 10 ? " " : "") + std::to_string(number);
+}
+
+}  // namespace
+
+void CPlannerDlg::ApplyTexts() {
+  SetWindowText(Text(MAIN_WINDOWTITLE));
+  SetDlgItemText(IDC_LANGUAGE_GROUP, Text(GROUP_LANGUAGE));
+  if (GetDlgItem(IDC_MODE_TIME)) {
+    SetDlgItemText(IDC_MODE_TIME, Text(OPTION_CALCULATE_TIME));
+    CheckDlgButton(IDC_MODE_TIME, true);
+    CheckDlgButton(IDC_MODE_DISK, false);
+  }
+  SetDlgItemText(IDC_MODE_DISK, Text(OPTION_CALCULATE_DISK_SPACE));
+  OnModeTime();
+  SetDlgItemText(IDC_OPTIONS_GROUP, Text(GROUP_OPTIONS_FIELD));
+  SetDlgItemText(IDC_PRODUCT_LABEL, Text(COMBO_PRODUCT));
+
+  if (QComboBox* products = List(GetDlgItem(IDC_PRODUCT))) {
+    products->clear();
+    for (const RecorderModel& model : kRecorderModels) ui::AddString(products, model.name);
+    products->setCurrentIndex(0);
+    FillCameraList(kRecorderModels[0].cameras);
+  }
+
+  SetDlgItemText(IDC_HOURS_LABEL, Text(COMBO_HOURS_PER_DAY));
+  if (QComboBox* hours = List(GetDlgItem(IDC_HOURS))) {
+    hours->clear();
+    std::string item;
+    for (int hour = 1; hour <= 24; ++hour) {
+      item = NumberItem(hour, true);
+      ui::AddString(hours, item);
+    }
+    ui::SelectString(hours, item);
+  }
+
+  SetDlgItemText(IDC_CAMERAS_LABEL, Text(COMBO_CAM_COUNT));
+  SetDlgItemText(IDC_DURATION_LABEL, Text(EDIT_FIELD_DURATION));
+  SetDlgItemText(IDC_DISKSIZE_LABEL, Text(EDIT_FIELD_HD));
+  SetDlgItemText(IDC_PICSIZE_LABEL, Text(COMBO_MODE));
+
+  if (QComboBox* sizes = List(GetDlgItem(IDC_PICSIZE))) {
+    sizes->clear();
+    for (const TextId size : {COMBO_MODE_FULLSIZE, COMBO_MODE_SMALL, COMBO_MODE_MIDDLE,
+                              COMBO_MODE_BIG, COMBO_MODE_LARGE})
+      ui::AddString(sizes, Text(size));
+    ui::SelectString(sizes, Text(COMBO_MODE_FULLSIZE));
+  }
+
+  SetDlgItemText(IDC_SMART_GROUP, Text(GROUP_SMART_RECORDING));
+  SetDlgItemText(IDC_SMART, Text(CHECKBOX_SMART_RECORDING));
+  OnSmartRecording();
+  SetDlgItemText(IDC_MOTION_LABEL, Text(COMBO_AVERAGE_MOTION));
+
+  if (QComboBox* motion = List(GetDlgItem(IDC_MOTION))) {
+    motion->clear();
+    for (int tens = 1; tens <= 9; ++tens) ui::AddString(motion, std::to_string(tens) + "0%");
+    motion->setCurrentIndex(0);
+  }
+
+  SetDlgItemText(IDC_EVENTCOUNT_LABEL, Text(EDIT_FIELD_EVENTCOUNT));
+  SetDlgItemText(IDC_EVENTDURATION_LABEL, Text(EDIT_FIELD_EVENTDURATION));
+
+  // The result field covers the inside of its frame, in pixels.
+  if (QWidget* frame = GetDlgItem(IDC_RESULT_GROUP)) {
+    const QRect outer = frame->geometry();
+    const int left = outer.left() + 2;
+    const int top = outer.top() + 8;
+    const int right = outer.left() + outer.width() - 3;
+    const int bottom = outer.top() + outer.height() - 3;
+    if (QWidget* result = GetDlgItem(IDC_RESULT)) {
+      result->setGeometry(left, top, right - left, bottom - top);
+      result->update();
+    }
+  }
+
+  SetDlgItemText(ui::IDOK, Text(BUTTON_OK));
+  SetDlgItemText(IDC_CALCULATE, Text(BUTTON_CALCULATE));
+}
+
+void CPlannerDlg::OnProductChanged() {
+  ClearResult();
+  if (const RecorderModel* model = FindRecorderModel(GetComboText(IDC_PRODUCT)))
+    FillCameraList(model->cameras);
+}
+
+void CPlannerDlg::FillCameraList(int count) {
+  QComboBox* cameras = List(GetDlgItem(IDC_CAMERAS));
+  if (!cameras) return;
+  cameras->clear();
+  std::string item;
+  for (int camera = 1; camera <= count; ++camera) {
+    item = NumberItem(camera, count > 10);
+    ui::AddString(cameras, item);
+  }
+  if (count >= 1) ui::SelectString(cameras, item);
+}

@@ -1,0 +1,84 @@
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QSocketNotifier>
+
+#include "platform/info_message.h"
+#include "ui/message_box.h"
+#include "ui/table_text.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
+namespace ui {
+
+int CWinApp::Run(int argc, char** argv) {
+  QApplication application(argc, argv);
+  // The core's one message, about a missing language file, belongs to no
+  // window.
+  platform::SetInfoMessageHandler([](std::string_view text, std::string_view caption) {
+    InfoMessageBox(nullptr, FromTableText(text), FromTableText(caption));
+  });
+  EndDialogsOnTermination();
+  if (InitInstance()) application.exec();
+  return ExitInstance();
+}
+
+int CWinApp::ExitInstance() { return 0; }
+
+#ifndef _WIN32
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+extern "C" void OnTerminationSignal(int) {
+  const char byte = 1;
+  // Nothing to do when the pipe is full: an end is already on its way.
+  [[maybe_unused]] const ssize_t written = write(g_signalPipe[1], &byte, 1);
+}
+
+// Closes every open dialog, the boxes above the main dialog included, so
+// that each modal loop returns in turn. Closing a dialog deletes windows of
+// its own (its window menu, the pop-ups of its lists), so the dialogs are
+// picked first and each is closed only while it still exists.
+void EndOpenDialogs() {
+  QList<QPointer<QDialog>> dialogs;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+      dialogs.append(dialog);
+  }
+  for (const QPointer<QDialog>& dialog : dialogs) {
+    if (QDialog* open = dialog.data(); open != nullptr && open->isVisible()) open->reject();
+  }
+}
+
+}  // namespace
+
+void EndDialogsOnTermination() {
+  if (g_signalPipe[0] >= 0 || pipe(g_signalPipe) != 0) return;
+  for (const int fd : g_signalPipe) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+    char bytes[16];
+    while (read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    EndOpenDialogs();
+  });
+  struct sigaction action {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+#else
+void EndDialogsOnTermination() {}
+#endif
+
+}  // namespace ui

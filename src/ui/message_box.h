@@ -1,0 +1,27 @@
+// Every modal box of the program goes through here: an information icon, a
+// text, a caption and one OK button. Tests answer the box through the hook
+// instead of letting it block.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+struct MessageBoxCall {
+  QWidget* owner;  // null: a box that belongs to no window
+  QString text;
+  QString caption;
+};
+
+// Shows the box and returns when the user has closed it.
+void InfoMessageBox(QWidget* owner, const QString& text, const QString& caption);
+
+// While a hook is set, it receives each box instead of the user; returns the
+// hook it replaces.
+using MessageBoxHook = std::function<void(const MessageBoxCall&)>;
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#include "ui/system_menu.h"
+
+#include <QAction>
+#include <utility>
+
+namespace ui {
+namespace {
+
+constexpr const char* kCommandProperty = "systemCommand";
+
+}  // namespace
+
+SystemMenu::SystemMenu(QWidget* window, CommandSink sink)
+    : menu_(window), sink_(std::move(sink)) {
+  menu_.setObjectName("systemMenu");
+  AppendItem(SC_MINIMIZE, QStringLiteral("Mi&nimize"));
+  AppendSeparator();
+  AppendItem(SC_CLOSE, QStringLiteral("&Close"));
+}
+
+void SystemMenu::AppendSeparator() { menu_.addSeparator(); }
+
+void SystemMenu::AppendItem(unsigned command, const QString& text) {
+  QAction* action = menu_.addAction(text);
+  action->setProperty(kCommandProperty, command);
+  QObject::connect(action, &QAction::triggered, &menu_,
+                   [this, command] { sink_(command); });
+}
+
+bool SystemMenu::ModifyItem(unsigned command, const QString& text) {
+  for (QAction* action : menu_.actions()) {
+    if (!action->isSeparator() &&
+        action->property(kCommandProperty).toUInt() == command) {
+      action->setText(text);
+      return true;
+    }
+  }
+  return false;
+}
+
+void SystemMenu::Popup(const QPoint& globalPos) { menu_.popup(globalPos); }
+
+}  // namespace ui

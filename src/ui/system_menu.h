@@ -1,0 +1,37 @@
+// The window menu of a dialog. On this platform the title bar and its menu
+// belong to the window manager, so the dialog carries a menu of its own that
+// behaves like one: the window commands Qt can carry out here, to which the
+// dialog appends its own items, each sending its command to the dialog.
+#pragma once
+
+#include <QMenu>
+#include <QString>
+#include <functional>
+
+namespace ui {
+
+// Standard window commands, with their Windows numbers.
+inline constexpr unsigned SC_MINIMIZE = 0xF020;
+inline constexpr unsigned SC_CLOSE = 0xF060;
+
+class SystemMenu {
+public:
+  using CommandSink = std::function<void(unsigned command)>;
+
+  SystemMenu(QWidget* window, CommandSink sink);
+
+  void AppendSeparator();
+  void AppendItem(unsigned command, const QString& text);
+  // Gives the item of that command a new text, keeping its place; false
+  // when no item has that command.
+  bool ModifyItem(unsigned command, const QString& text);
+
+  void Popup(const QPoint& globalPos);
+  QMenu* menu() { return &menu_; }
+
+private:
+  QMenu menu_;
+  CommandSink sink_;
+};
+
+}  // namespace ui

@@ -1,0 +1,13 @@
+// The one place where the 8-bit texts of the table and of the language files
+// become Qt strings: valid UTF-8 is read as UTF-8, anything else as
+// Windows-1252, so files from an old editor and from a new one both show.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace ui {
+
+QString FromTableText(std::string_view bytes);
+
+}  // namespace ui
