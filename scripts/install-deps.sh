@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need,
+# and only when one of them is missing.
+set -euo pipefail
+
+packages=(
+  g++ cmake make              # the build
+  qt6-base-dev                # Qt 6 Widgets and QTest
+  libgtest-dev                # the tests
+  fonts-liberation            # Arial's metric twin for the result field
+  locales-all                 # a German locale, to test the decimal point
+  xvfb xauth x11-utils imagemagick  # the README's screenshot
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
