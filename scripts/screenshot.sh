@@ -6,13 +6,18 @@ set -euo pipefail
 build=${1:?build folder}
 out=${2:?output png}
 
+# A folder of its own, so that no saved language of the build folder shows.
+folder=$(mktemp -d)
+cp "$build/vardex" "$build"/Vardex_*.ini "$folder/"
+
+program=
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 660x540x24 -nolisten tcp &
 xvfb=$!
-trap 'kill "$program" "$xvfb" 2>/dev/null || true' EXIT
+trap 'kill $program "$xvfb" 2>/dev/null || true; rm -rf "$folder"' EXIT
 sleep 1
 
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/vardex" &
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$folder/vardex" &
 program=$!
 window=
 for _ in $(seq 50); do
