@@ -25,8 +25,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/temp_dir.h"
 #include "support/named_rows.h"
+#include "support/temp_dir.h"
 
 extern char** environ;
 
@@ -298,8 +298,6 @@ private:
   TempDir folder_;
   TempDir scratch_;
 };
-
-
 
 const std::string kNewSettingsFile =
     "[Languages]"s + std::string(kNewFileLineEnd) + "LanguageID=EN" + std::string(kNewFileLineEnd);

@@ -9,17 +9,15 @@
 #include <optional>
 #include <string>
 
+#include "support/named_rows.h"
 #include "support/saved_text_table.h"
 #include "texts/text_table.h"
 #include "texts/utf8.h"
-#include "support/named_rows.h"
 
 namespace {
 
 using named_rows::PrintTo;
 using named_rows::RowName;
-
-
 
 // ---------------------------------------------------------------------------
 // Whole calculations: the inputs as the dialog reads them, the number shown.

@@ -1,11 +1,12 @@
 #include "platform/decimal.h"
-#include "support/named_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include "support/named_rows.h"
 
 namespace {
 
@@ -48,7 +49,6 @@ class DecimalTest : public testing::TestWithParam<DecimalRow> {};
 TEST_P(DecimalTest, ReadsAsStrtolWould) {
   EXPECT_EQ(platform::ToInt32(GetParam().text), GetParam().value);
 }
-
 
 INSTANTIATE_TEST_SUITE_P(Texts, DecimalTest, testing::ValuesIn(kRows),
                          RowName<DecimalRow>);

@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "support/temp_dir.h"
 #include "support/named_rows.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -25,8 +25,6 @@ using named_rows::PrintTo;
 using named_rows::RowName;
 
 constexpr std::string_view kDefault = "dflt";
-
-
 
 // The bytes a read copies, up to the terminator it must write.
 std::string Copied(const char* buffer, std::size_t size) {

@@ -10,10 +10,10 @@
 
 #include "platform/executable_path.h"
 #include "platform/info_message.h"
+#include "support/named_rows.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
 #include "texts/text_table.h"
-#include "support/named_rows.h"
 
 namespace fs = std::filesystem;
 
@@ -21,8 +21,6 @@ namespace {
 
 using named_rows::PrintTo;
 using named_rows::RowName;
-
-
 
 struct Message {
   std::string text;

@@ -1,16 +1,15 @@
 #include "texts/utf8.h"
-#include "support/named_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "support/named_rows.h"
+
 namespace {
 
 using named_rows::PrintTo;
 using named_rows::RowName;
-
-
 
 struct ValidityRow {
   const char* name;

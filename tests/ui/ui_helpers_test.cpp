@@ -10,17 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "support/named_rows.h"
 #include "ui/combo_box.h"
 #include "ui/dialog_units.h"
 #include "ui/table_text.h"
-#include "support/named_rows.h"
 
 namespace {
 
 using named_rows::PrintTo;
 using named_rows::RowName;
-
-
 
 // ---------------------------------------------------------------------------
 // MulDiv: a * b / c, rounded half away from zero.
