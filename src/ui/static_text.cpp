@@ -19,7 +19,9 @@ void StaticText::paintEvent(QPaintEvent* event) {
   // draw the text in its font; the text colour stays the static's own.
   QPainter painter(this);
   painter.fillRect(rect(), *background);
-  if (!dc.transparent()) painter.fillRect(contentsRect(), palette().window());
+  // An opaque background mode fills the text's own cells, as on Windows.
+  painter.setBackgroundMode(dc.transparent() ? Qt::TransparentMode : Qt::OpaqueMode);
+  painter.setBackground(palette().window());
   painter.setFont(dc.font());
   painter.setPen(palette().color(foregroundRole()));
   const int wrap = wordWrap() ? int{Qt::TextWordWrap} : 0;
