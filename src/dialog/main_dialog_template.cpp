@@ -53,4 +53,5 @@ constexpr std::array<ui::ControlTemplate, 34> kControls{{
 
 }  // namespace
 
-const ui::DialogTemplate kMainDialogTemplate{{416, 298}, kControls};
+// The caption is empty: ApplyTexts sets it.
+const ui::DialogTemplate kMainDialogTemplate{{416, 298}, "", true, kControls};

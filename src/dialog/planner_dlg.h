@@ -9,6 +9,8 @@
 //                          controls
 //   planner_dlg_calc.cpp   OnCalculate and the look of the result field
 //   planner_dlg_language.cpp  the flag buttons that switch the language
+//   planner_dlg_banner.cpp the banner that links to the home page, with its
+//                          cursor and tooltip
 //   main_dialog_template.cpp  the controls, as the template lays them out
 //
 // How a click travels: ui::CDialog turns a control's Qt signal into the
@@ -22,12 +24,14 @@
 #pragma once
 
 #include <QBrush>
+#include <QCursor>
 #include <QFont>
 #include <QIcon>
 #include <memory>
 #include <string>
 
 #include "ui/dialog.h"
+#include "ui/tool_tip_ctrl.h"
 
 class CPlannerDlg : public ui::CDialog {
 public:
@@ -43,10 +47,16 @@ public:
   // The result field's font and brush, made at its first painting.
   const QFont* resultFont() const { return m_pResultFont.get(); }
   const QBrush* resultBrush() const { return m_hResultBrush.get(); }
+  // The banner's tooltip.
+  const ui::CToolTipCtrl& bannerTip() const { return m_bannerTip; }
+
+  // Whether a point of the client area lies on the banner's link.
+  static bool IsInBanner(QPoint point);
 
 protected:
   bool OnInitDialog() override;
   bool OnWndMsg(ui::WindowMessage& message) override;
+  bool PreTranslateMessage(ui::WindowMessage& message) override;
 
 private:
   static const ui::MessageEntry<CPlannerDlg> kMessageMap[];
@@ -55,6 +65,11 @@ private:
   void OnSysCommand(unsigned id, long lParam);
   void OnContextMenu(QWidget* window, QPoint point);
   void OnDestroy();
+
+  // Banner link.
+  int OnCreate();
+  void OnMouseMove(unsigned flags, QPoint point);
+  void OnLButtonDown(unsigned flags, QPoint point);
 
   // Language switching.
   void OnLangEn();
@@ -82,5 +97,9 @@ private:
 
   std::unique_ptr<QFont> m_pResultFont;
   std::unique_ptr<QBrush> m_hResultBrush;
+  QCursor m_hHandCursor{Qt::PointingHandCursor};
+  QCursor m_hArrowCursor{Qt::ArrowCursor};
+  ui::CToolTipCtrl m_bannerTip;
+  int m_bOverBanner = 0;
   QIcon m_hIcon;
 };

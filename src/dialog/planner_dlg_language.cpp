@@ -23,4 +23,5 @@ void CPlannerDlg::SwitchLanguage(const char* code) {
 void CPlannerDlg::RefreshLanguageDependents() {
   if (ui::SystemMenu* menu = GetSystemMenu())
     menu->ModifyItem(IDM_ABOUTBOX, ui::FromTableText(Text(CONTEXT_MENU_ABOUT)));
+  m_bannerTip.UpdateTipText(ui::FromTableText(Text(TELVARA_LNK_INFOTXT)), this, 0);
 }

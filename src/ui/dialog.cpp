@@ -11,10 +11,12 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QWindow>
 
 #include "ui/bitmaps.h"
 #include "ui/dialog_units.h"
 #include "ui/group_frame.h"
+#include "ui/static_control.h"
 #include "ui/static_text.h"
 #include "ui/table_text.h"
 
@@ -29,15 +31,12 @@ void LetMouseThrough(QWidget* widget) {
 
 constexpr const char* kControlIdProperty = "controlId";
 
-unsigned KeyFlags(const QMouseEvent* event) {
-  // MK_LBUTTON, MK_RBUTTON, MK_SHIFT, MK_CONTROL, MK_MBUTTON
-  unsigned flags = 0;
-  if (event->buttons() & Qt::LeftButton) flags |= 0x0001;
-  if (event->buttons() & Qt::RightButton) flags |= 0x0002;
-  if (event->modifiers() & Qt::ShiftModifier) flags |= 0x0004;
-  if (event->modifiers() & Qt::ControlModifier) flags |= 0x0008;
-  if (event->buttons() & Qt::MiddleButton) flags |= 0x0010;
-  return flags;
+Qt::Alignment TextAlignment(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label: return Qt::AlignRight;
+    case ControlKind::ResultField: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
 }
 
 // Qt makes the radio button that gets the focus a stop of the Tab key, and
@@ -68,9 +67,11 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
   font.setPixelSize(11);
   setFont(font);
   setFixedSize(DluToPixelsX(template_.dlu.width()), DluToPixelsY(template_.dlu.height()));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowTitle(FromTableText(template_.caption));
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (template_.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  setWindowFlags(flags);
   setSizeGripEnabled(false);
   setMouseTracking(true);
 }
@@ -84,11 +85,15 @@ int CDialog::DoModal() {
 
 bool CDialog::Create() {
   if (created_) return true;
-  WindowMessage create{WM_CREATE};
-  if (OnWndMsg(create) ? create.result == -1 : OnCreate() == -1) return false;
+  WindowMessage creation{WM_CREATE};
+  if (OnWndMsg(creation) ? creation.result == -1 : OnCreate() == -1) return false;
   created_ = true;
+  // The window's own mouse input passes PreTranslateMessage before any
+  // widget of it sees it.
+  create();
+  windowHandle()->installEventFilter(this);
   systemMenu_ = std::make_unique<SystemMenu>(
-      this, [this](unsigned command) { SendSysCommand(command); });
+      this, template_.minimizeBox, [this](unsigned command) { SendSysCommand(command); });
   // The keys that open a window menu; Alt+Space only where the window
   // manager passes it on.
   for (const QKeySequence& keys : {QKeySequence(Qt::ALT | Qt::Key_Space),
@@ -104,7 +109,18 @@ bool CDialog::Create() {
   return true;
 }
 
-bool CDialog::OnInitDialog() { return true; }
+bool CDialog::OnInitDialog() {
+  DoDataExchange();
+  return true;
+}
+
+void CDialog::DoDataExchange() {}
+
+void CDialog::DDX_Control(int id, CStatic& control) {
+  if (!control.GetSafeHwnd()) control.SubclassWindow(dynamic_cast<StaticText*>(GetDlgItem(id)));
+}
+
+bool CDialog::PreTranslateMessage(WindowMessage& /*message*/) { return false; }
 
 QWidget* CDialog::GetDlgItem(int id) const { return controls_.value(id, nullptr); }
 
@@ -168,8 +184,15 @@ void CDialog::OnContextMenu(QWidget* window, QPoint screenPoint) {
   if (window == this && !childAt(mapFromGlobal(screenPoint))) OpenSystemMenu(screenPoint);
 }
 
-const QBrush* CDialog::OnCtlColor(CDC& /*dc*/, QWidget* /*control*/, unsigned /*kind*/) {
-  return nullptr;
+// A control object that handles its own colours gets the request back.
+const QBrush* CDialog::OnCtlColor(CDC& dc, QWidget* control, unsigned kind) {
+  CStatic* attached = CStatic::FromHandlePermanent(control);
+  if (!attached) return nullptr;
+  WindowMessage reflected{WM_CTLCOLOR_REFLECT};
+  reflected.window = control;
+  reflected.dc = &dc;
+  reflected.wParam = kind;
+  return attached->OnWndMsg(reflected) ? reflected.brush : nullptr;
 }
 
 void CDialog::OnMouseMove(unsigned /*flags*/, QPoint /*point*/) {}
@@ -202,19 +225,68 @@ void CDialog::contextMenuEvent(QContextMenuEvent* event) {
   if (!OnWndMsg(message)) OnContextMenu(this, event->globalPos());
 }
 
+// Qt passes a control's unwanted mouse input on to the dialog; on Windows
+// the message stays with the control, so the dialog only takes its own.
 void CDialog::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  if (MessageTarget(point) != this) return;
   WindowMessage message{WM_MOUSEMOVE};
-  message.wParam = KeyFlags(event);
-  message.point = event->position().toPoint();
+  message.window = this;
+  message.wParam = MouseKeyFlags(*event);
+  message.point = point;
   if (!OnWndMsg(message)) OnMouseMove(message.wParam, message.point);
 }
 
 void CDialog::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QDialog::mousePressEvent(event);
+  const QPoint point = event->position().toPoint();
+  if (event->button() != Qt::LeftButton || MessageTarget(point) != this)
+    return QDialog::mousePressEvent(event);
   WindowMessage message{WM_LBUTTONDOWN};
-  message.wParam = KeyFlags(event);
-  message.point = event->position().toPoint();
+  message.window = this;
+  message.wParam = MouseKeyFlags(*event);
+  message.point = point;
   if (!OnWndMsg(message)) OnLButtonDown(message.wParam, message.point);
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != windowHandle()) return QDialog::eventFilter(watched, event);
+  Message kind;
+  switch (event->type()) {
+    case QEvent::MouseMove: kind = WM_MOUSEMOVE; break;
+    case QEvent::MouseButtonPress: kind = WM_LBUTTONDOWN; break;
+    case QEvent::MouseButtonRelease: kind = WM_LBUTTONUP; break;
+    default: return false;
+  }
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (kind != WM_MOUSEMOVE && mouse->button() != Qt::LeftButton) return false;
+  const QPoint point = mouse->position().toPoint();
+  WindowMessage message{kind};
+  message.window = MessageTarget(point);
+  message.wParam = MouseKeyFlags(*mouse);
+  message.point = message.window->mapFrom(this, point);
+  return WalkPreTranslateTree(message);
+}
+
+// From the window the message is meant for up to the dialog, each with an
+// object of its own gets a look; the first that takes the message ends it.
+bool CDialog::WalkPreTranslateTree(WindowMessage& message) {
+  for (QWidget* window = message.window; window && window != this;
+       window = window->parentWidget()) {
+    CStatic* attached = CStatic::FromHandlePermanent(window);
+    if (attached && attached->PreTranslateMessage(message)) return true;
+  }
+  return PreTranslateMessage(message);
+}
+
+// The window Windows sends a mouse message at that point to: the window
+// holding the capture, else the enabled control under the pointer (statics
+// without the notify style let it through), else the dialog.
+QWidget* CDialog::MessageTarget(QPoint point) {
+  QWidget* grabber = QWidget::mouseGrabber();
+  if (grabber && grabber->window() == this) return grabber;
+  QWidget* control = childAt(point);
+  while (control && control != this && !control->isEnabled()) control = control->parentWidget();
+  return control ? control : this;
 }
 
 void CDialog::CreateControls() {
@@ -226,14 +298,18 @@ void CDialog::CreateControls() {
                                               static_cast<qsizetype>(control.name.size())));
     widget->setProperty(kControlIdProperty, control.id);
     widget->setGeometry(DluToPixels(control.dlu));
-    // A picture shows its bitmap at the bitmap's own size; a drop-down
-    // list's template height is its height when dropped down.
-    if (control.kind == ControlKind::Picture) widget->resize(widget->sizeHint());
+    // A picture or an icon shows its image at the image's own size; a
+    // drop-down list's template height is its height when dropped down.
+    if (control.kind == ControlKind::Picture || control.kind == ControlKind::Icon)
+      widget->resize(widget->sizeHint());
     if (control.kind == ControlKind::DropDownList)
       widget->resize(widget->width(), widget->sizeHint().height());
     // Windows puts the first control of a template on top, Qt the last
     // child made: lowering each new control gives the Windows order.
     widget->lower();
+    // A Windows control shows its own class's cursor; a Qt widget without
+    // one would show whatever the dialog shows at the moment.
+    if (!widget->testAttribute(Qt::WA_SetCursor)) widget->setCursor(Qt::ArrowCursor);
     if (control.tabStop) {
       widget->setFocusPolicy(Qt::StrongFocus);
       if (previousTabStop) setTabOrder(previousTabStop, widget);
@@ -271,15 +347,23 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control) {
       return edit;
     }
     case ControlKind::Label:
+    case ControlKind::Text:
     case ControlKind::ResultField: {
-      auto* text = new StaticText(this, colours);
+      const int id = control.id;
+      auto* text = new StaticText(this, colours, [this, id] { SendCommand(STN_CLICKED, id); });
       text->setText(caption);
       text->setWordWrap(true);
-      text->setAlignment(control.kind == ControlKind::Label
-                             ? Qt::AlignRight | Qt::AlignTop
-                             : Qt::AlignHCenter | Qt::AlignTop);
-      LetMouseThrough(text);
+      text->setAlignment(TextAlignment(control.kind) | Qt::AlignTop);
       return text;
+    }
+    case ControlKind::Icon: {
+      // The system's icon size; the icon brings larger images for screens
+      // that scale.
+      constexpr int kIconSize = 32;
+      auto* icon = new QLabel(this);
+      icon->setPixmap(LoadIcon(control.bitmap).pixmap(kIconSize, kIconSize));
+      LetMouseThrough(icon);
+      return icon;
     }
     case ControlKind::Picture: {
       auto* picture = new QLabel(this);
@@ -321,6 +405,13 @@ void CDialog::ConnectNotifications(QWidget* widget, int id) {
 }
 
 void CDialog::SendCommand(Message notification, int id) {
+  // A control object that handles its own click gets it first.
+  if (notification == STN_CLICKED) {
+    if (CStatic* attached = CStatic::FromHandlePermanent(GetDlgItem(id))) {
+      WindowMessage reflected{STN_CLICKED_REFLECT};
+      if (attached->OnWndMsg(reflected)) return;
+    }
+  }
   WindowMessage message{notification};
   message.controlId = id;
   if (OnWndMsg(message) || notification != BN_CLICKED) return;

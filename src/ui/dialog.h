@@ -23,6 +23,8 @@ class QAbstractButton;
 
 namespace ui {
 
+class CStatic;
+
 class CDialog : public QDialog {
 public:
   ~CDialog() override;
@@ -53,7 +55,14 @@ public:
 protected:
   CDialog(const DialogTemplate& dialogTemplate, QWidget* parent);
 
+  // The default runs the data exchange.
   virtual bool OnInitDialog();
+  // Binds control objects to the template's controls.
+  virtual void DoDataExchange();
+  void DDX_Control(int id, CStatic& control);
+  // Sees each mouse message meant for the dialog or one of its controls
+  // before it is dispatched; true ends its processing.
+  virtual bool PreTranslateMessage(WindowMessage& message);
   // Hands a message to the derived dialog's message map; false when no
   // handler takes it.
   virtual bool OnWndMsg(WindowMessage& message) = 0;
@@ -75,8 +84,11 @@ protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  bool WalkPreTranslateTree(WindowMessage& message);
+  QWidget* MessageTarget(QPoint point);
   void CreateControls();
   QWidget* CreateControl(const ControlTemplate& control);
   void ConnectNotifications(QWidget* widget, int id);

@@ -14,7 +14,9 @@ enum class ControlKind {
   DropDownList,       // choose only, never type; items unsorted
   NumericField,       // single-line edit that takes digits only
   Label,              // static text, right-aligned
+  Text,               // static text, left-aligned
   ResultField,        // static text without border, centred, wrapping
+  Icon,               // the program icon at the system's icon size
   Picture,            // a bitmap at its own size
   GroupBox,           // a frame with an optional caption
   RadioButton,        // automatic: selects itself, clears its group
@@ -35,11 +37,13 @@ struct ControlTemplate {
   bool tabStop;
   QRect dlu;  // position and size in dialog units
   std::string_view caption;
-  int bitmap = 0;  // resource id of a picture's bitmap
+  int bitmap = 0;  // resource id of a picture's bitmap or of an icon
 };
 
 struct DialogTemplate {
   QSize dlu;
+  std::string_view caption;
+  bool minimizeBox;
   std::span<const ControlTemplate> controls;
 };
 

@@ -1,12 +1,22 @@
 #include "ui/static_text.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <utility>
 
 namespace ui {
 
-StaticText::StaticText(QWidget* parent, ColourRequest request)
-    : QLabel(parent), request_(std::move(request)) {}
+StaticText::StaticText(QWidget* parent, ColourRequest request, ClickSink clicked)
+    : QLabel(parent), request_(std::move(request)), clicked_(std::move(clicked)) {
+  SetNotify(false);
+}
+
+void StaticText::SetNotify(bool notify) {
+  notify_ = notify;
+  setAttribute(Qt::WA_TransparentForMouseEvents, !notify);
+  // A Windows static with the notify style hears every move over it.
+  setMouseTracking(notify);
+}
 
 void StaticText::paintEvent(QPaintEvent* event) {
   CDC dc(font());
@@ -16,16 +26,23 @@ void StaticText::paintEvent(QPaintEvent* event) {
     return;
   }
   // The dialog chose the look: fill the whole control with its brush and
-  // draw the text in its font; the text colour stays the static's own.
+  // draw the text in its font and colour.
   QPainter painter(this);
   painter.fillRect(rect(), *background);
   // An opaque background mode fills the text's own cells, as on Windows.
   painter.setBackgroundMode(dc.transparent() ? Qt::TransparentMode : Qt::OpaqueMode);
   painter.setBackground(palette().window());
   painter.setFont(dc.font());
-  painter.setPen(palette().color(foregroundRole()));
+  painter.setPen(dc.textColour().value_or(palette().color(foregroundRole())));
   const int wrap = wordWrap() ? int{Qt::TextWordWrap} : 0;
   painter.drawText(contentsRect(), int(alignment()) | wrap, text());
+}
+
+// A static reports a click when the button goes down, not when it comes up.
+void StaticText::mousePressEvent(QMouseEvent* event) {
+  if (!notify_ || event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+  event->accept();
+  if (clicked_) clicked_();
 }
 
 }  // namespace ui

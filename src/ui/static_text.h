@@ -1,13 +1,26 @@
-// Static text controls (labels and the result field). Before each painting
-// a static asks its dialog for its colours, as a Windows static does with
-// WM_CTLCOLORSTATIC: the dialog may choose the font and the background.
+// Static text controls (labels, the result field, a web link). Before each
+// painting a static asks its dialog for its colours, as a Windows static
+// does with WM_CTLCOLORSTATIC: the dialog may choose the font, the text
+// colour and the background.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace ui {
+
+// A colour in the Windows layout 0x00BBGGRR.
+using COLORREF = std::uint32_t;
+constexpr COLORREF RGB(unsigned red, unsigned green, unsigned blue) {
+  return (red & 0xFFu) | (green & 0xFFu) << 8 | (blue & 0xFFu) << 16;
+}
+inline QColor ToQColor(COLORREF colour) {
+  return QColor(int(colour & 0xFFu), int(colour >> 8 & 0xFFu), int(colour >> 16 & 0xFFu));
+}
 
 // The drawing context a static hands to its dialog with the colour request.
 class CDC {
@@ -16,28 +29,42 @@ public:
 
   void SelectObject(const QFont& font) { font_ = font; }
   void SetBkMode(bool transparent) { transparent_ = transparent; }
+  void SetTextColor(COLORREF colour) { textColour_ = ToQColor(colour); }
 
   const QFont& font() const { return font_; }
   bool transparent() const { return transparent_; }
+  // The text colour chosen, or none for the control's own.
+  const std::optional<QColor>& textColour() const { return textColour_; }
 
 private:
   QFont font_;
   bool transparent_ = false;
+  std::optional<QColor> textColour_;
 };
 
 class StaticText : public QLabel {
 public:
   // Answers a colour request with the background brush, or null for the
-  // default look.
+  // default look; a brush without a pattern leaves the background as it is.
   using ColourRequest = std::function<const QBrush*(CDC&, QWidget*)>;
+  // Receives the clicks of a static with the notify style.
+  using ClickSink = std::function<void()>;
 
-  StaticText(QWidget* parent, ColourRequest request);
+  StaticText(QWidget* parent, ColourRequest request, ClickSink clicked);
+
+  // The notify style: without it the static lets the mouse through to its
+  // dialog, with it the static takes mouse input itself and reports clicks.
+  void SetNotify(bool notify);
+  bool notify() const { return notify_; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
 private:
   ColourRequest request_;
+  ClickSink clicked_;
+  bool notify_ = false;
 };
 
 }  // namespace ui

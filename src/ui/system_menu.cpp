@@ -10,11 +10,13 @@ constexpr const char* kCommandProperty = "systemCommand";
 
 }  // namespace
 
-SystemMenu::SystemMenu(QWidget* window, CommandSink sink)
+SystemMenu::SystemMenu(QWidget* window, bool minimizeBox, CommandSink sink)
     : menu_(window), sink_(std::move(sink)) {
   menu_.setObjectName("systemMenu");
-  AppendItem(SC_MINIMIZE, QStringLiteral("Mi&nimize"));
-  AppendSeparator();
+  if (minimizeBox) {
+    AppendItem(SC_MINIMIZE, QStringLiteral("Mi&nimize"));
+    AppendSeparator();
+  }
   AppendItem(SC_CLOSE, QStringLiteral("&Close"));
 }
 

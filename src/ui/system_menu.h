@@ -18,7 +18,8 @@ class SystemMenu {
 public:
   using CommandSink = std::function<void(unsigned command)>;
 
-  SystemMenu(QWidget* window, CommandSink sink);
+  // A window without a minimize box has no Minimize item.
+  SystemMenu(QWidget* window, bool minimizeBox, CommandSink sink);
 
   void AppendSeparator();
   void AppendItem(unsigned command, const QString& text);

@@ -129,6 +129,10 @@ public:
       ADD_FAILURE() << "the window did not come on screen";
       return false;
     }
+    // Qt drops a move to where the pointer already is, and the previous
+    // test's window may have left it anywhere: start from the top-left
+    // corner, so that a test's first move is a move.
+    MoveTo(QPoint(0, 0));
     return true;
   }
 
@@ -212,6 +216,22 @@ public:
     if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
       where = QPoint(6, button->height() / 2);
     QTest::mouseClick(button, Qt::LeftButton, {}, where);
+  }
+
+  // The pointer, moved and pressed through the window system as a user's
+  // is: each event passes the window's pre-translation before a widget
+  // gets it. Points are in the window's client pixels.
+  void MoveTo(QPoint point) { QTest::mouseMove(dialog_->windowHandle(), point); }
+  void PressAt(QPoint point) {
+    QTest::mousePress(dialog_->windowHandle(), Qt::LeftButton, {}, point);
+  }
+  void ReleaseAt(QPoint point) {
+    QTest::mouseRelease(dialog_->windowHandle(), Qt::LeftButton, {}, point);
+  }
+  // The middle of a control, in the window's client pixels.
+  QPoint CentreOf(int id) {
+    QWidget* control = Control(id);
+    return control ? control->mapTo(dialog_.get(), control->rect().center()) : QPoint();
   }
 
   bool Checked(int id) {

@@ -1,0 +1,90 @@
+#include "ui/static_control.h"
+
+#include <QMouseEvent>
+#include <QVariant>
+
+#include "ui/table_text.h"
+
+namespace ui {
+namespace {
+
+constexpr const char* kAttachedProperty = "attachedObject";
+
+}  // namespace
+
+CStatic::~CStatic() { Detach(); }
+
+bool CStatic::SubclassWindow(StaticText* control) {
+  if (!control || control_ || FromHandlePermanent(control)) return false;
+  control_ = control;
+  PreSubclassWindow();
+  control->setProperty(kAttachedProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+  control->installEventFilter(this);
+  return true;
+}
+
+CStatic* CStatic::FromHandlePermanent(const QWidget* widget) {
+  if (!widget) return nullptr;
+  return dynamic_cast<CStatic*>(widget->property(kAttachedProperty).value<QObject*>());
+}
+
+bool CStatic::PreTranslateMessage(WindowMessage& /*message*/) { return false; }
+
+bool CStatic::OnWndMsg(WindowMessage& /*message*/) { return false; }
+
+void CStatic::OnMouseMove(unsigned /*flags*/, QPoint /*point*/) {}
+
+std::string CStatic::GetWindowText(int maxCount) const {
+  std::string bytes = control_ ? control_->text().toStdString() : std::string();
+  if (maxCount > 0 && bytes.size() >= static_cast<std::size_t>(maxCount))
+    bytes.resize(static_cast<std::size_t>(maxCount - 1));
+  return bytes;
+}
+
+void CStatic::SetWindowText(const std::string& text) {
+  if (control_) control_->setText(FromTableText(text));
+}
+
+void CStatic::RedrawWindow() {
+  if (control_) control_->repaint();
+}
+
+void CStatic::Invalidate() {
+  if (control_) control_->update();
+}
+
+void CStatic::SetCapture() {
+  if (control_) control_->grabMouse();
+}
+
+void CStatic::ReleaseCapture() {
+  if (control_ && QWidget::mouseGrabber() == control_) control_->releaseMouse();
+}
+
+// The static's own mouse moves: first the question which cursor to show,
+// then the move itself, as Windows sends them.
+bool CStatic::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != control_ || event->type() != QEvent::MouseMove) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  WindowMessage setCursor{WM_SETCURSOR};
+  setCursor.window = control_;
+  setCursor.wParam = HTCLIENT;
+  setCursor.lParam = WM_MOUSEMOVE;
+  OnWndMsg(setCursor);
+  WindowMessage move{WM_MOUSEMOVE};
+  move.window = control_;
+  move.wParam = MouseKeyFlags(*mouse);
+  move.point = mouse->position().toPoint();
+  if (!OnWndMsg(move)) OnMouseMove(move.wParam, move.point);
+  return false;
+}
+
+void CStatic::Detach() {
+  if (!control_) return;
+  ReleaseCapture();
+  control_->removeEventFilter(this);
+  control_->setProperty(kAttachedProperty, QVariant());
+  control_ = nullptr;
+}
+
+}  // namespace ui
