@@ -54,4 +54,4 @@ constexpr std::array<ui::ControlTemplate, 34> kControls{{
 }  // namespace
 
 // The caption is empty: ApplyTexts sets it.
-const ui::DialogTemplate kMainDialogTemplate{{416, 298}, "", true, kControls};
+const ui::DialogTemplate kMainDialogTemplate{"IDD_MAIN_DIALOG", {416, 298}, "", true, kControls};

@@ -1,18 +1,25 @@
 #include "link/about_dlg.h"
 
-#include <QDialogButtonBox>
-#include <QVBoxLayout>
-
+#include "dialog/resource.h"
+#include "link/about_box_template.h"
+#include "link/home_page.h"
 #include "texts/text_table.h"
-#include "ui/table_text.h"
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setObjectName("IDD_ABOUTBOX");
-  setWindowTitle(ui::FromTableText(Text(MAIN_WINDOWTITLE)));
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(buttons);
+CAboutDlg::CAboutDlg() : ui::CDialog(kAboutBoxTemplate, nullptr) {}
+
+CAboutDlg::~CAboutDlg() { DestroyWindow(); }
+
+// The box has no handlers of its own: OK, Escape and the close box end it.
+bool CAboutDlg::OnWndMsg(ui::WindowMessage& /*message*/) { return false; }
+
+void CAboutDlg::DoDataExchange() { DDX_Control(IDC_WEBLINK, m_link); }
+
+bool CAboutDlg::OnInitDialog() {
+  ui::CDialog::OnInitDialog();
+  SetWindowText(Text(MAIN_WINDOWTITLE));
+  m_link.SetURL(kHomePage);
+  m_link.SetLinkText(kHomePage);
+  m_link.EnableToolTip(true);
+  m_link.SetToolTipText(Text(TELVARA_LNK_INFOTXT));
+  return true;
 }
-
-int CAboutDlg::DoModal() { return exec(); }

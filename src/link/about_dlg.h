@@ -1,12 +1,23 @@
-// CAboutDlg, the About box of the window menu.
+// CAboutDlg, the About box of the window menu: the maker's banner, the
+// program icon, the version, author and notice lines, and the home page as
+// a web link. A new box is made for every showing.
 #pragma once
 
-#include <QDialog>
+#include "link/hyper_link.h"
+#include "ui/dialog.h"
 
-class CAboutDlg : public QDialog {
+class CAboutDlg : public ui::CDialog {
 public:
-  explicit CAboutDlg(QWidget* parent = nullptr);
+  CAboutDlg();
+  ~CAboutDlg() override;
 
-  // Runs the box modally; returns how it ended.
-  int DoModal();
+  const CHyperLink& link() const { return m_link; }
+
+protected:
+  void DoDataExchange() override;
+  bool OnInitDialog() override;
+  bool OnWndMsg(ui::WindowMessage& message) override;
+
+private:
+  CHyperLink m_link;
 };

@@ -67,6 +67,8 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
   font.setPixelSize(11);
   setFont(font);
   setFixedSize(DluToPixelsX(template_.dlu.width()), DluToPixelsY(template_.dlu.height()));
+  setObjectName(QString::fromLatin1(template_.name.data(),
+                                    static_cast<qsizetype>(template_.name.size())));
   setWindowTitle(FromTableText(template_.caption));
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -41,6 +41,7 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
+  std::string_view name;  // the identifier's name, the dialog's object name
   QSize dlu;
   std::string_view caption;
   bool minimizeBox;

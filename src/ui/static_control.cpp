@@ -41,6 +41,11 @@ std::string CStatic::GetWindowText(int maxCount) const {
   return bytes;
 }
 
+QRect CStatic::GetClientRect() const {
+  const StaticText* control = control_;
+  return control ? control->rect() : QRect();
+}
+
 void CStatic::SetWindowText(const std::string& text) {
   if (control_) control_->setText(FromTableText(text));
 }

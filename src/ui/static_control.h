@@ -46,6 +46,8 @@ protected:
   // The window text as bytes, cut to maxCount - 1 as a read into a buffer
   // of maxCount characters is.
   std::string GetWindowText(int maxCount) const;
+  // The static's own rectangle, at 0, 0; empty without a static.
+  QRect GetClientRect() const;
   void SetWindowText(const std::string& text);
   // Repaints the static at once.
   void RedrawWindow();

@@ -6,6 +6,11 @@
 
 namespace ui {
 
+const QBrush* NullBrush() {
+  static const QBrush hollow(Qt::NoBrush);
+  return &hollow;
+}
+
 StaticText::StaticText(QWidget* parent, ColourRequest request, ClickSink clicked)
     : QLabel(parent), request_(std::move(request)), clicked_(std::move(clicked)) {
   SetNotify(false);

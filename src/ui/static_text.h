@@ -42,6 +42,9 @@ private:
   std::optional<QColor> textColour_;
 };
 
+// The stock hollow brush: a background drawn with it stays as it was.
+const QBrush* NullBrush();
+
 class StaticText : public QLabel {
 public:
   // Answers a colour request with the background brush, or null for the

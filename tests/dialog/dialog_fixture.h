@@ -28,6 +28,7 @@
 #include "dialog/resource.h"
 #include "platform/executable_path.h"
 #include "platform/info_message.h"
+#include "support/pointer.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
 #include "texts/text_table.h"
@@ -120,19 +121,13 @@ public:
     return true;
   }
 
-  // Shows the window made and waits until it is on screen and active.
+  // Shows the window made and waits until it is on screen and active,
+  // with the pointer on its top-left corner.
   bool Show() {
-    dialog_->show();
-    dialog_->activateWindow();
-    if (!QTest::qWaitForWindowExposed(dialog_.get()) ||
-        !QTest::qWaitForWindowActive(dialog_.get())) {
+    if (!pointer::ShowActive(dialog_.get())) {
       ADD_FAILURE() << "the window did not come on screen";
       return false;
     }
-    // Qt drops a move to where the pointer already is, and the previous
-    // test's window may have left it anywhere: start from the top-left
-    // corner, so that a test's first move is a move.
-    MoveTo(QPoint(0, 0));
     return true;
   }
 
@@ -218,16 +213,10 @@ public:
     QTest::mouseClick(button, Qt::LeftButton, {}, where);
   }
 
-  // The pointer, moved and pressed through the window system as a user's
-  // is: each event passes the window's pre-translation before a widget
-  // gets it. Points are in the window's client pixels.
-  void MoveTo(QPoint point) { QTest::mouseMove(dialog_->windowHandle(), point); }
-  void PressAt(QPoint point) {
-    QTest::mousePress(dialog_->windowHandle(), Qt::LeftButton, {}, point);
-  }
-  void ReleaseAt(QPoint point) {
-    QTest::mouseRelease(dialog_->windowHandle(), Qt::LeftButton, {}, point);
-  }
+  // The pointer, through the window system (support/pointer.h).
+  void MoveTo(QPoint point) { pointer::MoveTo(dialog_.get(), point); }
+  void PressAt(QPoint point) { pointer::PressAt(dialog_.get(), point); }
+  void ReleaseAt(QPoint point) { pointer::ReleaseAt(dialog_.get(), point); }
   // The middle of a control, in the window's client pixels.
   QPoint CentreOf(int id) {
     QWidget* control = Control(id);
