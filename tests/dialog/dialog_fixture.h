@@ -77,12 +77,19 @@ public:
   ProgramFolder(const ProgramFolder&) = delete;
   ProgramFolder& operator=(const ProgramFolder&) = delete;
 
-  // Writes Vardex_<code>.ini whose every text is prefix followed by the key.
-  void WriteLanguage(std::string_view code, std::string_view prefix) const {
+  // Writes Vardex_<code>.ini whose every text is prefix followed by the key;
+  // a file that stops early holds only the first entries.
+  void WriteLanguage(std::string_view code, std::string_view prefix,
+                     int entries = TEXT_COUNT) const {
     std::string file = "[SYSTEM]\n";
-    for (const TextEntry& entry : g_textTable)
-      file += std::string(entry.key) + "=" + std::string(prefix) + entry.key + "\n";
-    WriteBytes(folder_ / ("Vardex_" + std::string(code) + ".ini"), file);
+    for (int id = 0; id < entries; ++id) {
+      const char* key = g_textTable[id].key;
+      file += std::string(key) + "=" + std::string(prefix) + key + "\n";
+    }
+    WriteLanguageFile(code, file);
+  }
+  void WriteLanguageFile(std::string_view code, std::string_view bytes) const {
+    WriteBytes(folder_ / ("Vardex_" + std::string(code) + ".ini"), bytes);
   }
 
 private:

@@ -1,9 +1,5 @@
 // The texts of the window and the contents of its lists: as the window
-// opens, when a recorder model is chosen, and when a flag button applies the
-// texts again.
-#include <QAction>
-#include <QLabel>
-#include <QMenu>
+// opens and when a recorder model is chosen.
 
 #include "dialog_fixture.h"
 #include "support/named_rows.h"
@@ -223,98 +219,6 @@ TEST_F(DialogTest, ResultFieldFillsTheInsideOfItsFrame) {
   // top, 3 in from the right and from the bottom.
   EXPECT_EQ(Result()->geometry(), QRect(32, 409, 486, 49));
   EXPECT_EQ(Result()->geometry(), frame->geometry().adjusted(2, 8, -3, -3));
-}
-
-// The flag buttons load a language file from the program's folder and then
-// apply the texts again, whether the file was there or not.
-class LanguageSwitchTest : public DialogTest {
-protected:
-  ProgramFolder folder_;
-};
-
-TEST_F(LanguageSwitchTest, NewTextsReplaceTheOldOnes) {
-  folder_.WriteLanguage("DE", "de:");
-  ASSERT_TRUE(Open());
-  Click(IDC_LANG_DE);
-
-  EXPECT_TRUE(boxes_.empty());
-  EXPECT_STREQ(theApp.m_szLanguage, "DE");
-  EXPECT_EQ(dlg().windowTitle(), QStringLiteral("de:MAIN_WINDOWTITLE"));
-  EXPECT_EQ(Caption(Control(IDC_PRODUCT_LABEL)), QStringLiteral("de:COMBO_PRODUCT"));
-  EXPECT_EQ(Caption(Control(IDC_CALCULATE)), QStringLiteral("de:BUTTON_CALCULATE"));
-  auto* sizes = Control<QComboBox>(IDC_PICSIZE);
-  ASSERT_NE(sizes, nullptr);
-  EXPECT_EQ(Items(sizes), (QStringList{"de:COMBO_MODE_FULLSIZE", "de:COMBO_MODE_SMALL",
-                                       "de:COMBO_MODE_MIDDLE", "de:COMBO_MODE_BIG",
-                                       "de:COMBO_MODE_LARGE"}));
-  EXPECT_EQ(sizes->currentIndex(), 0);
-  EXPECT_EQ(dlg().GetSystemMenu()->menu()->actions().back()->text(),
-            QStringLiteral("de:CONTEXT_MENU_ABOUT"));
-}
-
-TEST_F(LanguageSwitchTest, MissingFileIsReportedAndTheTextsAreAppliedAgain) {
-  ASSERT_TRUE(Open());
-  Choose(IDC_PRODUCT, QStringLiteral("RX-E"));
-  Choose(IDC_HOURS, QStringLiteral("12"));
-  Click(IDC_LANG_ES);
-
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].text, QStringLiteral("Language File not found"));
-  EXPECT_EQ(boxes_[0].caption, Shown(MAIN_WINDOWTITLE));
-  EXPECT_EQ(boxes_[0].owner, nullptr);
-  EXPECT_STREQ(theApp.m_szLanguage, "ES");
-  // The lists start over from their first choices.
-  EXPECT_EQ(Selected(IDC_PRODUCT), QStringLiteral("RX-A"));
-  EXPECT_EQ(Items(Control<QComboBox>(IDC_CAMERAS)), Numbers(4, false));
-  EXPECT_EQ(Selected(IDC_HOURS), QStringLiteral("24"));
-  EXPECT_EQ(dlg().windowTitle(), Shown(MAIN_WINDOWTITLE));
-}
-
-TEST_F(LanguageSwitchTest, ReturnsToTimeModeAndKeepsTheTypedFields) {
-  ASSERT_TRUE(Open());
-  Type(IDC_DISKSIZE, QStringLiteral("750"));
-  Click(IDC_MODE_DISK);
-  Type(IDC_DURATION, QStringLiteral("14"));
-  Click(IDC_LANG_EN);
-
-  EXPECT_TRUE(Checked(IDC_MODE_TIME));
-  EXPECT_FALSE(Checked(IDC_MODE_DISK));
-  EXPECT_FALSE(Enabled(IDC_DURATION));
-  EXPECT_FALSE(Enabled(IDC_DURATION_LABEL));
-  EXPECT_TRUE(Enabled(IDC_DISKSIZE));
-  EXPECT_TRUE(Enabled(IDC_DISKSIZE_LABEL));
-  EXPECT_EQ(FieldText(IDC_DURATION), QStringLiteral("14"));
-  EXPECT_EQ(FieldText(IDC_DISKSIZE), QStringLiteral("750"));
-}
-
-TEST_F(LanguageSwitchTest, SmartRecordingStaysOnAndTheMotionStartsOver) {
-  ASSERT_TRUE(Open());
-  Click(IDC_SMART);
-  Choose(IDC_MOTION, QStringLiteral("70%"));
-  Type(IDC_EVENTCOUNT, QStringLiteral("3"));
-  ShowAResult();
-  ASSERT_NE(ResultText(), "");
-  Click(IDC_LANG_DE);
-
-  EXPECT_TRUE(Checked(IDC_SMART));
-  for (const int id : {IDC_EVENTDURATION_LABEL, IDC_EVENTDURATION, IDC_EVENTCOUNT_LABEL,
-                       IDC_EVENTCOUNT, IDC_MOTION_LABEL, IDC_MOTION, IDC_EVENT_GROUP})
-    EXPECT_TRUE(Enabled(id)) << "control " << id;
-  EXPECT_EQ(Selected(IDC_MOTION), QStringLiteral("10%"));
-  EXPECT_EQ(FieldText(IDC_EVENTCOUNT), QStringLiteral("3"));
-  EXPECT_EQ(ResultText(), "");
-}
-
-TEST_F(LanguageSwitchTest, ResultFieldKeepsItsPlace) {
-  folder_.WriteLanguage("DE", "de:");
-  ASSERT_TRUE(Open());
-  ASSERT_NE(Result(), nullptr);
-  const QRect place = Result()->geometry();
-  for (const int flag : {IDC_LANG_DE, IDC_LANG_ES, IDC_LANG_DE, IDC_LANG_EN}) {
-    Click(flag);
-    EXPECT_EQ(Result()->geometry(), place) << "after flag " << flag;
-  }
-  EXPECT_EQ(place, QRect(32, 409, 486, 49));
 }
 
 }  // namespace
