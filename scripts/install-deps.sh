@@ -9,7 +9,7 @@ packages=(
   libgtest-dev                # the tests
   fonts-liberation            # Arial's metric twin for the result field
   locales-all                 # a German locale, to test the decimal point
-  xvfb xauth x11-utils imagemagick  # the README's screenshot
+  xvfb xauth x11-utils imagemagick xdotool  # the README's pictures
 )
 
 missing=()

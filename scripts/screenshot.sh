@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Takes the README's picture of the real dialog: starts the built program on
-# a virtual X display, waits for its window and saves a picture of it.
-# Usage: scripts/screenshot.sh BUILD_DIR OUTPUT.png
+# Takes the README's pictures of the real program: starts the built program
+# on a virtual X display and, with a pointer and keys of xdotool's, saves
+# the window with the banner's tip, and the About box.
+# Usage: scripts/screenshot.sh BUILD_DIR OUTPUT_FOLDER
 set -euo pipefail
 build=${1:?build folder}
-out=${2:?output png}
+out=${2:?output folder}
 
 # A folder of its own, so that no saved language of the build folder shows.
 folder=$(mktemp -d)
@@ -12,22 +13,46 @@ cp "$build/vardex" "$build"/Vardex_*.ini "$folder/"
 
 program=
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 660x540x24 -nolisten tcp &
+Xvfb "$display" -screen 0 700x560x24 -nolisten tcp &
 xvfb=$!
 trap 'kill $program "$xvfb" 2>/dev/null || true; rm -rf "$folder"' EXIT
+export DISPLAY=$display
 sleep 1
 
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$folder/vardex" &
+# The program's windows, all titled like the calculator, oldest first.
+windows() { xdotool search --name '^Telvara Vardex$' 2>/dev/null || true; }
+
+QT_QPA_PLATFORM=xcb "$folder/vardex" &
 program=$!
-window=
+main=
 for _ in $(seq 50); do
-  window=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null |
-    awk '/"Telvara Vardex"/ { print $1; exit }')
-  [ -n "$window" ] && break
+  main=$(windows | head -n 1)
+  [ -n "$main" ] && break
   sleep 0.2
 done
-[ -n "$window" ] || { echo "the window did not show" >&2; exit 1; }
+[ -n "$main" ] || { echo "the window did not show" >&2; exit 1; }
 sleep 1
-DISPLAY=$display import -window "$window" "$out"
+
+# There is no window manager: give the window the focus, so that it is the
+# active one and the banner shows its tip. The tip only comes with the
+# second move over the banner, and after a rest.
+xdotool windowfocus --sync "$main"
+xdotool mousemove --window "$main" 290 60 sleep 0.2 mousemove --window "$main" 300 62
+sleep 2
+eval "$(xdotool getwindowgeometry --shell "$main")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/screenshot.png"
+
+# The window menu's last item opens the About box.
+xdotool mousemove --window "$main" 300 300 key shift+F10 sleep 0.5 key Up Return
+about=
+for _ in $(seq 25); do
+  about=$(windows | grep -vx "$main" | head -n 1)
+  [ -n "$about" ] && break
+  sleep 0.2
+done
+[ -n "$about" ] || { echo "the About box did not show" >&2; exit 1; }
+sleep 1
+import -window "$about" "$out/about.png"
+xdotool key Escape
 kill -TERM "$program"
 wait "$program" || true
