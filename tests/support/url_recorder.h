@@ -29,5 +29,5 @@ public Q_SLOTS:
   void Open(const QUrl& url) { opened << url.toString(); }
 
 private:
-  static constexpr const char* kSchemes[] = {"http", "https", "file"};
+  static constexpr const char* kSchemes[] = {"http", "https"};
 };
