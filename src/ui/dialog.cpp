@@ -147,10 +147,7 @@ std::string CDialog::GetDlgItemText(int id, int maxCount) const {
   else if (auto* edit = qobject_cast<QLineEdit*>(control)) text = edit->text();
   else if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
   else if (auto* group = dynamic_cast<GroupFrame*>(control)) text = group->title();
-  std::string bytes = text.toStdString();
-  if (maxCount > 0 && bytes.size() >= static_cast<std::size_t>(maxCount))
-    bytes.resize(static_cast<std::size_t>(maxCount - 1));
-  return bytes;
+  return ToWindowTextBytes(text, maxCount);
 }
 
 int CDialog::IsDlgButtonChecked(int id) const {
@@ -232,10 +229,7 @@ void CDialog::contextMenuEvent(QContextMenuEvent* event) {
 void CDialog::mouseMoveEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (MessageTarget(point) != this) return;
-  WindowMessage message{WM_MOUSEMOVE};
-  message.window = this;
-  message.wParam = MouseKeyFlags(*event);
-  message.point = point;
+  WindowMessage message = MouseMessage(WM_MOUSEMOVE, this, point, *event);
   if (!OnWndMsg(message)) OnMouseMove(message.wParam, message.point);
 }
 
@@ -243,10 +237,7 @@ void CDialog::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (event->button() != Qt::LeftButton || MessageTarget(point) != this)
     return QDialog::mousePressEvent(event);
-  WindowMessage message{WM_LBUTTONDOWN};
-  message.window = this;
-  message.wParam = MouseKeyFlags(*event);
-  message.point = point;
+  WindowMessage message = MouseMessage(WM_LBUTTONDOWN, this, point, *event);
   if (!OnWndMsg(message)) OnLButtonDown(message.wParam, message.point);
 }
 
@@ -262,10 +253,8 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event) {
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (kind != WM_MOUSEMOVE && mouse->button() != Qt::LeftButton) return false;
   const QPoint point = mouse->position().toPoint();
-  WindowMessage message{kind};
-  message.window = MessageTarget(point);
-  message.wParam = MouseKeyFlags(*mouse);
-  message.point = message.window->mapFrom(this, point);
+  QWidget* target = MessageTarget(point);
+  WindowMessage message = MouseMessage(kind, target, target->mapFrom(this, point), *mouse);
   return WalkPreTranslateTree(message);
 }
 

@@ -61,8 +61,10 @@ struct WindowMessage {
   const QBrush* brush = nullptr;  // WM_CTLCOLOR: the background, or null
 };
 
-// The key flags of a mouse message (MK_LBUTTON, MK_SHIFT ...) for an event.
-unsigned MouseKeyFlags(const QMouseEvent& event);
+// The mouse message for an event, meant for window, at a point of its
+// client area; the key flags (MK_LBUTTON, MK_SHIFT ...) come from the event.
+WindowMessage MouseMessage(Message kind, QWidget* window, QPoint point,
+                           const QMouseEvent& event);
 
 template <class Dlg>
 struct MessageEntry {

@@ -35,10 +35,8 @@ bool CStatic::OnWndMsg(WindowMessage& /*message*/) { return false; }
 void CStatic::OnMouseMove(unsigned /*flags*/, QPoint /*point*/) {}
 
 std::string CStatic::GetWindowText(int maxCount) const {
-  std::string bytes = control_ ? control_->text().toStdString() : std::string();
-  if (maxCount > 0 && bytes.size() >= static_cast<std::size_t>(maxCount))
-    bytes.resize(static_cast<std::size_t>(maxCount - 1));
-  return bytes;
+  const StaticText* control = control_;
+  return control ? ToWindowTextBytes(control->text(), maxCount) : std::string();
 }
 
 QRect CStatic::GetClientRect() const {
@@ -76,10 +74,7 @@ bool CStatic::eventFilter(QObject* watched, QEvent* event) {
   setCursor.wParam = HTCLIENT;
   setCursor.lParam = WM_MOUSEMOVE;
   OnWndMsg(setCursor);
-  WindowMessage move{WM_MOUSEMOVE};
-  move.window = control_;
-  move.wParam = MouseKeyFlags(*mouse);
-  move.point = mouse->position().toPoint();
+  WindowMessage move = MouseMessage(WM_MOUSEMOVE, control_, mouse->position().toPoint(), *mouse);
   if (!OnWndMsg(move)) OnMouseMove(move.wParam, move.point);
   return false;
 }

@@ -58,7 +58,6 @@ public:
   // The notify style: without it the static lets the mouse through to its
   // dialog, with it the static takes mouse input itself and reports clicks.
   void SetNotify(bool notify);
-  bool notify() const { return notify_; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;

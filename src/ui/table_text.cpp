@@ -34,4 +34,11 @@ QString FromTableText(std::string_view bytes) {
   return FromCp1252(bytes);
 }
 
+std::string ToWindowTextBytes(const QString& text, int maxCount) {
+  std::string bytes = text.toStdString();
+  if (maxCount > 0 && bytes.size() >= static_cast<std::size_t>(maxCount))
+    bytes.resize(static_cast<std::size_t>(maxCount - 1));
+  return bytes;
+}
+
 }  // namespace ui

@@ -1,12 +1,11 @@
 // The banner links to the home page: the hand cursor over its zone, the
 // tooltip after a rest there, and a press that opens the page.
-#include <QApplication>
-#include <QStyle>
 #include <QToolTip>
 
 #include "dialog_fixture.h"
 #include "link/home_page.h"
 #include "support/named_rows.h"
+#include "support/tool_tips.h"
 #include "support/url_recorder.h"
 
 namespace {
@@ -23,18 +22,17 @@ constexpr QPoint kAlsoInZone{302, 52};
 constexpr QPoint kOutOfZone{300, 100};
 constexpr QPoint kAlsoOutOfZone{302, 102};
 
-int TipDelay() { return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay); }
-
-bool TipComesUp() { return QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5 * TipDelay()); }
-bool TipGoes() { return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5 * TipDelay()); }
-// Waits well past the delay and tells whether a tip came up meanwhile.
-bool TipStaysAway() {
-  return !QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2 * TipDelay());
-}
-
 class BannerTest : public DialogTest {
 protected:
   void TearDown() override { QToolTip::hideText(); }
+
+  // Two moves into the zone, the first of which only arms the tooltip,
+  // then a rest: true when the tip came up.
+  bool RestInTheZone() {
+    MoveTo(kInZone);
+    MoveTo(kAlsoInZone);
+    return tool_tips::ComesUp();
+  }
 
   UrlRecorder urls_;
 };
@@ -113,57 +111,49 @@ TEST_F(BannerTest, TipShowsAfterARestInTheZone) {
   ASSERT_TRUE(Open());
   MoveTo(kOutOfZone);
   MoveTo(kInZone);
-  EXPECT_TRUE(TipStaysAway());
+  EXPECT_TRUE(tool_tips::StaysAway());
   MoveTo(kAlsoInZone);
   EXPECT_FALSE(QToolTip::isVisible()) << "the tip came without a delay";
-  ASSERT_TRUE(TipComesUp());
+  ASSERT_TRUE(tool_tips::ComesUp());
   EXPECT_EQ(QToolTip::text(), Shown(TELVARA_LNK_INFOTXT));
   EXPECT_TRUE(dlg().bannerTip().IsShowing());
 }
 
 TEST_F(BannerTest, PressHidesTheTipUntilThePointerLeavesAndComesBack) {
   ASSERT_TRUE(Open());
-  MoveTo(kInZone);
-  MoveTo(kAlsoInZone);
-  ASSERT_TRUE(TipComesUp());
+  ASSERT_TRUE(RestInTheZone());
   PressAt(kAlsoInZone);
-  EXPECT_TRUE(TipGoes());
+  EXPECT_TRUE(tool_tips::Goes());
   ReleaseAt(kAlsoInZone);
   MoveTo(kInZone);
-  EXPECT_TRUE(TipStaysAway());
+  EXPECT_TRUE(tool_tips::StaysAway());
 
   MoveTo(kOutOfZone);
   MoveTo(kAlsoOutOfZone);
-  MoveTo(kInZone);
-  MoveTo(kAlsoInZone);
-  EXPECT_TRUE(TipComesUp());
+  EXPECT_TRUE(RestInTheZone());
 }
 
 // The first move out of the zone is still relayed; the next one
 // deactivates the tooltip.
 TEST_F(BannerTest, TipGoesWithTheSecondMoveOutOfTheZone) {
   ASSERT_TRUE(Open());
-  MoveTo(kInZone);
-  MoveTo(kAlsoInZone);
-  ASSERT_TRUE(TipComesUp());
+  ASSERT_TRUE(RestInTheZone());
   MoveTo(kOutOfZone);
   EXPECT_TRUE(dlg().bannerTip().IsShowing());
   MoveTo(kAlsoOutOfZone);
   EXPECT_FALSE(dlg().bannerTip().IsShowing());
-  EXPECT_TRUE(TipGoes());
+  EXPECT_TRUE(tool_tips::Goes());
 }
 
 // Moves over a control are meant for the control, not for the dialog the
 // tool stands for: they hide the tip, and leave the dialog's cursor alone.
 TEST_F(BannerTest, NoTipOverAControl) {
   ASSERT_TRUE(Open());
-  MoveTo(kInZone);
-  MoveTo(kAlsoInZone);
-  ASSERT_TRUE(TipComesUp());
+  ASSERT_TRUE(RestInTheZone());
   MoveTo(CentreOf(IDC_LANG_ES));
-  EXPECT_TRUE(TipGoes());
+  EXPECT_TRUE(tool_tips::Goes());
   MoveTo(CentreOf(IDC_LANG_ES) + QPoint(1, 1));
-  EXPECT_TRUE(TipStaysAway());
+  EXPECT_TRUE(tool_tips::StaysAway());
   EXPECT_EQ(dlg().cursor().shape(), Qt::PointingHandCursor);
 }
 
@@ -175,7 +165,7 @@ TEST_F(BannerTest, NoTipWhileAnotherWindowIsActive) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   MoveTo(kInZone);
   MoveTo(kAlsoInZone);
-  EXPECT_TRUE(TipStaysAway());
+  EXPECT_TRUE(tool_tips::StaysAway());
   // The page still opens: only the tip waits for the window.
   PressAt(kAlsoInZone);
   EXPECT_EQ(urls_.opened, QStringList{kHomePageUrl});

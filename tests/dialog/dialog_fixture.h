@@ -29,6 +29,7 @@
 #include "platform/executable_path.h"
 #include "platform/info_message.h"
 #include "support/pointer.h"
+#include "support/qt_printers.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
 #include "texts/text_table.h"
@@ -36,13 +37,6 @@
 #include "ui/message_box.h"
 #include "ui/static_text.h"
 #include "ui/table_text.h"
-
-// Lets gtest print Qt strings in its failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 // The caption a control shows, whatever its kind; empty for a list or a
 // picture.

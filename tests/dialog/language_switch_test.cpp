@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "dialog_fixture.h"
 #include "link/about_dlg.h"
 #include "support/named_rows.h"
+#include "support/tool_tips.h"
 
 namespace {
 
@@ -174,8 +174,7 @@ TEST_F(LanguageSwitchTest, BannerTipShowsTheNewText) {
   Click(IDC_LANG_ES);
   MoveTo({300, 50});
   MoveTo({302, 52});
-  const int delay = QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
-  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5 * delay));
+  ASSERT_TRUE(tool_tips::ComesUp());
   EXPECT_EQ(QToolTip::text(), QStringLiteral("es:TELVARA_LNK_INFOTXT"));
   QToolTip::hideText();
 }

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <functional>
@@ -17,17 +16,13 @@
 #include "link/home_page.h"
 #include "support/named_rows.h"
 #include "support/pointer.h"
+#include "support/qt_printers.h"
 #include "support/saved_text_table.h"
+#include "support/tool_tips.h"
 #include "support/url_recorder.h"
 #include "texts/text_table.h"
 #include "ui/dialog_units.h"
 #include "ui/table_text.h"
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 
@@ -136,8 +131,7 @@ TEST_F(AboutBoxTest, LinkOpensTheHomePageAndShowsItsTip) {
   ASSERT_NE(link, nullptr);
   const QPoint onLink = pointer::InWindow(link, {5, 5});
   pointer::MoveTo(&box, onLink);
-  const int delay = QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
-  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5 * delay));
+  ASSERT_TRUE(tool_tips::ComesUp());
   EXPECT_EQ(QToolTip::text(), ui::FromTableText(Text(TELVARA_LNK_INFOTXT)));
   pointer::ClickAt(&box, onLink);
   EXPECT_EQ(urls_.opened,

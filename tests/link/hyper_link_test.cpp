@@ -2,14 +2,13 @@
 // with its edges, the click, its tooltip, and the meaning of each setter.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QStyle>
 #include <QToolTip>
 #include <array>
 
 #include "link/hyper_link.h"
 #include "support/named_rows.h"
 #include "support/pointer.h"
+#include "support/tool_tips.h"
 #include "support/url_recorder.h"
 #include "ui/dialog.h"
 #include "ui/dialog_units.h"
@@ -67,8 +66,6 @@ QRgb LinkColour(QWidget* label) {
   }
   return count == 1 ? found : 0;
 }
-
-int TipDelay() { return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay); }
 
 class HyperLinkTest : public testing::Test {
 protected:
@@ -182,10 +179,10 @@ TEST_F(HyperLinkTest, TipShowsAfterARestEvenWhileTheWindowIsInactive) {
   ASSERT_TRUE(pointer::ShowActive(&other));
   pointer::MoveTo(&host, Inside(host));
   EXPECT_FALSE(QToolTip::isVisible()) << "the tip came without a delay";
-  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5 * TipDelay()));
+  ASSERT_TRUE(tool_tips::ComesUp());
   EXPECT_EQ(QToolTip::text(), QStringLiteral("Visit the example"));
   pointer::MoveTo(&host, QPoint(1, 1));
-  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5 * TipDelay()));
+  EXPECT_TRUE(tool_tips::Goes());
 }
 
 TEST_F(HyperLinkTest, TipTextChangesOnlyWhileEnabled) {

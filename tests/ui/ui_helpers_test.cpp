@@ -1,5 +1,6 @@
 // The small Qt stand-ins the dialog is built on: dialog units, the reading
-// of 8-bit table texts and the drop-down list operations.
+// of 8-bit table texts, the drop-down list operations and the shell's
+// "open" for web addresses.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "support/named_rows.h"
+#include "support/url_recorder.h"
 #include "ui/combo_box.h"
 #include "ui/dialog_units.h"
+#include "ui/shell_open.h"
 #include "ui/table_text.h"
 
 namespace {
@@ -306,5 +309,35 @@ TEST_P(ComboBoxNoItemHelper, GivesNoBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Indexes, ComboBoxNoItemHelper, testing::ValuesIn(kNoItemRows),
                          RowName<NoItemRow>);
+
+// ---------------------------------------------------------------------------
+// ShellOpen: a bare host name opens as https, a full URL as it is.
+
+struct OpenRow {
+  const char* name;
+  const char* address;
+  const char* opened;  // null: nothing is opened and the call fails
+};
+
+const OpenRow kOpenRows[] = {
+    {.name = "BareHostBecomesHttps", .address = "www.example.com",
+     .opened = "https://www.example.com"},
+    {.name = "FullUrlStaysAsItIs", .address = "http://intranet.example/vardex",
+     .opened = "http://intranet.example/vardex"},
+    {.name = "EmptyOpensNothing", .address = "", .opened = nullptr},
+    {.name = "NotAUrlOpensNothing", .address = "https://exa mple.com", .opened = nullptr},
+};
+
+class ShellOpenHelper : public testing::TestWithParam<OpenRow> {};
+
+TEST_P(ShellOpenHelper, HandsAFullUrlToTheOpener) {
+  const OpenRow& row = GetParam();
+  UrlRecorder urls;
+  EXPECT_EQ(ui::ShellOpen(row.address), row.opened != nullptr);
+  EXPECT_EQ(urls.opened, row.opened ? QStringList{QString::fromLatin1(row.opened)} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, ShellOpenHelper, testing::ValuesIn(kOpenRows),
+                         RowName<OpenRow>);
 
 }  // namespace
