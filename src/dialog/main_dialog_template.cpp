@@ -13,6 +13,9 @@ constexpr bool kTab = true;
 constexpr bool kNoTab = false;
 
 // In template order, which is the tab order of the controls marked kTab.
+// The mode buttons are one stop, at the checked one, as a group of radio
+// buttons whose first carries the tab stop is in a Windows dialog: without
+// it the mode could not be chosen from the keyboard.
 // Positions and sizes in dialog units: x, y, width, height.
 constexpr std::array<ui::ControlTemplate, 34> kControls{{
     {IDC_PRODUCT, "IDC_PRODUCT", ControlKind::DropDownList, kTab, {110, 120, 82, 63}, ""},
@@ -29,7 +32,7 @@ constexpr std::array<ui::ControlTemplate, 34> kControls{{
     {IDC_RESULT, "IDC_RESULT", ControlKind::ResultField, kNoTab, {18, 274, 330, 17}, ""},
     {kNoId, "IDC_BANNER", ControlKind::Picture, kNoTab, {7, 7, 402, 52}, "", IDB_BANNER},
     {IDC_MODE_GROUP, "IDC_MODE_GROUP", ControlKind::GroupBox, kNoTab, {19, 66, 241, 33}, ""},
-    {IDC_MODE_TIME, "IDC_MODE_TIME", ControlKind::RadioButton, kNoTab, {30, 73, 162, 10}, "Radio1"},
+    {IDC_MODE_TIME, "IDC_MODE_TIME", ControlKind::RadioButton, kTab, {30, 73, 162, 10}, "Radio1"},
     {IDC_MODE_DISK, "IDC_MODE_DISK", ControlKind::RadioButton, kNoTab, {30, 84, 160, 10}, "Radio2"},
     {IDC_OPTIONS_GROUP, "IDC_OPTIONS_GROUP", ControlKind::GroupBox, kNoTab, {19, 106, 378, 134}, "Static"},
     {IDC_PRODUCT_LABEL, "IDC_PRODUCT_LABEL", ControlKind::Label, kNoTab, {27, 119, 75, 10}, "Static"},

@@ -67,6 +67,7 @@ bool CPlannerDlg::OnInitDialog() {
   }
 
   ApplyTexts();
+  SetUpAccessibility();
 
   if (ui::SystemMenu* menu = GetSystemMenu()) {
     menu->AppendSeparator();

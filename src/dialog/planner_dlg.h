@@ -11,6 +11,7 @@
 //   planner_dlg_language.cpp  the flag buttons that switch the language
 //   planner_dlg_banner.cpp the banner that links to the home page, with its
 //                          cursor and tooltip
+//   planner_dlg_accessibility.cpp  what a screen reader says of the controls
 //   main_dialog_template.cpp  the controls, as the template lays them out
 //
 // How a click travels: ui::CDialog turns a control's Qt signal into the
@@ -77,6 +78,11 @@ private:
   void OnLangEs();
   void SwitchLanguage(const char* code);
   void RefreshLanguageDependents();
+
+  // Accessibility.
+  void SetUpAccessibility();
+  void NameBanner();
+  QWidget* Banner() const;
 
   // Texts and lists.
   void ApplyTexts();

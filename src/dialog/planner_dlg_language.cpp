@@ -24,4 +24,5 @@ void CPlannerDlg::RefreshLanguageDependents() {
   if (ui::SystemMenu* menu = GetSystemMenu())
     menu->ModifyItem(IDM_ABOUTBOX, ui::FromTableText(Text(CONTEXT_MENU_ABOUT)));
   m_bannerTip.UpdateTipText(ui::FromTableText(Text(TELVARA_LNK_INFOTXT)), this, 0);
+  NameBanner();
 }

@@ -1,5 +1,6 @@
 #include "link/hyper_link.h"
 
+#include "ui/accessible_link.h"
 #include "ui/shell_open.h"
 #include "ui/table_text.h"
 
@@ -41,6 +42,7 @@ void CHyperLink::PreSubclassWindow() {
   // Its own tip shows even while its window is not the active one.
   m_toolTip.Create(control, ui::TTS_ALWAYSTIP);
   m_toolTip.AddTool(control, QString(), control->rect(), IDT_LINKTIP);
+  ui::MakeAccessibleLink(control, [this] { OnClicked(); });
 }
 
 // Every message meant for the link feeds its tooltip, whether tips are

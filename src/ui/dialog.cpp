@@ -39,24 +39,6 @@ Qt::Alignment TextAlignment(ControlKind kind) {
   }
 }
 
-// Qt makes the radio button that gets the focus a stop of the Tab key, and
-// takes that stop from the others of its group; in a dialog the template
-// alone says which controls Tab visits.
-class RadioButton : public QRadioButton {
-public:
-  using QRadioButton::QRadioButton;
-
-protected:
-  void focusInEvent(QFocusEvent* event) override {
-    const QList<QRadioButton*> group =
-        parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    QList<Qt::FocusPolicy> policies;
-    for (const QRadioButton* radio : group) policies << radio->focusPolicy();
-    QRadioButton::focusInEvent(event);
-    for (qsizetype i = 0; i < group.size(); ++i) group[i]->setFocusPolicy(policies[i]);
-  }
-};
-
 }  // namespace
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
@@ -281,7 +263,7 @@ QWidget* CDialog::MessageTarget(QPoint point) {
 }
 
 void CDialog::CreateControls() {
-  QWidget* previousTabStop = nullptr;
+  QWidget* previousFocusable = nullptr;
   for (const ControlTemplate& control : template_.controls) {
     QWidget* widget = CreateControl(control);
     templateControls_.push_back(widget);
@@ -303,11 +285,15 @@ void CDialog::CreateControls() {
     if (!widget->testAttribute(Qt::WA_SetCursor)) widget->setCursor(Qt::ArrowCursor);
     if (control.tabStop) {
       widget->setFocusPolicy(Qt::StrongFocus);
-      if (previousTabStop) setTabOrder(previousTabStop, widget);
-      else firstTabStop_ = widget;
-      previousTabStop = widget;
+      if (!firstTabStop_) firstTabStop_ = widget;
     } else if (widget->focusPolicy() != Qt::NoFocus) {
       widget->setFocusPolicy(Qt::ClickFocus);
+    }
+    // Every control that can take the focus keeps its template place in
+    // the focus chain: a radio button may become its group's tab stop.
+    if (widget->focusPolicy() != Qt::NoFocus) {
+      if (previousFocusable) setTabOrder(previousFocusable, widget);
+      previousFocusable = widget;
     }
     if (control.id != kNoId) controls_.insert(control.id, widget);
     ConnectNotifications(widget, control.id);
@@ -368,7 +354,7 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control) {
       LetMouseThrough(group);
       return group;
     }
-    case ControlKind::RadioButton: return new RadioButton(caption, this);
+    case ControlKind::RadioButton: return new QRadioButton(caption, this);
     case ControlKind::CheckBox: return new QCheckBox(caption, this);
     case ControlKind::PushButton: return new QPushButton(caption, this);
     case ControlKind::DefaultPushButton: {

@@ -19,7 +19,8 @@ enum class ControlKind {
   Icon,               // the program icon at the system's icon size
   Picture,            // a bitmap at its own size
   GroupBox,           // a frame with an optional caption
-  RadioButton,        // automatic: selects itself, clears its group
+  RadioButton,        // automatic: selects itself, clears its group; a group
+                      // with a tab stop keeps it at its checked button
   CheckBox,           // automatic: each click toggles it
   PushButton,
   DefaultPushButton,  // Enter presses it unless another button has focus

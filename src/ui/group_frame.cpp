@@ -5,10 +5,13 @@
 namespace ui {
 
 GroupFrame::GroupFrame(const QString& title, QWidget* parent)
-    : QWidget(parent), title_(title) {}
+    : QWidget(parent), title_(title) {
+  setAccessibleName(title);
+}
 
 void GroupFrame::setTitle(const QString& title) {
   title_ = title;
+  setAccessibleName(title);
   update();
 }
 

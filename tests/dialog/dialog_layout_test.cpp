@@ -9,6 +9,7 @@
 
 #include "dialog_fixture.h"
 #include "support/named_rows.h"
+#include "support/qt_printers.h"
 
 namespace {
 
@@ -231,8 +232,8 @@ TEST_F(DialogTest, FocusStartsOnTheProductList) {
 }
 
 // Tab from the product list visits the enabled tab stops in template order
-// and comes back to the product list. A click on a mode button gives that
-// button the focus, yet Tab never stops at it: it is no tab stop.
+// and comes back to the product list. The two mode buttons are one stop,
+// at whichever of them is checked.
 struct TabRow {
   const char* name;
   bool diskMode;
@@ -243,10 +244,10 @@ struct TabRow {
 const TabRow kTabRows[] = {
     {"AsOpened", false, false,
      {"IDC_PRODUCT", "IDC_CAMERAS", "IDC_DISKSIZE", "IDC_HOURS", "IDC_PICSIZE", "IDC_CALCULATE",
-      "IDOK", "IDC_SMART", "IDC_LANG_EN", "IDC_LANG_DE", "IDC_LANG_ES"}},
+      "IDOK", "IDC_MODE_TIME", "IDC_SMART", "IDC_LANG_EN", "IDC_LANG_DE", "IDC_LANG_ES"}},
     {"DiskModeWithSmartRecording", true, true,
      {"IDC_PRODUCT", "IDC_CAMERAS", "IDC_DURATION", "IDC_HOURS", "IDC_PICSIZE", "IDC_MOTION",
-      "IDC_EVENTCOUNT", "IDC_EVENTDURATION", "IDC_CALCULATE", "IDOK", "IDC_SMART",
+      "IDC_EVENTCOUNT", "IDC_EVENTDURATION", "IDC_CALCULATE", "IDOK", "IDC_MODE_DISK", "IDC_SMART",
       "IDC_LANG_EN", "IDC_LANG_DE", "IDC_LANG_ES"}},
 };
 

@@ -2,6 +2,8 @@
 // and the ones that follow the language, the link, and how it closes.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -184,5 +186,20 @@ TEST_P(AboutBoxCloseTest, EndsTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxCloseTest, testing::ValuesIn(kCloseRows),
                          RowName<CloseRow>);
+
+TEST_F(AboutBoxTest, ScreenReadersKnowTheLinkAndCanPressIt) {
+  CAboutDlg box;
+  ASSERT_TRUE(box.Create());
+  QAccessibleInterface* link = QAccessible::queryAccessibleInterface(box.GetDlgItem(IDC_WEBLINK));
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->role(), QAccessible::Link);
+  EXPECT_EQ(link->text(QAccessible::Name), QString::fromLatin1(kHomePage));
+  auto* actions = static_cast<QAccessibleActionInterface*>(
+      link->interface_cast(QAccessible::ActionInterface));
+  ASSERT_NE(actions, nullptr);
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(urls_.opened,
+            QStringList{QStringLiteral("https://") + QString::fromLatin1(kHomePage)});
+}
 
 }  // namespace
