@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -38,6 +39,24 @@ Qt::Alignment TextAlignment(ControlKind kind) {
     default: return Qt::AlignLeft;
   }
 }
+
+// A flat button draws no frame, and Qt's styles draw its focus too faintly
+// to see over a picture: the flag with the keyboard focus gets the dotted
+// rectangle that Windows inverts around a button's inside.
+class FlagButton : public QPushButton {
+public:
+  using QPushButton::QPushButton;
+
+protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
 
 }  // namespace
 
@@ -363,7 +382,7 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control) {
       return button;
     }
     case ControlKind::FlagButton: {
-      auto* button = new QPushButton(this);
+      auto* button = new FlagButton(this);
       button->setFlat(true);
       return button;
     }

@@ -151,4 +151,17 @@ TEST_F(AccessibilityTest, TheWholeWindowWorksFromTheKeyboard) {
   EXPECT_STREQ(theApp.m_szLanguage, "DE");
 }
 
+// A flat flag draws no frame of its own; the one with the focus has the
+// dotted rectangle around its edge.
+TEST_F(AccessibilityTest, TheFocusedFlagShowsItsFocus) {
+  ASSERT_TRUE(Open());
+  QWidget* flag = Control(IDC_LANG_DE);
+  const QImage unfocused = flag->grab().toImage();
+  flag->setFocus(Qt::TabFocusReason);
+  const QImage focused = flag->grab().toImage();
+  EXPECT_NE(focused.pixel(0, 0), unfocused.pixel(0, 0));
+  EXPECT_EQ(focused.pixel(flag->width() / 2, flag->height() / 2),
+            unfocused.pixel(flag->width() / 2, flag->height() / 2));
+}
+
 }  // namespace
