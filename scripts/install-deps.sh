@@ -10,6 +10,7 @@ packages=(
   fonts-liberation            # Arial's metric twin for the result field
   locales-all                 # a German locale, to test the decimal point
   xvfb xauth x11-utils imagemagick xdotool  # the README's pictures
+  dpkg-dev desktop-file-utils # the packages and the check of their desktop entry
 )
 
 missing=()

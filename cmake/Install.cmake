@@ -1,0 +1,38 @@
+# Where an install puts things. The programs look for their language files
+# and keep Vardex.ini beside themselves, so they and the language files
+# always share one folder:
+# - on Windows that folder is the install prefix itself, a portable folder;
+# - elsewhere it is libexec/vardex, with links in bin/ for the command
+#   line, and the desktop entry and the icons where desktops look for them.
+#   The links are relative, so the installed tree can be moved as a whole.
+include(GNUInstallDirs)
+
+if(WIN32)
+  set(VARDEX_PROGRAM_DIR .)
+else()
+  set(VARDEX_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/vardex)
+endif()
+
+set(vardex_programs vardex)
+install(TARGETS ${vardex_programs} RUNTIME DESTINATION ${VARDEX_PROGRAM_DIR})
+foreach(language EN DE ES)
+  install(FILES ${PROJECT_SOURCE_DIR}/res/Vardex_${language}.ini DESTINATION ${VARDEX_PROGRAM_DIR})
+endforeach()
+
+if(NOT WIN32)
+  foreach(program ${vardex_programs})
+    install(CODE "
+      set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+      file(MAKE_DIRECTORY \"\${bin}\")
+      file(RELATIVE_PATH target \"/${CMAKE_INSTALL_BINDIR}\" \"/${VARDEX_PROGRAM_DIR}/${program}\")
+      message(STATUS \"Linking: \${bin}/${program} -> \${target}\")
+      file(CREATE_LINK \"\${target}\" \"\${bin}/${program}\" SYMBOLIC)")
+  endforeach()
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/vardex.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  foreach(size 16 24 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/res/icon_${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME vardex.png)
+  endforeach()
+endif()

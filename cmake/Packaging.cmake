@@ -1,0 +1,18 @@
+# Packages of the installed tree: a .tar.gz that unpacks anywhere and a
+# .deb that installs under /usr.
+set(CPACK_PACKAGE_NAME vardex)
+set(CPACK_PACKAGE_VENDOR "Telvara Systems")
+set(CPACK_PACKAGE_CONTACT "Telvara Systems")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Disk storage planner for Telvara Systems' network video recorders")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://${VARDEX_HOME_PAGE}")
+set(CPACK_PACKAGE_FILE_NAME vardex-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME})
+set(CPACK_GENERATOR TGZ DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The Qt and C++ library packages the programs link against.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The .tar.gz keeps the tree as it is; only the .deb goes under /usr.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackagingPrefix.cmake)
+include(CPack)
