@@ -36,7 +36,9 @@ std::vector<Answer> Calculate(const CalcOptions& options) {
   inputs.smartRecording = options.motionPercent || options.events;
   inputs.eventCount = eventCount;
   inputs.eventDuration = eventMinutes;
-  // As in the dialog, the motion list is not read once there is event input.
+  // The dialog reads no motion once there is event input; handing over the
+  // same inputs keeps the two answers alike by more than the calculation's
+  // own precedence.
   if (!options.events) inputs.motion = motion;
 
   std::vector<Answer> answers;
