@@ -1,6 +1,7 @@
 // Just enough of a JSON reader to check what vardex-calc prints: values
 // keep their kind, object members their order and numbers their text.
-// Escapes of UTF-16 surrogates are not needed and read as invalid.
+// The program escapes only ASCII characters: a "\u" escape beyond ASCII
+// reads as invalid.
 #pragma once
 
 #include <cstddef>
@@ -151,8 +152,8 @@ private:
         text += meaning[at];
       } else if (escape == 'u') {
         const std::optional<unsigned> code = HexCode();
-        if (!code || (*code >= 0xD800 && *code <= 0xDFFF)) return std::nullopt;
-        AppendUtf8(text, *code);
+        if (!code || *code >= 0x80) return std::nullopt;
+        text += static_cast<char>(*code);
       } else {
         return std::nullopt;
       }
@@ -173,19 +174,6 @@ private:
       code = code * 16 + static_cast<unsigned>(digit);
     }
     return code;
-  }
-
-  static void AppendUtf8(std::string& text, unsigned code) {
-    if (code < 0x80) {
-      text += static_cast<char>(code);
-    } else if (code < 0x800) {
-      text += static_cast<char>(0xC0 | (code >> 6));
-      text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      text += static_cast<char>(0xE0 | (code >> 12));
-      text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      text += static_cast<char>(0x80 | (code & 0x3F));
-    }
   }
 
   std::string_view text_;
