@@ -4,6 +4,7 @@
 
 #include "dialog/resource.h"
 #include "link/home_page.h"
+#include "texts/version_line.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using ui::kNoId;
 // height. These lines read the same in every language.
 constexpr std::array<ui::ControlTemplate, 7> kControls{{
     {kNoId, "IDC_ABOUT_ICON", ControlKind::Icon, false, {40, 46, 20, 20}, "", IDR_MAINFRAME},
-    {kNoId, "IDC_VERSION_LINE", ControlKind::Text, false, {73, 50, 119, 8}, "Vardex Version 1.0"},
+    {kNoId, "IDC_VERSION_LINE", ControlKind::Text, false, {73, 50, 119, 8}, kVersionLine},
     {kNoId, "IDC_NOTICE_LINE", ControlKind::Text, false, {73, 94, 119, 8},
      "Copyright \u00A9 2026 Telvara Systems"},
     {ui::IDOK, "IDOK", ControlKind::DefaultPushButton, true, {208, 113, 50, 14}, "OK"},

@@ -43,6 +43,14 @@ bool CanNameFile(std::string_view code) {
   });
 }
 
+std::optional<fs::path> LanguageFile(const char* code) {
+  return ProgramFile("Vardex_" + std::string(code) + ".ini");
+}
+
+bool IsLanguageFile(const fs::path& path, const char* code) {
+  return CanNameFile(code) && FileExists(path.string().c_str());
+}
+
 }  // namespace
 
 int FileExists(const char* path) {
@@ -63,12 +71,16 @@ void UnescapeNewlines(char* s) {
   *out = '\0';
 }
 
+int LanguageFileExists(const char* code) {
+  const std::optional<fs::path> path = LanguageFile(code);
+  return path && IsLanguageFile(*path, code) ? 1 : 0;
+}
+
 int LoadLanguageFile(const char* code, int showError) {
-  const std::optional<fs::path> path =
-      ProgramFile("Vardex_" + std::string(code) + ".ini");
+  const std::optional<fs::path> path = LanguageFile(code);
   if (!path) return 0;
 
-  if (!CanNameFile(code) || !FileExists(path->string().c_str())) {
+  if (!IsLanguageFile(*path, code)) {
     if (showError)
       platform::ShowInfoMessage("Language File not found",
                                 Text(MAIN_WINDOWTITLE));

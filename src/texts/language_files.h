@@ -14,6 +14,10 @@ int FileExists(const char* path);
 // place. Any other backslash stays, a final one too.
 void UnescapeNewlines(char* s);
 
+// 1 when the code may name a file and its language file exists beside the
+// program: the test LoadLanguageFile makes before it reads.
+int LanguageFileExists(const char* code);
+
 // Replaces the texts of the table from the file of the language code, in
 // table order, up to the first key that is missing, empty or reads as
 // "VALUENOTFOUND". A missing file changes nothing and, when showError is

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // True when bytes are well-formed UTF-8 (plain ASCII is).
@@ -12,3 +13,7 @@ bool IsValidUtf8(std::string_view bytes);
 // character in two: in a UTF-8 text a character spans several bytes, in any
 // other text each byte is one.
 std::string_view CutToCharacters(std::string_view bytes, std::size_t maxBytes);
+
+// The text as UTF-8: valid UTF-8 stays as it is, anything else is read as
+// Windows-1252, so files from an old editor and from a new one both show.
+std::string TableTextToUtf8(std::string_view bytes);

@@ -1,6 +1,5 @@
-// The one place where the 8-bit texts of the table and of the language files
-// become Qt strings: valid UTF-8 is read as UTF-8, anything else as
-// Windows-1252, so files from an old editor and from a new one both show.
+// Where the 8-bit texts of the table and of the language files become Qt
+// strings, by the core's one rule for their encoding (TableTextToUtf8).
 #pragma once
 
 #include <QString>

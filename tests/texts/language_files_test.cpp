@@ -219,6 +219,24 @@ TEST_F(LanguageFilesTest, CodeOfLettersDigitsDashAndUnderscoreLoads) {
   EXPECT_EQ(LoadLanguageFile("a-_9", 1), 1);
 }
 
+TEST_F(LanguageFilesTest, ExistsOnlyForAFileBesideTheProgram) {
+  WriteBytes(dir_ / "Vardex_XX.ini", LanguageFile());
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir_.path());
+
+  const int besideProgram = LanguageFileExists("XX");
+  const int otherCode = LanguageFileExists("YY");
+  platform::OverrideExecutablePath(fs::path());
+  const int noProgramFolder = LanguageFileExists("XX");
+  fs::current_path(previous);
+
+  EXPECT_EQ(besideProgram, 1);
+  EXPECT_EQ(otherCode, 0);
+  EXPECT_EQ(noProgramFolder, 0);
+  ExpectTableUnchanged();
+  EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(LanguageFilesTest, NoExecutablePathReadsAndWritesNothing) {
   // A folder that is not the program's must stay as it is, even as the
   // current one.
@@ -274,6 +292,7 @@ TEST_P(UnsafeCodeTest, TreatedAsMissingFile) {
   fs::create_directories((dir_ / row.file).parent_path());
   WriteBytes(dir_ / row.file, LanguageFile());
 
+  EXPECT_EQ(LanguageFileExists(row.code.c_str()), 0);
   EXPECT_EQ(LoadLanguageFile(row.code.c_str(), 0), 0);
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(LoadLanguageFile(row.code.c_str(), 1), 0);

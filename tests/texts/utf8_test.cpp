@@ -71,4 +71,45 @@ TEST_P(CutToCharactersTest, Cuts) {
 INSTANTIATE_TEST_SUITE_P(Bytes, CutToCharactersTest, testing::ValuesIn(kCutRows),
                          RowName<CutRow>);
 
+struct ToUtf8Row {
+  const char* name;
+  std::string bytes;
+  std::string utf8;
+};
+
+const ToUtf8Row kToUtf8Rows[] = {
+    {"Empty", "", ""},
+    {"AsciiKept", "Days 12.50\n", "Days 12.50\n"},
+    {"Utf8Kept", "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC", "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC"},
+    {"Windows1252Letters", "Gr\xF6\xDF" "e", "Gr\xC3\xB6\xC3\x9F" "e"},
+    {"Windows1252Euro", "\x80", "\xE2\x82\xAC"},
+    {"Windows1252TradeMark", "\x99", "\xE2\x84\xA2"},
+    {"Windows1252YWithDiaeresis", "\x9F", "\xC5\xB8"},
+    // The five bytes Windows-1252 leaves undefined keep their C1 code points.
+    {"Windows1252Undefined", "\x81\x8D\x8F\x90\x9D",
+     "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+    {"Latin1Upper", "\xA0\xFF", "\xC2\xA0\xC3\xBF"},
+    // Not UTF-8, though a part looks like it: the whole text is Windows-1252.
+    {"Utf8FollowedByOtherByte", "\xC3\xB6\xFC", "\xC3\x83\xC2\xB6\xC3\xBC"},
+};
+
+class TableTextToUtf8Test : public testing::TestWithParam<ToUtf8Row> {};
+
+TEST_P(TableTextToUtf8Test, Converts) {
+  EXPECT_EQ(TableTextToUtf8(GetParam().bytes), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, TableTextToUtf8Test, testing::ValuesIn(kToUtf8Rows),
+                         RowName<ToUtf8Row>);
+
+TEST(TableTextToUtf8, EveryByteAloneGivesOneValidCharacter) {
+  for (int byte = 1; byte < 256; ++byte) {
+    const std::string utf8 = TableTextToUtf8(std::string(1, static_cast<char>(byte)));
+    EXPECT_TRUE(IsValidUtf8(utf8)) << "byte " << byte;
+    // ASCII stays one byte; every other code point of the set needs two or three.
+    EXPECT_EQ(utf8.size() == 1, byte < 0x80) << "byte " << byte;
+    EXPECT_LE(utf8.size(), 3u) << "byte " << byte;
+  }
+}
+
 }  // namespace

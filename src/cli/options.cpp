@@ -1,0 +1,252 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t kLargestValue = std::numeric_limits<std::int32_t>::max();
+
+enum Option : std::size_t {
+  kDisk,
+  kDays,
+  kModel,
+  kCameras,
+  kHours,
+  kPicture,
+  kMotion,
+  kEvents,
+  kMinutes,
+  kLang,
+  kJson,
+  kHelp,
+  kVersion,
+  kOptionCount
+};
+
+struct OptionName {
+  std::string_view name;
+  bool takesValue;
+};
+
+constexpr std::array<OptionName, kOptionCount> kOptions{{
+    {"--disk", true},
+    {"--days", true},
+    {"--model", true},
+    {"--cameras", true},
+    {"--hours", true},
+    {"--picture", true},
+    {"--motion", true},
+    {"--events", true},
+    {"--minutes", true},
+    {"--lang", true},
+    {"--json", false},
+    {"--help", false},
+    {"--version", false},
+}};
+
+// An option as the command line gives it; a value option without its value
+// is present with no value.
+struct Given {
+  bool present = false;
+  std::optional<std::string_view> value;
+};
+using GivenOptions = std::array<Given, kOptionCount>;
+
+// Thrown by the readers below and caught in ParseCommandLine: the first
+// mistake ends the reading.
+[[noreturn]] void Reject(std::string message) { throw UsageError{std::move(message)}; }
+
+std::string Name(Option option) { return std::string(kOptions[option].name); }
+
+// Control characters would break the one line of the message.
+std::string Printable(std::string_view text) {
+  std::string printable(text);
+  std::replace_if(printable.begin(), printable.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
+  return printable;
+}
+
+std::optional<Option> FindOption(std::string_view name) {
+  for (std::size_t i = 0; i < kOptions.size(); ++i)
+    if (kOptions[i].name == name) return static_cast<Option>(i);
+  return std::nullopt;
+}
+
+// Sorts the arguments by option. A value is the rest after "=", or the next
+// argument unless that is an option itself.
+GivenOptions Split(std::span<const char* const> arguments) {
+  GivenOptions given;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (!argument.starts_with('-'))
+      Reject("unexpected argument " + Printable(argument) +
+             ": every value follows its option (see --help)");
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const std::optional<Option> option = FindOption(name);
+    if (!option) Reject("unknown option " + Printable(name) + " (see --help)");
+
+    Given& entry = given[*option];
+    if (entry.present) Reject(Name(*option) + " is given twice: give it once");
+    entry.present = true;
+    const bool takesValue = kOptions[*option].takesValue;
+    if (equals != std::string_view::npos) {
+      if (!takesValue) Reject(Name(*option) + " takes no value");
+      entry.value = argument.substr(equals + 1);
+    } else if (takesValue && i + 1 < arguments.size() &&
+               !std::string_view(arguments[i + 1]).starts_with("--")) {
+      entry.value = arguments[++i];
+    }
+  }
+  return given;
+}
+
+// Digits only: no sign, no blanks, no exponent, nothing after them.
+std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t smallest,
+                                        std::int64_t largest) {
+  if (text.empty() || !std::all_of(text.begin(), text.end(),
+                                   [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  std::int64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || number < smallest || number > largest) return std::nullopt;
+  return number;
+}
+
+// The value of a given option that needs one.
+std::string_view ValueOf(const Given& given, Option option, const std::string& accepts) {
+  if (!given.present) Reject(Name(option) + " is required: " + accepts);
+  if (!given.value) Reject(Name(option) + " needs a value: " + accepts);
+  return *given.value;
+}
+
+std::int32_t NumberOf(const Given& given, Option option, std::int64_t smallest,
+                      std::int64_t largest, const std::string& accepts) {
+  const std::optional<std::int64_t> number =
+      WholeNumber(ValueOf(given, option, accepts), smallest, largest);
+  if (!number) Reject(Name(option) + " must be " + accepts);
+  return static_cast<std::int32_t>(*number);
+}
+
+// "one of a, b, c" from the names of a table's entries.
+template <class Entries, class NameOf>
+std::string OneOf(const Entries& entries, NameOf nameOf) {
+  std::string text = "one of ";
+  for (const auto& entry : entries) {
+    if (&entry != entries.data()) text += ", ";
+    text += nameOf(entry);
+  }
+  return text;
+}
+
+// "a whole number of GB from 0 to 10"; the unit may be left out.
+std::string Range(std::int64_t smallest, std::int64_t largest, std::string_view unit = "") {
+  return "a whole number " + (unit.empty() ? "" : "of " + std::string(unit) + " ") + "from " +
+         std::to_string(smallest) + " to " + std::to_string(largest);
+}
+
+void ReadMode(const GivenOptions& given, CalcOptions& options) {
+  const bool disk = given[kDisk].present;
+  if (disk && given[kDays].present)
+    Reject("--disk and --days exclude each other: give one of them");
+  if (!disk && !given[kDays].present)
+    Reject("--disk or --days is required: the disk size in GB or the number of days");
+
+  const Option option = disk ? kDisk : kDays;
+  options.mode = disk ? CalcMode::Time : CalcMode::Disk;
+  const std::string accepts =
+      Range(0, kLargestValue, disk ? "GB" : "days") + ", or a comma list of them";
+  std::string_view list = ValueOf(given[option], option, accepts);
+  for (;;) {
+    const std::size_t comma = list.find(',');
+    const std::optional<std::int64_t> value = WholeNumber(list.substr(0, comma), 0, kLargestValue);
+    if (!value) Reject(Name(option) + " must be " + accepts);
+    options.values.push_back(static_cast<std::int32_t>(*value));
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+void ReadModel(const GivenOptions& given, CalcOptions& options) {
+  const std::string accepts =
+      OneOf(kRecorderModels, [](const RecorderModel& model) { return model.name; }) +
+      " (exactly as written)";
+  options.model = FindRecorderModel(ValueOf(given[kModel], kModel, accepts));
+  if (options.model == nullptr) Reject("--model must be " + accepts);
+}
+
+void ReadPicture(const GivenOptions& given, CalcOptions& options) {
+  const std::string accepts =
+      OneOf(kPictureKeys, [](const PictureKey& picture) { return picture.key; });
+  const std::string_view key = ValueOf(given[kPicture], kPicture, accepts);
+  const auto* picture = std::find_if(kPictureKeys.begin(), kPictureKeys.end(),
+                                     [key](const PictureKey& entry) { return entry.key == key; });
+  if (picture == kPictureKeys.end()) Reject("--picture must be " + accepts);
+  options.picture = picture->text;
+}
+
+void ReadSmartRecording(const GivenOptions& given, CalcOptions& options) {
+  if (given[kMotion].present) {
+    const std::string accepts = Range(10, 90, "percent") + " in steps of ten";
+    const std::int32_t percent = NumberOf(given[kMotion], kMotion, 10, 90, accepts);
+    if (percent % 10 != 0) Reject("--motion must be " + accepts);
+    options.motionPercent = percent;
+  }
+
+  const bool events = given[kEvents].present;
+  if (events != given[kMinutes].present)
+    Reject(std::string(events ? "--events needs --minutes" : "--minutes needs --events") +
+           " too: both whole numbers from 0 to " + std::to_string(kLargestValue));
+  if (!events) return;
+  options.events = EventInput{
+      NumberOf(given[kEvents], kEvents, 0, kLargestValue,
+               Range(0, kLargestValue, "events a day")),
+      NumberOf(given[kMinutes], kMinutes, 0, kLargestValue,
+               Range(0, kLargestValue, "minutes an event"))};
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Two letters in either case: the code can name no file but a language
+// file beside the program.
+void ReadLanguage(const GivenOptions& given, CalcOptions& options) {
+  if (!given[kLang].present) return;
+  const std::string accepts = "a two-letter language code such as DE or es";
+  const std::string_view code = ValueOf(given[kLang], kLang, accepts);
+  if (code.size() != 2 || !std::all_of(code.begin(), code.end(), IsAsciiLetter))
+    Reject("--lang must be " + accepts);
+  for (const char c : code)
+    options.language += c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// In the order of the usage line, so that the first mistake there is the
+// one reported; the model comes before the cameras it limits.
+CalcOptions ReadCalcOptions(const GivenOptions& given) {
+  CalcOptions options;
+  ReadMode(given, options);
+  ReadModel(given, options);
+  options.cameras = NumberOf(
+      given[kCameras], kCameras, 1, options.model->cameras,
+      Range(1, options.model->cameras) + " for " + std::string(options.model->name));
+  options.hours = NumberOf(given[kHours], kHours, 1, 24, Range(1, 24));
+  ReadPicture(given, options);
+  ReadSmartRecording(given, options);
+  ReadLanguage(given, options);
+  options.json = given[kJson].present;
+  return options;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const char* const> arguments) {
+  try {
+    const GivenOptions given = Split(arguments);
+    if (given[kHelp].present) return HelpRequest{};
+    if (given[kVersion].present) return VersionRequest{};
+    return ReadCalcOptions(given);
+  } catch (const UsageError& error) {
+    return error;
+  }
+}

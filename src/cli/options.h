@@ -1,0 +1,66 @@
+// The command line of vardex-calc: the question (days a disk holds, or the
+// disk some days need), the recorder's settings, the language and the form
+// of the answer.
+//
+// Every value is checked here, so the calculation gets only inputs that the
+// dialog's own lists and fields could hold.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/recorder_models.h"
+#include "calc/storage_calc.h"
+#include "texts/text_table.h"
+
+// The keys of --picture and the entries of the picture-size list they stand
+// for; the calculation finds the size by the entry's current text.
+struct PictureKey {
+  std::string_view key;
+  TextId text;
+};
+inline constexpr std::array<PictureKey, 6> kPictureKeys{{
+    {"full", COMBO_MODE_FULLSIZE},
+    {"15", COMBO_MODE_SMALL},
+    {"20", COMBO_MODE_MIDDLE},
+    {"30", COMBO_MODE_BIG},
+    {"35", COMBO_MODE_LARGE},
+    {"huge", COMBO_MODE_HUGESIZE},
+}};
+
+struct EventInput {
+  std::int32_t count;
+  std::int32_t minutes;
+};
+
+struct CalcOptions {
+  CalcMode mode = CalcMode::Time;
+  std::vector<std::int32_t> values;  // disk sizes in GB or numbers of days
+  const RecorderModel* model = nullptr;
+  int cameras = 0;
+  int hours = 0;
+  TextId picture = COMBO_MODE_FULLSIZE;
+  // Smart recording is on when either is given; events win over motion.
+  std::optional<int> motionPercent;
+  std::optional<EventInput> events;
+  std::string language;  // an upper-case code, or empty for the built-in texts
+  bool json = false;
+};
+
+struct HelpRequest {};
+struct VersionRequest {};
+struct UsageError {
+  std::string message;  // one line, without the program's name
+};
+
+using CommandLine = std::variant<CalcOptions, HelpRequest, VersionRequest, UsageError>;
+
+// Reads the arguments after the program's name. --help, then --version,
+// win over everything but a malformed command line.
+CommandLine ParseCommandLine(std::span<const char* const> arguments);

@@ -1,0 +1,67 @@
+#include "cli/output.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+// Control characters, the quote and the backslash escaped; all else, UTF-8
+// included, as it is.
+std::string JsonString(std::string_view text) {
+  constexpr std::string_view kHexDigits = "0123456789abcdef";
+  std::string json = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (byte < 0x20) {
+      json += "\\u00";
+      json += kHexDigits[byte >> 4];
+      json += kHexDigits[byte & 0xFu];
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
+
+// JSON has no infinity and no NaN. Valid inputs never give one, but a
+// reader is better served by null than by a document it cannot parse.
+std::string ShownNumber(double value) {
+  return std::isfinite(value) ? FormatAnswer(value) : "null";
+}
+
+std::string ExactNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  std::array<char, 32> digits;  // the longest shortest form has 24 characters
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  return std::string(digits.data(), end.ptr);
+}
+
+std::string AnswerJson(const Answer& answer) {
+  const bool time = answer.mode == CalcMode::Time;
+  return std::string("{\"mode\": ") + (time ? "\"time\"" : "\"disk\"") +
+         ", \"input\": " + std::to_string(answer.input) +
+         ", \"value\": " + ShownNumber(answer.value) +
+         ", \"exact\": " + ExactNumber(answer.value) +
+         ", \"unit\": " + (time ? "\"days\"" : "\"GB\"") +
+         ", \"text\": " + JsonString(answer.line) + "}";
+}
+
+}  // namespace
+
+std::string AnswerLines(const std::vector<Answer>& answers) {
+  std::string lines;
+  for (const Answer& answer : answers) lines += answer.line + "\n";
+  return lines;
+}
+
+std::string AnswersJson(const std::vector<Answer>& answers) {
+  std::string json = "[\n";
+  for (const Answer& answer : answers)
+    json += "  " + AnswerJson(answer) + (&answer == &answers.back() ? "\n" : ",\n");
+  return json + "]\n";
+}

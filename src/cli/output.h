@@ -1,0 +1,16 @@
+// The two forms of the answers: one result line each, or a JSON array for
+// other programs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/calculation.h"
+
+// Each answer's line, each ended by a line feed.
+std::string AnswerLines(const std::vector<Answer>& answers);
+
+// [{"mode", "input", "value", "exact", "unit", "text"}, ...] with one
+// object a line: "value" is the shown number, "exact" the full double in
+// its shortest form that reads back the same.
+std::string AnswersJson(const std::vector<Answer>& answers);

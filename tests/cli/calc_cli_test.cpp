@@ -1,0 +1,289 @@
+// vardex-calc's answers, languages, help and version, from the built program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_run.h"
+#include "cli/language_file.h"
+#include "support/named_rows.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using named_rows::PrintTo;
+using named_rows::RowName;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+// ---------------------------------------------------------------------------
+// The dialog's calculation examples: the options, the line printed.
+
+struct ExampleRow {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string line;
+  std::vector<std::string> environment = {};  // changes to LC_ALL=C
+};
+
+const std::vector<std::string> kRxcRecorder{
+    "--model", "RX-C", "--cameras", "8", "--hours", "24", "--picture", "20"};
+const std::vector<std::string> kRxdRecorder{
+    "--model", "RX-D", "--cameras", "12", "--hours", "12", "--picture", "30"};
+
+const ExampleRow kExampleRows[] = {
+    {.name = "StartUpDiskGivesDays",
+     .arguments = Plus({"--disk", "500"}, kStartUpRecorder),
+     .line = "Recording time capacity in days: 20.23 Days"},
+    {.name = "StartUpDaysGiveDisk",
+     .arguments = Plus({"--days", "30"}, kStartUpRecorder),
+     .line = "Minimal needed hard disk size: 741.58 GB"},
+    {.name = "Motion",
+     .arguments = Plus(Plus({"--disk", "500"}, kRxcRecorder), {"--motion", "30"}),
+     .line = "Recording time capacity in days: 12.23 Days"},
+    {.name = "EventsWinOverMotion",
+     .arguments = Plus(Plus({"--disk", "500"}, kRxcRecorder),
+                       {"--motion", "30", "--events", "10", "--minutes", "6"}),
+     .line = "Recording time capacity in days: 37.47 Days"},
+    {.name = "WithoutSmartRecordingFullRate",
+     .arguments = Plus({"--disk", "500"}, kRxcRecorder),
+     .line = "Recording time capacity in days: 4.74 Days"},
+    {.name = "NoEventsGiveFullRate",
+     .arguments = Plus(Plus({"--disk", "500"}, kRxcRecorder),
+                       {"--motion", "30", "--events", "0", "--minutes", "6"}),
+     .line = "Recording time capacity in days: 4.74 Days"},
+    {.name = "ValuesAfterEquals",
+     .arguments = {"--days=7", "--model=RX-F", "--cameras=4", "--hours=8", "--picture=35"},
+     .line = "Minimal needed hard disk size: 672.91 GB"},
+    {.name = "MotionHalfTheTime",
+     .arguments = Plus(Plus({"--days", "14"}, kRxdRecorder), {"--motion", "50"}),
+     .line = "Minimal needed hard disk size: 726.75 GB"},
+    {.name = "MotionLeftOut",
+     .arguments = Plus({"--days", "14"}, kRxdRecorder),
+     .line = "Minimal needed hard disk size: 1245.85 GB"},
+    // 100 events of 30 minutes: 50 hours at the full rate in one hour of
+    // recording, taken as they are.
+    {.name = "EventsLongerThanTheRecordingHours",
+     .arguments = {"--disk", "500", "--model", "RX-A", "--cameras", "4", "--hours", "1",
+                   "--picture", "full", "--events", "100", "--minutes", "30"},
+     .line = "Recording time capacity in days: 281.88 Days"},
+    {.name = "NoDisk",
+     .arguments = Plus({"--disk", "0"}, kStartUpRecorder),
+     .line = "Recording time capacity in days: 0.00 Days"},
+    {.name = "NoDays",
+     .arguments = Plus({"--days", "0"}, kStartUpRecorder),
+     .line = "Minimal needed hard disk size: 0.00 GB"},
+    {.name = "SmallestPictures",
+     .arguments = {"--disk", "500", "--model", "RX-A", "--cameras", "4", "--hours", "24",
+                   "--picture", "15"},
+     .line = "Recording time capacity in days: 33.71 Days"},
+    {.name = "HugePictures",
+     .arguments = {"--disk", "500", "--model", "RX-A", "--cameras", "4", "--hours", "24",
+                   "--picture", "huge"},
+     .line = "Recording time capacity in days: 10.11 Days"},
+    // A German locale writes decimal commas; the answer keeps its point.
+    {.name = "GermanLocaleKeepsThePoint",
+     .arguments = Plus({"--disk", "500"}, kStartUpRecorder),
+     .line = "Recording time capacity in days: 20.23 Days",
+     .environment = {"LC_ALL=de_DE.UTF-8"}},
+};
+
+class CliExample : public testing::TestWithParam<ExampleRow> {};
+
+TEST_P(CliExample, PrintsTheResultLine) {
+  const ExampleRow& row = GetParam();
+  const CliResult result = RunCli(kBuiltCli, row.arguments, row.environment);
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, row.line + "\n");
+  EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, CliExample, testing::ValuesIn(kExampleRows),
+                         RowName<ExampleRow>);
+
+// ---------------------------------------------------------------------------
+// A comma list: the line of each value, as a run of its own prints it, in
+// the order given.
+
+struct ListRow {
+  const char* name;
+  const char* option;
+  std::vector<std::string> values;
+};
+
+const ListRow kListRows[] = {
+    {"DiskSizes", "--disk", {"1000", "0", "2147483647", "500"}},
+    {"Days", "--days", {"30", "7", "0", "30"}},
+};
+
+class CliList : public testing::TestWithParam<ListRow> {};
+
+TEST_P(CliList, PrintsOneLinePerValueInOrder) {
+  const ListRow& row = GetParam();
+  std::string list;
+  std::string expected;
+  for (const std::string& value : row.values) {
+    list += (list.empty() ? "" : ",") + value;
+    expected += RunCli(kBuiltCli, Plus({row.option, value}, kStartUpRecorder)).out;
+  }
+
+  const CliResult result = RunCli(kBuiltCli, Plus({row.option, list}, kStartUpRecorder));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_EQ(Lines(result.out).size(), row.values.size());
+  EXPECT_EQ(result.out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, CliList, testing::ValuesIn(kListRows), RowName<ListRow>);
+
+// ---------------------------------------------------------------------------
+// Languages: the shipped files beside the built program, and files of the
+// test's own beside a copy.
+
+struct LanguageRow {
+  const char* name;
+  const char* code;
+  const char* option;
+  std::string line;
+};
+
+const LanguageRow kLanguageRows[] = {
+    {"German", "DE", "--disk", "Aufnahmedauer in Tagen: 20.23 Tage"},
+    {"GermanInLowerCase", "de", "--days", "Mindestens ben\u00F6tigte Festplattengr\u00F6\u00DFe: 741.58 GB"},
+    {"SpanishMixedCase", "eS", "--disk", "Capacidad de grabaci\u00F3n en d\u00EDas: 20.23 d\u00EDas"},
+    {"EnglishFile", "EN", "--disk", "Recording time capacity in days: 20.23 Days"},
+};
+
+class CliShippedLanguage : public testing::TestWithParam<LanguageRow> {};
+
+// The picture size is found by the language's own text ("Volle Größe
+// (25KB)"), so the number stays the English one.
+TEST_P(CliShippedLanguage, PrintsTheLineInThatLanguage) {
+  const LanguageRow& row = GetParam();
+  const std::string value = row.option == std::string("--disk") ? "500" : "30";
+  const CliResult result =
+      RunCli(kBuiltCli, Plus(Plus({row.option, value}, kStartUpRecorder), {"--lang", row.code}));
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, row.line + "\n");
+  EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CliShippedLanguage, testing::ValuesIn(kLanguageRows),
+                         RowName<LanguageRow>);
+
+TEST(CliLanguage, Windows1252FilePrintsUtf8) {
+  const CliCopy copy;
+  WriteBytes(copy / "Vardex_FR.ini",
+             LanguageFile({{COMBO_MODE_FULLSIZE, "Taille compl\xE8te (25 Ko)"},
+                           {UNIT_CALC_TIME, "jours"},
+                           {TXT_TIME_RESULT, "\nDur\xE9" "e d'enregistrement en jours\x85"}}));
+
+  const CliResult result = copy.Run(Plus({"--disk", "500", "--lang", "fr"}, kStartUpRecorder));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, "Dur\xC3\xA9" "e d'enregistrement en jours\xE2\x80\xA6 20.23 jours\n");
+}
+
+TEST(CliLanguage, SavedChoiceOfTheWindowIsNeitherReadNorWritten) {
+  const CliCopy copy;
+  const std::string settings = "[Languages]\r\nLanguageID=DE\r\n";
+  WriteBytes(copy / "Vardex.ini", settings);
+  fs::copy_file(kBuiltCli.parent_path() / "Vardex_DE.ini", copy / "Vardex_DE.ini");
+
+  const CliResult result = copy.Run(Plus({"--disk", "500"}, kStartUpRecorder));
+
+  EXPECT_EQ(result.out, "Recording time capacity in days: 20.23 Days\n");
+  EXPECT_EQ(ReadBytes(copy / "Vardex.ini"), settings);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(copy.path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"vardex-calc", "Vardex.ini", "Vardex_DE.ini"}));
+}
+
+// The file must lie beside the program: one in the current folder does not
+// count.
+TEST(CliLanguage, FileInTheCurrentFolderIsNotTaken) {
+  const CliCopy copy;
+  const fs::path previous = fs::current_path();
+  fs::current_path(kBuiltCli.parent_path());
+  const CliResult result = copy.Run(Plus({"--disk", "500", "--lang", "DE"}, kStartUpRecorder));
+  fs::current_path(previous);
+
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "vardex-calc: --lang DE names no language file: Vardex_DE.ini is not beside the "
+            "program\n");
+}
+
+// ---------------------------------------------------------------------------
+// Help and version.
+
+TEST(CliVersion, PrintsTheAboutBoxLine) {
+  const CliResult result = RunCli(kBuiltCli, {"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "Vardex Version 1.0\n");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(CliHelp, ExplainsEveryOptionWithAnExample) {
+  const CliResult result = RunCli(kBuiltCli, {"--help"});
+  ASSERT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+
+  const std::vector<std::string> lines = Lines(result.out);
+  for (const char* option : {"--disk", "--days", "--model", "--cameras", "--hours", "--picture",
+                             "--motion", "--events", "--minutes", "--lang", "--json", "--help",
+                             "--version"}) {
+    // "  --option ..." starts its block; an "Example: --option" line ends it.
+    bool explained = false;
+    for (std::size_t i = 0; i < lines.size() && !explained; ++i) {
+      if (!lines[i].starts_with("  " + std::string(option))) continue;
+      for (std::size_t j = i + 1; j < lines.size() && lines[j].starts_with("      "); ++j)
+        explained = explained ||
+                    lines[j].starts_with("      Example: " + std::string(option));
+    }
+    EXPECT_TRUE(explained) << option;
+  }
+}
+
+// Each example command of the help, run, prints the lines shown under it.
+TEST(CliHelp, ExamplesPrintWhatTheHelpShows) {
+  const std::vector<std::string> lines = Lines(RunCli(kBuiltCli, {"--help"}).out);
+  const std::string prompt = "  vardex-calc ";
+  int examples = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].starts_with(prompt)) continue;
+    std::vector<std::string> arguments;
+    std::istringstream words(lines[i].substr(prompt.size()));
+    for (std::string word; words >> word;) arguments.push_back(word);
+    std::string shown;
+    for (std::size_t j = i + 1; j < lines.size() && lines[j].starts_with("      "); ++j)
+      shown += lines[j].substr(6) + "\n";
+
+    const CliResult result = RunCli(kBuiltCli, arguments);
+    EXPECT_EQ(result.status, 0) << lines[i];
+    EXPECT_EQ(result.out, shown) << lines[i];
+    ++examples;
+  }
+  EXPECT_GT(examples, 0);
+}
+
+TEST(CliHelp, WinsOverMissingOptions) {
+  const CliResult result = RunCli(kBuiltCli, {"--disk", "500", "--help"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, RunCli(kBuiltCli, {"--help"}).out);
+  EXPECT_EQ(result.err, "");
+}
+
+}  // namespace

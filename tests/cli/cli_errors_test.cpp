@@ -1,0 +1,160 @@
+// Mistakes on vardex-calc's command line: each gives status 2, one line on
+// standard error that names the option, and nothing on standard output.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/cli_run.h"
+#include "support/named_rows.h"
+
+namespace {
+
+using named_rows::PrintTo;
+using named_rows::RowName;
+
+const std::vector<std::pair<std::string, std::string>> kValidOptions{
+    {"--disk", "500"}, {"--model", "RX-A"}, {"--cameras", "4"}, {"--hours", "24"},
+    {"--picture", "full"}};
+
+// The valid command with changes: a value replaces the option's or adds the
+// option, nothing leaves it out; extra arguments follow as they are.
+std::vector<std::string> ValidWith(
+    const std::vector<std::pair<std::string, std::optional<std::string>>>& changes,
+    const std::vector<std::string>& extra = {}) {
+  std::vector<std::pair<std::string, std::optional<std::string>>> options(kValidOptions.begin(),
+                                                                          kValidOptions.end());
+  for (const auto& [option, value] : changes) {
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [&](const auto& entry) { return entry.first == option; });
+    if (found != options.end())
+      found->second = value;
+    else
+      options.emplace_back(option, value);
+  }
+  std::vector<std::string> arguments;
+  for (const auto& [option, value] : options)
+    if (value) arguments.insert(arguments.end(), {option, *value});
+  return Plus(arguments, extra);
+}
+
+std::vector<std::string> ValidPlus(const std::vector<std::string>& extra) {
+  return ValidWith({}, extra);
+}
+
+struct ErrorRow {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string names;           // a part of the message: the option at fault
+  std::string message = {};    // the whole line, where a row pins it
+};
+
+const ErrorRow kErrorRows[] = {
+    // The shape of the command line.
+    {"UnknownOption", ValidPlus({"--colour", "red"}), "--colour"},
+    {"UnknownOptionWithValue", ValidPlus({"--colour=red"}), "--colour"},
+    {"SingleDashOption", ValidPlus({"-h"}), "-h"},
+    {"ValueWithoutOption", ValidPlus({"600"}), "600"},
+    {"LineFeedInOptionStaysOnOneLine", ValidPlus({"--bad\nname"}), "--bad?name"},
+    {"OptionTwice", ValidPlus({"--hours", "12"}), "--hours",
+     "vardex-calc: --hours is given twice: give it once\n"},
+    {"OptionTwiceWithEquals", ValidPlus({"--model=RX-B"}), "--model"},
+    {"ValueMissingAtTheEnd", ValidPlus({"--lang"}), "--lang"},
+    {"ValueMissingBeforeNextOption",
+     {"--disk", "500", "--model", "--cameras", "4", "--hours", "24", "--picture", "full"},
+     "--model"},
+    {"FlagWithValue", ValidPlus({"--json=yes"}), "--json"},
+    {"HelpWithValue", ValidPlus({"--help=all"}), "--help"},
+    {"VersionWithValue", {"--version=2"}, "--version"},
+    // The question.
+    {"NoQuestion", ValidWith({{"--disk", std::nullopt}}), "--disk"},
+    {"BothQuestions", ValidPlus({"--days", "7"}), "--days",
+     "vardex-calc: --disk and --days exclude each other: give one of them\n"},
+    {"DiskNegative", ValidWith({{"--disk", "-1"}}), "--disk"},
+    {"DiskAboveRange", ValidWith({{"--disk", "2147483648"}}), "--disk"},
+    {"DiskFarAboveRange", ValidWith({{"--disk", "99999999999999999999999"}}), "--disk"},
+    {"DiskDecimal", ValidWith({{"--disk", "1.5"}}), "--disk"},
+    {"DiskExponent", ValidWith({{"--disk", "1e3"}}), "--disk"},
+    {"DiskEmptyAfterEquals", ValidWith({{"--disk", std::nullopt}}, {"--disk="}), "--disk"},
+    {"DiskListTrailingComma", ValidWith({{"--disk", "500,"}}), "--disk"},
+    {"DiskListLeadingComma", ValidWith({{"--disk", ",500"}}), "--disk"},
+    {"DiskListEmptyItem", ValidWith({{"--disk", "500,,1000"}}), "--disk"},
+    {"DiskListBadItem", ValidWith({{"--disk", "500,1k"}}), "--disk"},
+    {"DaysAboveRange", ValidWith({{"--disk", std::nullopt}, {"--days", "2147483648"}}),
+     "--days"},
+    {"DaysPlusSign", ValidWith({{"--disk", std::nullopt}, {"--days", "+7"}}), "--days"},
+    // The recorder.
+    {"NoModel", ValidWith({{"--model", std::nullopt}}), "--model"},
+    {"ModelInLowerCase", ValidWith({{"--model", "rx-a"}}), "--model",
+     "vardex-calc: --model must be one of RX-A, RX-B, RX-C, RX-D, RX-E, RX-F (exactly as "
+     "written)\n"},
+    {"ModelUnknown", ValidWith({{"--model", "RX-G"}}), "--model"},
+    {"ModelWithBlank", ValidWith({{"--model", "RX-A "}}), "--model"},
+    {"NoCameras", ValidWith({{"--cameras", std::nullopt}}), "--cameras"},
+    {"CamerasAboveModel", ValidWith({{"--cameras", "5"}}), "--cameras",
+     "vardex-calc: --cameras must be a whole number from 1 to 4 for RX-A\n"},
+    {"CamerasAboveOtherModel", ValidWith({{"--model", "RX-E"}, {"--cameras", "17"}}),
+     "--cameras", "vardex-calc: --cameras must be a whole number from 1 to 16 for RX-E\n"},
+    {"CamerasZero", ValidWith({{"--cameras", "0"}}), "--cameras"},
+    {"CamerasTrailingLetter", ValidWith({{"--cameras", "12x"}}), "--cameras"},
+    {"CamerasEmpty", ValidWith({{"--cameras", ""}}), "--cameras"},
+    {"CamerasSignOnly", ValidWith({{"--cameras", "+"}}), "--cameras"},
+    {"CamerasLeadingBlank", ValidWith({{"--cameras", " 4"}}), "--cameras"},
+    {"CamerasExponent", ValidWith({{"--cameras", "1e0"}}), "--cameras"},
+    {"CamerasPlusSign", ValidWith({{"--cameras", "+4"}}), "--cameras"},
+    {"CamerasMinusSign", ValidWith({{"--cameras", "-4"}}), "--cameras"},
+    {"CamerasHex", ValidWith({{"--cameras", "0x4"}}), "--cameras"},
+    {"NoHours", ValidWith({{"--hours", std::nullopt}}), "--hours"},
+    {"HoursZero", ValidWith({{"--hours", "0"}}), "--hours"},
+    {"HoursAboveDay", ValidWith({{"--hours", "25"}}), "--hours"},
+    {"HoursAsTheListShowsThem", ValidWith({{"--hours", " 9"}}), "--hours"},
+    {"NoPicture", ValidWith({{"--picture", std::nullopt}}), "--picture"},
+    {"PictureSizeNotAKey", ValidWith({{"--picture", "25"}}), "--picture"},
+    {"PictureKeyInUpperCase", ValidWith({{"--picture", "FULL"}}), "--picture"},
+    {"PictureListText", ValidWith({{"--picture", "15 KB"}}), "--picture"},
+    // Smart recording.
+    {"MotionZero", ValidWith({{"--motion", "0"}}), "--motion"},
+    {"MotionBetweenSteps", ValidWith({{"--motion", "35"}}), "--motion"},
+    {"MotionAboveRange", ValidWith({{"--motion", "100"}}), "--motion"},
+    {"MotionWithPercentSign", ValidWith({{"--motion", "30%"}}), "--motion"},
+    {"EventsWithoutMinutes", ValidWith({{"--events", "10"}}), "--events"},
+    {"MinutesWithoutEvents", ValidWith({{"--minutes", "6"}}), "--minutes"},
+    {"EventsAboveRange", ValidWith({{"--events", "2147483648"}, {"--minutes", "6"}}),
+     "--events"},
+    {"MinutesNegative", ValidWith({{"--events", "10"}, {"--minutes", "-6"}}), "--minutes"},
+    {"EventsInWords", ValidWith({{"--events", "ten"}, {"--minutes", "6"}}), "--events"},
+    // The language.
+    {"LanguageOneLetter", ValidWith({{"--lang", "D"}}), "--lang"},
+    {"LanguageThreeLetters", ValidWith({{"--lang", "DEU"}}), "--lang"},
+    {"LanguageDigit", ValidWith({{"--lang", "D1"}}), "--lang"},
+    {"LanguagePath", ValidWith({{"--lang", ".."}}), "--lang"},
+    {"LanguageEightBitLetter", ValidWith({{"--lang", "\xC3\xA9"}}), "--lang"},
+    {"LanguageEmpty", ValidWith({{"--lang", ""}}), "--lang"},
+    {"LanguageWithoutFile", ValidWith({{"--lang", "xx"}}), "--lang",
+     "vardex-calc: --lang XX names no language file: Vardex_XX.ini is not beside the "
+     "program\n"},
+};
+
+class CliError : public testing::TestWithParam<ErrorRow> {};
+
+TEST_P(CliError, GivesOneLineNamingTheOptionAndStatus2) {
+  const ErrorRow& row = GetParam();
+  const CliResult result = RunCli(kBuiltCli, row.arguments);
+
+  EXPECT_EQ(result.status, 2) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(result.err.starts_with("vardex-calc: ")) << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_TRUE(result.err.ends_with("\n")) << result.err;
+  EXPECT_NE(result.err.find(row.names), std::string::npos) << result.err;
+  if (!row.message.empty()) {
+    EXPECT_EQ(result.err, row.message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mistakes, CliError, testing::ValuesIn(kErrorRows), RowName<ErrorRow>);
+
+}  // namespace
