@@ -13,7 +13,7 @@ else()
   set(VARDEX_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/vardex)
 endif()
 
-set(vardex_programs vardex)
+set(vardex_programs vardex vardex-calc)
 install(TARGETS ${vardex_programs} RUNTIME DESTINATION ${VARDEX_PROGRAM_DIR})
 foreach(language EN DE ES)
   install(FILES ${PROJECT_SOURCE_DIR}/res/Vardex_${language}.ini DESTINATION ${VARDEX_PROGRAM_DIR})

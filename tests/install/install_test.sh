@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, moves the installed tree, runs
+# both programs from there, and makes the two packages.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build=${1:?build folder}
+work=$(mktemp -d)
+program=
+trap 'kill "$program" 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$work/first" >/dev/null
+# The links in bin/ are relative: the tree works wherever it lies.
+mv "$work/first" "$work/prefix"
+prefix=$work/prefix
+folder=$prefix/libexec/vardex
+
+for file in bin/vardex bin/vardex-calc libexec/vardex/Vardex_EN.ini libexec/vardex/Vardex_DE.ini \
+            libexec/vardex/Vardex_ES.ini share/applications/vardex.desktop \
+            share/icons/hicolor/48x48/apps/vardex.png share/icons/hicolor/256x256/apps/vardex.png; do
+  [ -e "$prefix/$file" ] || fail "not installed: $file"
+done
+desktop-file-validate "$prefix/share/applications/vardex.desktop"
+
+# The command line reads the language files of its own folder.
+line=$("$prefix/bin/vardex-calc" --disk 500 --model RX-A --cameras 4 --hours 24 --picture full --lang DE)
+grep -q '20.23' <<<"$line" || fail "vardex-calc printed: $line"
+[ "$line" != "$("$prefix/bin/vardex-calc" --disk 500 --model RX-A --cameras 4 --hours 24 --picture full)" ] ||
+  fail "--lang DE printed the English line: $line"
+
+# The window program starts from the link, finds its own folder and, when
+# it ends, keeps the language beside itself. It is ready to end once it
+# catches SIGTERM.
+QT_QPA_PLATFORM=offscreen "$prefix/bin/vardex" &
+program=$!
+for _ in $(seq 100); do
+  mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$program/status" 2>/dev/null || true)
+  [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )) && break
+  sleep 0.1
+done
+kill -TERM "$program"
+wait "$program" || fail "the program ended with status $?"
+program=
+grep -qx 'LanguageID=EN' "$folder/Vardex.ini" || fail "no Vardex.ini beside the program"
+[ ! -e "$prefix/bin/Vardex.ini" ] || fail "Vardex.ini written beside the link"
+
+# The packages hold the same tree: the .deb under /usr, the .tar.gz as it is.
+(cd "$build" && cpack -G "TGZ;DEB" -B "$work/packages" >/dev/null)
+listing=$(dpkg-deb -c "$work/packages"/vardex_*.deb)
+grep -q ' ./usr/libexec/vardex/vardex-calc$' <<<"$listing" || fail "the .deb lacks vardex-calc"
+tar -xzf "$work/packages"/vardex-*.tar.gz -C "$work"
+"$work"/vardex-*/bin/vardex-calc --version | grep -qx 'Vardex Version 1.0' ||
+  fail "the .tar.gz's vardex-calc does not run"
+echo "installed, ran and packaged"
