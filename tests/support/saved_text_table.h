@@ -10,9 +10,12 @@
 class SavedTextTable {
 public:
   SavedTextTable() { std::memcpy(saved_, g_textTable, sizeof saved_); }
-  ~SavedTextTable() { std::memcpy(g_textTable, saved_, sizeof saved_); }
+  ~SavedTextTable() { Restore(); }
   SavedTextTable(const SavedTextTable&) = delete;
   SavedTextTable& operator=(const SavedTextTable&) = delete;
+
+  // Puts the saved texts back at once.
+  void Restore() const { std::memcpy(g_textTable, saved_, sizeof saved_); }
 
   // The text an entry had when the test began.
   const char* Text(int index) const { return saved_[index].text; }
