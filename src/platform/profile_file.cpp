@@ -61,12 +61,18 @@ struct Line {
 };
 
 // Lines end with LF, CRLF or CR; a byte-order mark is no part of a line.
+// Each line end is found with two searches for a single byte, which are
+// many times faster than one search for either byte; the next LF is kept
+// until it is passed, so that a file without any costs one search for it,
+// not one a line.
 std::vector<Line> SplitLines(std::string_view bytes) {
   std::vector<Line> lines;
   std::size_t pos = bytes.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
+  std::size_t nextLf = bytes.find('\n', pos);
   while (pos < bytes.size()) {
-    std::size_t end = bytes.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = bytes.size();
+    if (nextLf < pos) nextLf = bytes.find('\n', pos);
+    const std::size_t lineEnd = std::min(nextLf, bytes.size());
+    const std::size_t end = std::min(bytes.substr(0, lineEnd).find('\r', pos), lineEnd);
     std::size_t endLength = 0;
     if (end < bytes.size())
       endLength = bytes.substr(end).starts_with("\r\n") ? 2 : 1;
@@ -221,17 +227,16 @@ ProfileFile ProfileFile::Load(const fs::path& path) {
 ProfileFile ProfileFile::Parse(std::string_view bytes) {
   ProfileFile file;
   std::unordered_set<std::string> seenSections;
-  std::string section;
   // Keys count only inside a section, and only in the first section of a name.
   bool counting = false;
   for (const Line& line : SplitLines(bytes)) {
     const LineKind kind = Classify(line.text);
     if (const auto* header = std::get_if<SectionLine>(&kind)) {
-      section = header->name;
-      counting = seenSections.insert(FoldedCopy(section)).second;
+      counting = seenSections.insert(FoldedCopy(header->name)).second;
+      if (counting) file.sections_.push_back({std::string(header->name), {}});
     } else if (const auto* key = std::get_if<KeyLine>(&kind); key && counting) {
-      file.entries_.push_back(
-          {section, std::string(key->name), std::string(key->value)});
+      file.sections_.back().keys.push_back(
+          {std::string(key->name), std::string(key->value)});
     }
   }
   return file;
@@ -239,9 +244,11 @@ ProfileFile ProfileFile::Parse(std::string_view bytes) {
 
 std::optional<std::string_view> ProfileFile::Find(std::string_view section,
                                                   std::string_view key) const {
-  for (const Entry& entry : entries_)
-    if (EqualNoCase(entry.section, section) && EqualNoCase(entry.key, key))
-      return entry.value;
+  const auto found = std::find_if(sections_.begin(), sections_.end(),
+      [&](const Section& candidate) { return EqualNoCase(candidate.name, section); });
+  if (found == sections_.end()) return std::nullopt;
+  for (const Key& candidate : found->keys)
+    if (EqualNoCase(candidate.name, key)) return candidate.value;
   return std::nullopt;
 }
 

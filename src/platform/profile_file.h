@@ -33,12 +33,17 @@ public:
                                        std::string_view key) const;
 
 private:
-  struct Entry {
-    std::string section;
-    std::string key;
+  struct Key {
+    std::string name;
     std::string value;
   };
-  std::vector<Entry> entries_;
+  // Only the first section of each name, with the keys it holds: a look-up
+  // passes the other sections' names, never their keys.
+  struct Section {
+    std::string name;
+    std::vector<Key> keys;
+  };
+  std::vector<Section> sections_;
 };
 
 // Copies the key's value, or the default when the file, the section or the
