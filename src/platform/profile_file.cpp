@@ -155,6 +155,11 @@ std::optional<std::string> ReadBytes(const fs::path& path) {
   const FilePtr file(OpenFile(path, "rb"));
   if (!file) return std::nullopt;
   std::string bytes;
+  // Growing step by step would copy a large file many times over; the size
+  // is only a hint, as the file may change while it is read.
+  std::error_code error;
+  if (const std::uintmax_t size = fs::file_size(path, error); !error)
+    bytes.reserve(static_cast<std::size_t>(size));
   char chunk[1 << 16];
   std::size_t count;
   while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
@@ -224,19 +229,28 @@ ProfileFile ProfileFile::Load(const fs::path& path) {
   return Parse(ReadBytes(path).value_or(std::string()));
 }
 
-ProfileFile ProfileFile::Parse(std::string_view bytes) {
+std::string_view ProfileFile::Text(Span span) const {
+  return std::string_view(bytes_).substr(span.offset, span.size);
+}
+
+ProfileFile::Span ProfileFile::SpanOf(std::string_view text) const {
+  if (text.empty()) return {0, 0};
+  return {static_cast<std::size_t>(text.data() - bytes_.data()), text.size()};
+}
+
+ProfileFile ProfileFile::Parse(std::string bytes) {
   ProfileFile file;
+  file.bytes_ = std::move(bytes);
   std::unordered_set<std::string> seenSections;
   // Keys count only inside a section, and only in the first section of a name.
   bool counting = false;
-  for (const Line& line : SplitLines(bytes)) {
+  for (const Line& line : SplitLines(file.bytes_)) {
     const LineKind kind = Classify(line.text);
     if (const auto* header = std::get_if<SectionLine>(&kind)) {
       counting = seenSections.insert(FoldedCopy(header->name)).second;
-      if (counting) file.sections_.push_back({std::string(header->name), {}});
+      if (counting) file.sections_.push_back({file.SpanOf(header->name), {}});
     } else if (const auto* key = std::get_if<KeyLine>(&kind); key && counting) {
-      file.sections_.back().keys.push_back(
-          {std::string(key->name), std::string(key->value)});
+      file.sections_.back().keys.push_back({file.SpanOf(key->name), file.SpanOf(key->value)});
     }
   }
   return file;
@@ -245,10 +259,10 @@ ProfileFile ProfileFile::Parse(std::string_view bytes) {
 std::optional<std::string_view> ProfileFile::Find(std::string_view section,
                                                   std::string_view key) const {
   const auto found = std::find_if(sections_.begin(), sections_.end(),
-      [&](const Section& candidate) { return EqualNoCase(candidate.name, section); });
+      [&](const Section& candidate) { return EqualNoCase(Text(candidate.name), section); });
   if (found == sections_.end()) return std::nullopt;
   for (const Key& candidate : found->keys)
-    if (EqualNoCase(candidate.name, key)) return candidate.value;
+    if (EqualNoCase(Text(candidate.name), key)) return Text(candidate.value);
   return std::nullopt;
 }
 

@@ -26,23 +26,35 @@ public:
   // Reads and parses the file. A file that cannot be read (missing, a folder,
   // no permission) parses as an empty file.
   static ProfileFile Load(const std::filesystem::path& path);
-  static ProfileFile Parse(std::string_view bytes);
+  static ProfileFile Parse(std::string bytes);
 
   // The value of a key, or nothing when the section or the key is missing.
   std::optional<std::string_view> Find(std::string_view section,
                                        std::string_view key) const;
 
 private:
+  // Names and values are places in the file's own bytes, which stay valid
+  // when the object moves or is copied, so that a key costs no allocation.
+  struct Span {
+    std::size_t offset;
+    std::size_t size;
+  };
   struct Key {
-    std::string name;
-    std::string value;
+    Span name;
+    Span value;
   };
   // Only the first section of each name, with the keys it holds: a look-up
   // passes the other sections' names, never their keys.
   struct Section {
-    std::string name;
+    Span name;
     std::vector<Key> keys;
   };
+
+  std::string_view Text(Span span) const;
+  // text lies in bytes_, or is empty and may lie nowhere.
+  Span SpanOf(std::string_view text) const;
+
+  std::string bytes_;
   std::vector<Section> sections_;
 };
 
