@@ -1,18 +1,24 @@
 // The small Qt stand-ins the dialog is built on: dialog units, the reading
-// of 8-bit table texts, the drop-down list operations and the shell's
-// "open" for web addresses.
+// of 8-bit table texts, the drop-down list operations, the shell's "open"
+// for web addresses and the images of the resources.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QRect>
+#include <QSize>
+#include <algorithm>
 #include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dialog/resource.h"
 #include "support/named_rows.h"
 #include "support/url_recorder.h"
+#include "ui/bitmaps.h"
 #include "ui/combo_box.h"
 #include "ui/dialog_units.h"
 #include "ui/shell_open.h"
@@ -339,5 +345,52 @@ TEST_P(ShellOpenHelper, HandsAFullUrlToTheOpener) {
 
 INSTANTIATE_TEST_SUITE_P(Addresses, ShellOpenHelper, testing::ValuesIn(kOpenRows),
                          RowName<OpenRow>);
+
+// ---------------------------------------------------------------------------
+// LoadBitmap and LoadIcon: the images of the resources by identifier, each
+// at its own size; nothing for an identifier the resources lack.
+
+struct BitmapRow {
+  const char* name;
+  int id;
+  QSize size;  // empty: no such bitmap
+};
+
+const BitmapRow kBitmapRows[] = {
+    {.name = "Banner", .id = IDB_BANNER, .size = {600, 85}},
+    {.name = "EnglishFlag", .id = IDB_FLAG_EN, .size = {31, 22}},
+    {.name = "GermanFlag", .id = IDB_FLAG_DE, .size = {31, 22}},
+    {.name = "SpanishFlag", .id = IDB_FLAG_ES, .size = {31, 22}},
+    {.name = "AboutBanner", .id = IDB_ABOUT_BANNER, .size = {376, 48}},
+    {.name = "MissingIsNull", .id = 999, .size = {}},
+};
+
+class LoadBitmapHelper : public testing::TestWithParam<BitmapRow> {};
+
+TEST_P(LoadBitmapHelper, GivesTheImageAtItsOwnSize) {
+  const BitmapRow& row = GetParam();
+  const QPixmap bitmap = ui::LoadBitmap(row.id);
+  EXPECT_EQ(bitmap.isNull(), row.size.isEmpty());
+  if (!row.size.isEmpty()) {
+    EXPECT_EQ(bitmap.size(), row.size);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, LoadBitmapHelper, testing::ValuesIn(kBitmapRows),
+                         RowName<BitmapRow>);
+
+TEST(LoadIconHelper, GivesTheProgramIconInAllItsSizes) {
+  const QIcon icon = ui::LoadIcon(IDR_MAINFRAME);
+  QList<int> sides;
+  for (const QSize& size : icon.availableSizes()) {
+    EXPECT_EQ(size.width(), size.height());
+    EXPECT_EQ(icon.pixmap(size).size(), size);
+    sides << size.width();
+  }
+  std::sort(sides.begin(), sides.end());
+  EXPECT_EQ(sides, (QList<int>{16, 24, 32, 48, 64, 128, 256}));
+}
+
+TEST(LoadIconHelper, MissingIsNull) { EXPECT_TRUE(ui::LoadIcon(999).isNull()); }
 
 }  // namespace
