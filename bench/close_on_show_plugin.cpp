@@ -49,7 +49,7 @@ class CloseOnShowPlugin : public QGenericPlugin {
   Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "close_on_show_plugin.json")
 
 public:
-  QObject* create(const QString& /*name*/, const QString& /*spec*/) override {
+  QObject* create(const QString& /*key*/, const QString& /*arguments*/) override {
     // Qt deletes the plugin's object itself, at the application's end.
     auto* watcher = new CloseOnShow;
     qApp->installEventFilter(watcher);
