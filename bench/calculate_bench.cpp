@@ -52,7 +52,8 @@ bool Enter(CPlannerDlg& dlg, const Entry& entry) {
   if (entry.eventDuration)
     TypeInto(Control<QLineEdit>(dlg, IDC_EVENTDURATION), entry.eventDuration);
   TypeInto(Control<QLineEdit>(dlg, IDC_DISKSIZE), "500");
-  return !entry.motion || dlg.GetComboText(IDC_MOTION) == entry.motion;
+  return dlg.GetDlgItemText(IDC_DISKSIZE) == "500" &&
+         (!entry.motion || dlg.GetComboText(IDC_MOTION) == entry.motion);
 }
 
 // Each box the window would show is counted instead of waiting for a user.
