@@ -7,6 +7,7 @@ packages=(
   g++ cmake make              # the build
   qt6-base-dev                # Qt 6 Widgets and QTest
   libgtest-dev                # the tests
+  clang libclang-rt-14-dev    # the fuzz targets: libFuzzer and clang's sanitizers
   fonts-liberation            # Arial's metric twin for the result field
   locales-all                 # a German locale, to test the decimal point
   xvfb xauth x11-utils imagemagick xdotool  # the README's pictures
