@@ -26,6 +26,7 @@ fuzz() {
     -artifact_prefix="$run/" >"$run/log" 2>&1
 }
 
+echo "Fuzzing each target for $seconds s"
 pids=()
 for target in "${targets[@]}"; do
   fuzz "$target" &
@@ -41,6 +42,6 @@ for i in "${!targets[@]}"; do
 done
 for target in "${targets[@]}"; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/runs/$target/log")
-  echo "fuzz_$target: ${runs:-no} executions in $seconds s"
+  echo "fuzz_$target: ${runs:-no} executions"
 done
 exit "$status"
