@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev                # Qt 6 Widgets and QTest
   libgtest-dev                # the tests
   libbenchmark-dev time       # the benchmarks in bench/ and their start-up script
+  clang libclang-rt-14-dev    # the fuzz targets: libFuzzer and clang's sanitizers
   fonts-liberation            # Arial's metric twin for the result field
   locales-all                 # a German locale, to test the decimal point
   xvfb xauth x11-utils imagemagick xdotool  # the README's pictures

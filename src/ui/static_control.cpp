@@ -65,9 +65,11 @@ void CStatic::ReleaseCapture() {
 }
 
 // The static's own mouse moves: first the question which cursor to show,
-// then the move itself, as Windows sends them.
+// then the move itself, as Windows sends them. The type is looked at first:
+// a static being destroyed still sends events, and reading control_ then
+// would cast an object that is no StaticText any more.
 bool CStatic::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != control_ || event->type() != QEvent::MouseMove) return false;
+  if (event->type() != QEvent::MouseMove || watched != control_) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
   WindowMessage setCursor{WM_SETCURSOR};
   setCursor.window = control_;

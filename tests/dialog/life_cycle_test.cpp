@@ -168,8 +168,12 @@ const EndRow kEndRows[] = {
     {"CloseTheWindow", [](DialogDriver& user) { user.dlg().close(); }, QDialog::Rejected},
     {"CloseFromTheWindowMenu",
      [](DialogDriver& user) {
+       // Closing destroys the menu with its items: look at none of them after.
        for (QAction* action : user.dlg().GetSystemMenu()->menu()->actions())
-         if (Plain(action) == QLatin1String("Close")) action->trigger();
+         if (Plain(action) == QLatin1String("Close")) {
+           action->trigger();
+           return;
+         }
      },
      QDialog::Rejected},
 };

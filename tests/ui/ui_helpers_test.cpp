@@ -1,6 +1,7 @@
 // The small Qt stand-ins the dialog is built on: dialog units, the reading
 // of 8-bit table texts, the drop-down list operations, the shell's "open"
-// for web addresses and the images of the resources.
+// for web addresses, the images of the resources and the object attached
+// to a static.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include "ui/combo_box.h"
 #include "ui/dialog_units.h"
 #include "ui/shell_open.h"
+#include "ui/static_control.h"
+#include "ui/static_text.h"
 #include "ui/table_text.h"
 
 namespace {
@@ -392,5 +395,17 @@ TEST(LoadIconHelper, GivesTheProgramIconInAllItsSizes) {
 }
 
 TEST(LoadIconHelper, MissingIsNull) { EXPECT_TRUE(ui::LoadIcon(999).isNull()); }
+
+// CStatic: a dialog destroys its controls before the objects attached to
+// them, so a static may die under its object, still sending events on its
+// way out.
+
+TEST(StaticControlObject, LetsGoOfAStaticDestroyedUnderIt) {
+  ui::CStatic object;
+  auto* control = new ui::StaticText(nullptr, {}, {});
+  ASSERT_TRUE(object.SubclassWindow(control));
+  delete control;
+  EXPECT_EQ(object.GetSafeHwnd(), nullptr);
+}
 
 }  // namespace

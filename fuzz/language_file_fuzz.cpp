@@ -1,0 +1,62 @@
+// The language-file load on arbitrary files, and the saved language code
+// that names the file to load.
+//
+// The input is both the language file Vardex_DE.ini and the settings file
+// Vardex.ini of a program that lies in a folder of the target's own. Each
+// run starts from the built-in texts, puts them back at its end, and checks
+// the promises of text_table.h after every load.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/executable_path.h"
+#include "require.h"
+#include "support/saved_text_table.h"
+#include "support/temp_dir.h"
+#include "texts/language_files.h"
+#include "texts/text_table.h"
+
+namespace {
+
+// A program in a folder of the target's own, whose settings file is a second
+// name of its language file: one write a run gives both the input's bytes.
+struct Program {
+  Program() {
+    platform::OverrideExecutablePath(folder / "vardex");
+    std::filesystem::create_symlink("Vardex_DE.ini", folder / "Vardex.ini");
+  }
+  const TempDir folder;
+};
+
+// Every text is zero-terminated inside its bytes and never empty.
+void CheckTable() {
+  for (const TextEntry& entry : g_textTable) {
+    FUZZ_REQUIRE(std::memchr(entry.text, '\0', sizeof entry.text) != nullptr);
+    FUZZ_REQUIRE(entry.text[0] != '\0');
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const Program program;
+  const SavedTextTable builtIn;
+  WriteBytes(program.folder / "Vardex_DE.ini",
+             std::string_view(reinterpret_cast<const char*>(data), size));
+
+  LoadLanguageFile("DE", 1);
+  CheckTable();
+
+  // The program loads the saved language at start: a code of at most two
+  // bytes, "EN" when none is saved.
+  char code[3];
+  std::memset(code, '#', sizeof code);
+  const int saved = ReadLanguageId(code);
+  FUZZ_REQUIRE(std::memchr(code, '\0', sizeof code) != nullptr);
+  if (!saved) FUZZ_REQUIRE(std::strcmp(code, "EN") == 0);
+  LoadLanguageFile(code, 1);
+  CheckTable();
+  return 0;
+}

@@ -1,0 +1,160 @@
+// The profile-file reader and writer on arbitrary files.
+//
+// The input's first line asks "section<TAB>key<TAB>value"; the bytes after
+// it are the file. The target reads the key from the file on disk, writes
+// the value back and checks what profile_file.h promises.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/profile_file.h"
+#include "require.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using platform::ProfileFile;
+
+constexpr std::string_view kDefault = "<none>";
+
+struct Request {
+  std::string_view section;
+  std::string_view key;
+  std::string_view value;
+  std::string_view file;
+};
+
+// Splits off the first field of line at a tab; the last field takes the rest.
+std::string_view NextField(std::string_view& line) {
+  const std::size_t tab = line.find('\t');
+  const std::string_view field = line.substr(0, tab);
+  line = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+  return field;
+}
+
+Request ReadRequest(std::string_view input) {
+  const std::size_t end = input.find('\n');
+  std::string_view line = input.substr(0, end);
+  Request request;
+  request.section = NextField(line);
+  request.key = NextField(line);
+  request.value = line;
+  if (end != std::string_view::npos) request.file = input.substr(end + 1);
+  return request;
+}
+
+bool BreaksLines(std::string_view s) {
+  return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+bool HasBlankEnd(std::string_view s) {
+  constexpr std::string_view kBlanks = " \t";
+  return !s.empty() && (kBlanks.find(s.front()) != std::string_view::npos ||
+                        kBlanks.find(s.back()) != std::string_view::npos);
+}
+
+// Names and a value that read back as they were written: reading trims
+// blanks and one pair of quotes, "=" ends a key, "]" a section name, and a
+// key line that begins with "[" may read as a section.
+bool ReadsBackAsWritten(const Request& request) {
+  const std::string_view value = request.value;
+  const bool quoted = value.size() >= 2 && value.front() == value.back() &&
+                      (value.front() == '"' || value.front() == '\'');
+  return !HasBlankEnd(request.section) && !HasBlankEnd(request.key) &&
+         !HasBlankEnd(value) && !quoted &&
+         request.section.find(']') == std::string_view::npos &&
+         request.key.find('=') == std::string_view::npos &&
+         !request.key.starts_with('[');
+}
+
+// A read into a buffer of size bytes copies the first size - 1 bytes of
+// what the file holds, or of the default, and a terminator.
+void CheckRead(const ProfileFile& file, const Request& request, int size) {
+  char buffer[512];
+  std::memset(buffer, '#', sizeof buffer);
+  const int count = platform::GetProfileValue(file, request.section, request.key,
+                                              kDefault, buffer, size);
+  if (size == 0) {
+    FUZZ_REQUIRE(count == 0 && buffer[0] == '#');
+    return;
+  }
+  const std::string_view expected =
+      file.Find(request.section, request.key).value_or(kDefault);
+  const std::size_t room = static_cast<std::size_t>(size - 1);
+  FUZZ_REQUIRE(static_cast<std::size_t>(count) == std::min(expected.size(), room));
+  FUZZ_REQUIRE(std::memcmp(buffer, expected.data(), static_cast<std::size_t>(count)) == 0);
+  FUZZ_REQUIRE(buffer[count] == '\0');
+}
+
+// Bytes the write took away: what lies between the longest common start
+// and the longest common end of the file before and after.
+std::string_view Removed(std::string_view before, std::string_view after) {
+  std::size_t start = 0;
+  while (start < before.size() && start < after.size() && before[start] == after[start])
+    ++start;
+  std::size_t end = 0;
+  while (end < before.size() - start && end < after.size() - start &&
+         before[before.size() - 1 - end] == after[after.size() - 1 - end])
+    ++end;
+  return before.substr(start, before.size() - start - end);
+}
+
+void CheckWrite(const TempDir& folder, const std::filesystem::path& path,
+                const Request& request) {
+  const bool written = platform::WritePrivateProfileString(
+      request.section, request.key, request.value, path);
+  const std::string after = ReadBytes(path);
+
+  if (BreaksLines(request.value)) FUZZ_REQUIRE(!written);
+  const bool linesIntact = !BreaksLines(request.section) &&
+                           !BreaksLines(request.key) && !BreaksLines(request.value);
+  // A writable file in a writable folder: nothing else may make it fail.
+  if (linesIntact) FUZZ_REQUIRE(written);
+  // The temporary file beside it is gone, whatever the outcome.
+  FUZZ_REQUIRE(std::distance(std::filesystem::directory_iterator(folder.path()),
+                             std::filesystem::directory_iterator()) == 1);
+  if (!written) {
+    FUZZ_REQUIRE(after == request.file);
+    return;
+  }
+
+  FUZZ_REQUIRE(after == platform::WithProfileValue(request.file, request.section,
+                                                   request.key, request.value));
+  if (!linesIntact) return;
+  // Every other line stays byte for byte: at most the text of one line
+  // gives way to the key's.
+  FUZZ_REQUIRE(Removed(request.file, after).find_first_of("\r\n") == std::string_view::npos);
+  if (ReadsBackAsWritten(request))
+    FUZZ_REQUIRE(ProfileFile::Parse(after).Find(request.section, request.key) ==
+                 request.value);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const TempDir folder;
+  const std::filesystem::path path = folder / "Vardex.ini";
+  const Request request =
+      ReadRequest(std::string_view(reinterpret_cast<const char*>(data), size));
+  WriteBytes(path, request.file);
+
+  const ProfileFile loaded = ProfileFile::Load(path);
+  FUZZ_REQUIRE(loaded.Find(request.section, request.key) ==
+               ProfileFile::Parse(request.file).Find(request.section, request.key));
+  for (const int bufferSize : {0, 1, 2, 512}) CheckRead(loaded, request, bufferSize);
+  char buffer[512];
+  const int count = platform::GetPrivateProfileString(
+      request.section, request.key, kDefault, buffer, sizeof buffer, path);
+  FUZZ_REQUIRE(std::string_view(buffer, static_cast<std::size_t>(count)) ==
+               loaded.Find(request.section, request.key).value_or(kDefault).substr(0, 511));
+
+  CheckWrite(folder, path, request);
+  return 0;
+}

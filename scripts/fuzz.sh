@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of fuzz/ with clang in build-fuzz and runs them all
+# at once for SECONDS each (default 30), each over a fresh copy of its seeds.
+# Fails when any target finds a crash, a leak, a hang or a sanitizer report;
+# the input that did it is saved in build-fuzz/runs/TARGET/.
+# Usage: scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+targets=(profile_file language_file calc_texts)
+
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVARDEX_FUZZ=ON \
+  -DVARDEX_BUILD_UI=OFF -DBUILD_TESTING=OFF
+cmake --build build-fuzz -j"$(nproc)"
+
+# Every execution writes a file: into memory where the system allows.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
+fuzz() {
+  local target=$1 run=build-fuzz/runs/$1
+  rm -rf "$run"
+  mkdir -p "$run/corpus"
+  cp -L fuzz/corpus/"$target"/* "$run/corpus/"
+  build-fuzz/fuzz_"$target" "$run/corpus" -dict=fuzz/"$target".dict \
+    -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$run/" >"$run/log" 2>&1
+}
+
+echo "Fuzzing each target for $seconds s"
+pids=()
+for target in "${targets[@]}"; do
+  fuzz "$target" &
+  pids+=($!)
+done
+status=0
+for i in "${!targets[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    status=1
+    echo "fuzz_${targets[$i]} found a fault:"
+    tail -n 40 "build-fuzz/runs/${targets[$i]}/log"
+  fi
+done
+for target in "${targets[@]}"; do
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/runs/$target/log")
+  echo "fuzz_$target: ${runs:-no} executions"
+done
+exit "$status"
