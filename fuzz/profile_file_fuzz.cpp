@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const ProfileFile loaded = ProfileFile::Load(path);
   FUZZ_REQUIRE(loaded.Find(request.section, request.key) ==
-               ProfileFile::Parse(request.file).Find(request.section, request.key));
+               ProfileFile::Parse(std::string(request.file)).Find(request.section, request.key));
   for (const int bufferSize : {0, 1, 2, 512}) CheckRead(loaded, request, bufferSize);
   char buffer[512];
   const int count = platform::GetPrivateProfileString(
