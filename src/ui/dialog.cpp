@@ -79,11 +79,16 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
   setMouseTracking(true);
 }
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog() { ReleaseDestroyedWidgets(); }
 
 int CDialog::DoModal() {
   if (!Create()) return -1;
-  return exec();
+  const int result = exec();
+  // The loop may also end without the dialog's own ending, when the whole
+  // application is told to quit.
+  DestroyWindow();
+  ReleaseDestroyedWidgets();
+  return result;
 }
 
 bool CDialog::Create() {
@@ -163,7 +168,7 @@ void CDialog::CheckDlgButton(int id, bool checked) {
 
 void CDialog::SetWindowText(const char* text) { setWindowTitle(FromTableText(text)); }
 
-SystemMenu* CDialog::GetSystemMenu() { return systemMenu_.get(); }
+SystemMenu* CDialog::GetSystemMenu() { return destroyed_ ? nullptr : systemMenu_.get(); }
 
 int CDialog::OnCreate() { return 0; }
 
@@ -204,13 +209,22 @@ void CDialog::DestroyWindow() {
   destroyed_ = true;
   WindowMessage destroy{WM_DESTROY};
   if (!OnWndMsg(destroy)) OnDestroy();
-  systemMenu_.reset();
   controls_.clear();
+  firstTabStop_ = nullptr;
+  // A control or the menu may still be handling the event that ended the
+  // dialog, or be waiting below a box that one of its handlers opened: the
+  // window looks destroyed at once, and its widgets are freed only once the
+  // dialog's loop has returned.
+  if (systemMenu_) systemMenu_->menu()->hide();
+}
+
+void CDialog::ReleaseDestroyedWidgets() {
+  if (!destroyed_) return;
+  systemMenu_.reset();
   // Only the template's controls: a box that the dialog owns may still be
   // open on a handler's stack when the dialog ends.
   qDeleteAll(templateControls_);
   templateControls_.clear();
-  firstTabStop_ = nullptr;
 }
 
 void CDialog::done(int result) {
@@ -423,7 +437,7 @@ void CDialog::SendSysCommand(unsigned command) {
 }
 
 void CDialog::OpenSystemMenu(const QPoint& globalPos) {
-  if (systemMenu_) systemMenu_->Popup(globalPos);
+  if (SystemMenu* menu = GetSystemMenu()) menu->Popup(globalPos);
 }
 
 }  // namespace ui

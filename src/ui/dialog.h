@@ -5,8 +5,11 @@
 // Life cycle, as a Windows dialog has it: Create() sends WM_CREATE, makes
 // the controls of the template and calls OnInitDialog(); DoModal() does the
 // same and then runs the dialog until it ends; ending it sends WM_DESTROY
-// and destroys the controls. The protected methods named after messages are
-// the default processing, for handlers to call.
+// and destroys the controls. A destroyed control is no longer found by its
+// identifier, but its widget is freed only when DoModal() returns or the
+// dialog goes, so that no widget is freed inside its own event handling.
+// The protected methods named after messages are the default processing,
+// for handlers to call.
 #pragma once
 
 #include <QDialog>
@@ -95,6 +98,7 @@ private:
   void SendCommand(Message notification, int id);
   void SendSysCommand(unsigned command);
   void OpenSystemMenu(const QPoint& globalPos);
+  void ReleaseDestroyedWidgets();
 
   const DialogTemplate& template_;
   QHash<int, QWidget*> controls_;

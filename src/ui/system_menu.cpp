@@ -11,7 +11,7 @@ constexpr const char* kCommandProperty = "systemCommand";
 }  // namespace
 
 SystemMenu::SystemMenu(QWidget* window, bool minimizeBox, CommandSink sink)
-    : menu_(window), sink_(std::move(sink)) {
+    : window_(window), menu_(window), sink_(std::move(sink)) {
   menu_.setObjectName("systemMenu");
   if (minimizeBox) {
     AppendItem(SC_MINIMIZE, QStringLiteral("Mi&nimize"));
@@ -25,8 +25,11 @@ void SystemMenu::AppendSeparator() { menu_.addSeparator(); }
 void SystemMenu::AppendItem(unsigned command, const QString& text) {
   QAction* action = menu_.addAction(text);
   action->setProperty(kCommandProperty, command);
-  QObject::connect(action, &QAction::triggered, &menu_,
-                   [this, command] { sink_(command); });
+  // Queued to the window, not to the menu: the call then never runs inside
+  // the menu's own handling, and is dropped with the window.
+  QObject::connect(
+      action, &QAction::triggered, window_, [sink = sink_, command] { sink(command); },
+      Qt::QueuedConnection);
 }
 
 bool SystemMenu::ModifyItem(unsigned command, const QString& text) {

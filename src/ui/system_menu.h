@@ -2,6 +2,9 @@
 // belong to the window manager, so the dialog carries a menu of its own that
 // behaves like one: the window commands Qt can carry out here, to which the
 // dialog appends its own items, each sending its command to the dialog.
+// As on Windows, a command arrives once the menu has closed and its own
+// event handling has returned: a command may end the window, and the menu
+// with it, or open a box that runs a loop of its own.
 #pragma once
 
 #include <QMenu>
@@ -31,6 +34,7 @@ public:
   QMenu* menu() { return &menu_; }
 
 private:
+  QWidget* window_;
   QMenu menu_;
   CommandSink sink_;
 };

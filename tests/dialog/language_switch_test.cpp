@@ -14,6 +14,7 @@
 #include "link/about_dlg.h"
 #include "support/named_rows.h"
 #include "support/tool_tips.h"
+#include "support/window_menu.h"
 
 namespace {
 
@@ -190,10 +191,11 @@ TEST_F(LanguageSwitchTest, AboutBoxOpenedAfterASwitchHasTheNewTitleAndTip) {
     if (!box) return;
     title = box->windowTitle();
     tip = box->link().toolTip().GetText(box->GetDlgItem(IDC_WEBLINK), IDT_LINKTIP);
-    box->reject();
+    window_menu::PressEscapeOn(box);
   });
   closer.start(0);
-  dlg().GetSystemMenu()->menu()->actions().back()->trigger();
+  QMenu* menu = window_menu::OpenByKeys(&dlg());
+  window_menu::ClickItem(menu, window_menu::Item(menu));
   closer.stop();
   EXPECT_EQ(title, QStringLiteral("de:MAIN_WINDOWTITLE"));
   EXPECT_EQ(tip, QStringLiteral("de:TELVARA_LNK_INFOTXT"));

@@ -11,6 +11,7 @@
 
 #include "dialog_fixture.h"
 #include "support/named_rows.h"
+#include "support/window_menu.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ QStringList ItemTexts(QMenu* menu) {
   return texts;
 }
 
-// Runs action and answers every About box it opens by closing it; returns
+// Runs action and answers every About box it opens with Escape; returns
 // how many opened. Each box must be gone once it is closed.
 int AboutBoxesOpenedBy(const std::function<void()>& action) {
   int opened = 0;
@@ -37,10 +38,10 @@ int AboutBoxesOpenedBy(const std::function<void()>& action) {
   closer.setInterval(0);
   QObject::connect(&closer, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!box || box == last) return;
+    if (!box || box == last || !box->isActiveWindow()) return;
     if (box->objectName() == QLatin1String("IDD_ABOUTBOX")) ++opened;
     last = box;
-    box->reject();
+    window_menu::PressEscapeOn(box);
   });
   closer.start();
   action();
@@ -68,11 +69,13 @@ TEST_F(DialogTest, WindowMenuEndsWithASeparatorAndTheAboutItem) {
 
 TEST_F(DialogTest, AboutItemOpensTheAboutBoxEachTime) {
   ASSERT_TRUE(Open());
-  QAction* about = dlg().GetSystemMenu()->menu()->actions().back();
   EXPECT_EQ(AboutBoxesOpenedBy([&] {
-              about->trigger();
-              about->trigger();
-              about->trigger();
+              QMenu* menu = window_menu::OpenByKeys(&dlg());
+              window_menu::KeyToItem(menu, window_menu::Item(menu));
+              menu = window_menu::OpenByRightClick(&dlg(), window_menu::kMainBackground);
+              window_menu::ClickItem(menu, window_menu::Item(menu));
+              menu = window_menu::OpenByKeys(&dlg());
+              window_menu::ClickItem(menu, window_menu::Item(menu));
             }),
             3);
   EXPECT_TRUE(dlg().isVisible());
@@ -99,8 +102,11 @@ TEST_P(SystemCommandTest, OnlySixteenToThirtyOneOpenTheAboutBox) {
   ui::SystemMenu* systemMenu = dlg().GetSystemMenu();
   ASSERT_NE(systemMenu, nullptr);
   systemMenu->AppendItem(GetParam().command, QStringLiteral("command under test"));
-  QAction* item = systemMenu->menu()->actions().back();
-  EXPECT_EQ(AboutBoxesOpenedBy([&] { item->trigger(); }), GetParam().opensAbout ? 1 : 0);
+  EXPECT_EQ(AboutBoxesOpenedBy([&] {
+              QMenu* menu = window_menu::OpenByKeys(&dlg());
+              window_menu::ClickItem(menu, window_menu::Item(menu, QStringLiteral("command under test")));
+            }),
+            GetParam().opensAbout ? 1 : 0);
   EXPECT_TRUE(dlg().isVisible());
 }
 
@@ -111,7 +117,7 @@ TEST_F(DialogTest, RightClickOnTheBackgroundOpensTheWindowMenu) {
   ASSERT_TRUE(Open());
   QMenu* menu = dlg().GetSystemMenu()->menu();
   // Left of the options frame, below the mode frame: no control there.
-  const QPoint background(8, 300);
+  const QPoint background = window_menu::kMainBackground;
   ASSERT_EQ(dlg().childAt(background), nullptr);
   QTest::mouseClick(dlg().windowHandle(), Qt::RightButton, {}, background);
   EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
@@ -166,14 +172,16 @@ const EndRow kEndRows[] = {
      [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
      QDialog::Rejected},
     {"CloseTheWindow", [](DialogDriver& user) { user.dlg().close(); }, QDialog::Rejected},
-    {"CloseFromTheWindowMenu",
+    {"CloseFromTheWindowMenuWithTheMouse",
      [](DialogDriver& user) {
-       // Closing destroys the menu with its items: look at none of them after.
-       for (QAction* action : user.dlg().GetSystemMenu()->menu()->actions())
-         if (Plain(action) == QLatin1String("Close")) {
-           action->trigger();
-           return;
-         }
+       QMenu* menu = window_menu::OpenByRightClick(&user.dlg(), window_menu::kMainBackground);
+       window_menu::ClickItem(menu, window_menu::Item(menu, QStringLiteral("Close")));
+     },
+     QDialog::Rejected},
+    {"CloseFromTheWindowMenuWithTheKeys",
+     [](DialogDriver& user) {
+       QMenu* menu = window_menu::OpenByKeys(&user.dlg());
+       window_menu::KeyToItem(menu, window_menu::Item(menu, QStringLiteral("Close")));
      },
      QDialog::Rejected},
 };
