@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QSessionManager>
 #include <QSocketNotifier>
+#include <cstdlib>
+#include <utility>
 
 #include "platform/info_message.h"
 #include "ui/message_box.h"
@@ -18,6 +21,17 @@
 
 namespace ui {
 
+namespace {
+
+// The application whose shut-down has not run yet.
+CWinApp* g_unfinished = nullptr;
+
+extern "C" void FinishOnExit() {
+  if (CWinApp* app = std::exchange(g_unfinished, nullptr)) app->ExitInstance();
+}
+
+}  // namespace
+
 int CWinApp::Run(int argc, char** argv) {
   QApplication application(argc, argv);
   // The core's one message, about a missing language file, belongs to no
@@ -26,7 +40,13 @@ int CWinApp::Run(int argc, char** argv) {
     InfoMessageBox(nullptr, FromTableText(text), FromTableText(caption));
   });
   EndDialogsOnTermination();
+  QObject::connect(&application, &QGuiApplication::commitDataRequest,
+                   [this](QSessionManager&) { ExitInstance(); });
+  g_unfinished = this;
+  std::atexit(FinishOnExit);
+
   if (InitInstance()) application.exec();
+  g_unfinished = nullptr;
   return ExitInstance();
 }
 
@@ -74,8 +94,7 @@ void EndDialogsOnTermination() {
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
 }
 #else
 void EndDialogsOnTermination() {}

@@ -2,6 +2,12 @@
 // ends. Run() makes the Qt application, calls InitInstance() and, as the
 // program has no message loop of its own, goes straight to ExitInstance()
 // when InitInstance() returns false.
+//
+// However the process ends, ExitInstance() runs: when the desktop session
+// ends, the session manager may end the process without another word once
+// it has asked it to save, so the shut-down work runs then too, as a
+// Windows framework runs it at the end of a session; and when the display
+// goes away, Qt ends the process at once, so it runs on the way out.
 #pragma once
 
 namespace ui {
@@ -17,11 +23,12 @@ public:
   int Run(int argc, char** argv);
 
   virtual bool InitInstance() = 0;
+  // May run more than once, see above.
   virtual int ExitInstance();
 };
 
-// Makes SIGINT and SIGTERM end the open dialogs, as if the user closed them,
-// so that the program's own shut-down still runs.
+// Makes SIGINT, SIGTERM and SIGHUP end the open dialogs, as if the user
+// closed them, so that the program's own shut-down still runs.
 void EndDialogsOnTermination();
 
 }  // namespace ui

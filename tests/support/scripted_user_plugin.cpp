@@ -1,0 +1,208 @@
+// A Qt generic plugin that plays a user of the real program: loaded with
+// QT_QPA_GENERIC_PLUGINS=vardexscripteduser, it reads the steps of
+// VARDEX_USER_SCRIPT and, once a window of the program is active, carries
+// them out one after the other with real mouse and key events on the
+// program's own windows, as the window system would deliver a user's.
+//
+// Steps, separated by ";":
+//   wait NAME       until the active window is named NAME (its object name,
+//                   or its class for the boxes, "QMessageBox"); "wait menu"
+//                   until a menu is open
+//   click NAME      a left click in the middle of the control NAME of the
+//                   active window
+//   rightclick X,Y  a right click at that point of the active window
+//   key KEYS        a key press and release on the window with the keyboard
+//                   focus, the open menu first ("Shift+F10", "Down")
+//   item TEXT       a left click on the item TEXT of the open menu
+//   signal NAME     sends the process SIGTERM, SIGINT or SIGHUP
+//   quit            the application's Quit event, as a session manager's
+//                   "die" message sends it
+//   say TEXT        writes "scripted user: TEXT" to standard error, for a
+//                   test that waits until the steps before have been done
+// Each step gets its own timer: a step that opens a box runs the box's loop
+// inside it, and the next step then runs inside that loop. A step that
+// cannot be carried out within the limit ends the program with status 3.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGenericPlugin>
+#include <QKeySequence>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kStepPauseMs = 50;
+constexpr qint64 kStepLimitMs = 20000;
+
+struct Step {
+  QString verb;
+  QString argument;
+};
+
+QList<Step> ParseScript(const QString& script) {
+  QList<Step> steps;
+  for (const QString& text : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QString step = text.trimmed();
+    const qsizetype space = step.indexOf(QLatin1Char(' '));
+    steps.append({step.left(space), space < 0 ? QString() : step.mid(space + 1).trimmed()});
+  }
+  return steps;
+}
+
+QMenu* OpenMenu() {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  return menu && menu->isVisible() ? menu : nullptr;
+}
+
+bool IsNamed(const QWidget* widget, const QString& name) {
+  return widget && (widget->objectName() == name ||
+                    QLatin1String(widget->metaObject()->className()) == name);
+}
+
+int SignalNamed(const QString& name) {
+  if (name == QLatin1String("SIGTERM")) return SIGTERM;
+  if (name == QLatin1String("SIGINT")) return SIGINT;
+  if (name == QLatin1String("SIGHUP")) return SIGHUP;
+  return 0;
+}
+
+class ScriptedUser : public QObject {
+public:
+  explicit ScriptedUser(QList<Step> steps) : steps_(std::move(steps)) { Schedule(); }
+
+private:
+  void Schedule() { QTimer::singleShot(kStepPauseMs, this, [this] { RunStep(); }); }
+
+  void RunStep() {
+    if (next_ >= steps_.size()) return;
+    if (!clock_.isValid()) clock_.start();
+    // Nothing happens before a window of the program is active.
+    const Step& step = steps_[next_];
+    if (QApplication::activeWindow() == nullptr) ActivateAWindow();
+    if (QApplication::activeWindow() == nullptr || !Ready(step)) {
+      if (clock_.elapsed() > kStepLimitMs) Fail(step);
+      return Schedule();
+    }
+    ++next_;
+    clock_.invalidate();
+    // The next step is on its way before this one may open a box.
+    Schedule();
+    if (!Perform(step)) Fail(step);
+  }
+
+  // Without a window manager nothing activates a window that maps: do what
+  // one would do.
+  static void ActivateAWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed())
+        return window->activateWindow();
+  }
+
+  // Whether the step can be carried out now.
+  static bool Ready(const Step& step) {
+    if (step.verb == QLatin1String("wait")) {
+      if (step.argument == QLatin1String("menu")) return OpenMenu() != nullptr;
+      return OpenMenu() == nullptr && IsNamed(QApplication::activeWindow(), step.argument);
+    }
+    if (step.verb == QLatin1String("item")) return OpenMenu() != nullptr;
+    return true;
+  }
+
+  static bool Perform(const Step& step) {
+    const QString& verb = step.verb;
+    if (verb == QLatin1String("wait")) return true;
+    if (verb == QLatin1String("click")) return Click(step.argument);
+    if (verb == QLatin1String("rightclick")) return RightClick(step.argument);
+    if (verb == QLatin1String("key")) return Key(step.argument);
+    if (verb == QLatin1String("item")) return ChooseItem(step.argument);
+    if (verb == QLatin1String("signal")) {
+      const int number = SignalNamed(step.argument);
+      return number != 0 && std::raise(number) == 0;
+    }
+    if (verb == QLatin1String("say")) {
+      std::fprintf(stderr, "scripted user: %s\n", qPrintable(step.argument));
+      std::fflush(stderr);
+      return true;
+    }
+    if (verb == QLatin1String("quit")) {
+      QEvent quit(QEvent::Quit);
+      QCoreApplication::sendEvent(qApp, &quit);
+      return true;
+    }
+    return false;
+  }
+
+  static bool Click(const QString& name) {
+    QWidget* window = QApplication::activeWindow();
+    auto* control = window->findChild<QWidget*>(name);
+    if (control == nullptr || !control->isVisible()) return false;
+    const QPoint centre = control->mapTo(window, control->rect().center());
+    QTest::mouseMove(window->windowHandle(), centre);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+    return true;
+  }
+
+  static bool RightClick(const QString& point) {
+    const QStringList xy = point.split(QLatin1Char(','));
+    if (xy.size() != 2) return false;
+    const QPoint where(xy[0].toInt(), xy[1].toInt());
+    QWindow* window = QApplication::activeWindow()->windowHandle();
+    QTest::mouseMove(window, where);
+    QTest::mouseClick(window, Qt::RightButton, {}, where);
+    return true;
+  }
+
+  static bool Key(const QString& keys) {
+    const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
+    if (sequence.isEmpty()) return false;
+    QWindow* window = OpenMenu() ? OpenMenu()->windowHandle() : QGuiApplication::focusWindow();
+    if (window == nullptr) return false;
+    QTest::keyClick(window, sequence[0].key(), sequence[0].keyboardModifiers());
+    return true;
+  }
+
+  static bool ChooseItem(const QString& text) {
+    QMenu* menu = OpenMenu();
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator() || action->text().remove(QLatin1Char('&')) != text) continue;
+      const QPoint centre = menu->actionGeometry(action).center();
+      QTest::mouseMove(menu->windowHandle(), centre);
+      QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, centre);
+      return true;
+    }
+    return false;
+  }
+
+  [[noreturn]] void Fail(const Step& step) const {
+    std::fprintf(stderr, "scripted user: step %lld \"%s %s\" could not be carried out\n",
+                 static_cast<long long>(next_ + 1), qPrintable(step.verb),
+                 qPrintable(step.argument));
+    std::_Exit(3);
+  }
+
+  QList<Step> steps_;
+  qsizetype next_ = 0;
+  QElapsedTimer clock_;
+};
+
+}  // namespace
+
+class ScriptedUserPlugin : public QGenericPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "scripted_user_plugin.json")
+
+public:
+  QObject* create(const QString& /*key*/, const QString& /*arguments*/) override {
+    // Qt deletes the plugin's object itself, at the application's end.
+    return new ScriptedUser(ParseScript(qEnvironmentVariable("VARDEX_USER_SCRIPT")));
+  }
+};
+
+#include "scripted_user_plugin.moc"
