@@ -11,8 +11,9 @@ packages=(
   clang libclang-rt-14-dev    # the fuzz targets: libFuzzer and clang's sanitizers
   fonts-liberation            # Arial's metric twin for the result field
   locales-all                 # a German locale, to test the decimal point
-  xvfb xauth x11-utils imagemagick xdotool  # the README's pictures
-  dpkg-dev desktop-file-utils # the packages and the check of their desktop entry
+  xvfb xauth x11-utils imagemagick xdotool  # the README's pictures, a display to lose
+  dpkg-dev file desktop-file-utils  # the packages and the check of their desktop entry
+  valgrind                    # memcheck of the window's and the program's tests
 )
 
 missing=()

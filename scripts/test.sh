@@ -1,11 +1,29 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then the
-# same tests under the sanitizers, and each fuzz target for 30 seconds.
+# Installs what is missing, builds everything and runs every test, also under
+# valgrind; then the same tests under the sanitizers, and each fuzz target
+# for 30 seconds.
+#
+# Root may read and write whatever the permission bits say, so the tests of
+# files and folders the program may not write would skip. Run as root, the
+# first pass therefore builds and tests a copy of the tree as the ordinary
+# user vardex-tests, and the sanitizer pass, which stays root, runs the
+# tests that need root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build-tests -DBUILD_TESTING=ON
-cmake --build build-tests -j"$(nproc)"
-ctest --test-dir build-tests --output-on-failure -j"$(nproc)"
+
+if [ "$(id -u)" -ne 0 ]; then
+  scripts/build-and-test.sh build-tests
+else
+  user=vardex-tests
+  id "$user" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$user"
+  home=$(getent passwd "$user" | cut -d: -f6)
+  copy=$(mktemp -d /tmp/vardex-tests.XXXXXX)
+  trap 'rm -rf "$copy"' EXIT
+  git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$copy"
+  chown -R "$user:" "$copy"
+  echo "Building and testing as $user in $copy"
+  runuser -u "$user" -- env HOME="$home" "$copy/scripts/build-and-test.sh" build-tests
+fi
 scripts/sanitize.sh
 scripts/fuzz.sh 30

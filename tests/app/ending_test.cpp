@@ -25,10 +25,8 @@ using named_rows::PrintTo;
 using named_rows::RowName;
 using namespace program_run;
 
-// The script's environment: the plugin that plays the user, and its steps.
 std::vector<std::string> ScriptedUser(const std::string& script) {
-  return {"QT_PLUGIN_PATH=" VARDEX_TEST_PLUGINS, "QT_QPA_GENERIC_PLUGINS=vardexscripteduser",
-          "VARDEX_USER_SCRIPT=" + script};
+  return {"VARDEX_USER_SCRIPT=" + script};
 }
 
 std::string SavedSettings(std::string_view code) {

@@ -39,8 +39,6 @@ using namespace std::chrono_literals;
 inline constexpr auto kStartLimit = 20s;
 inline constexpr auto kEndLimit = 20s;
 inline constexpr auto kPollInterval = 10ms;
-// Once the handlers are in, the window still has to open and its loop to run.
-inline constexpr auto kSettleTime = 300ms;
 
 inline constexpr std::string_view kProgramName = "vardex";
 
@@ -102,34 +100,13 @@ inline std::string DescribeStatus(int status) {
   return "ended with wait status " + std::to_string(status);
 }
 
-// The caught-signal mask of a running process, from /proc/<pid>/status.
-inline std::optional<unsigned long long> CaughtSignals(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with("SigCgt:")) return std::stoull(line.substr(7), nullptr, 16);
-  }
-  return std::nullopt;
-}
-
-inline bool Catches(unsigned long long mask, int number) {
-  return (mask & (1ULL << (number - 1))) != 0;
-}
-
-// The image a process runs: between fork and exec it is still this test.
-inline fs::path ImageOf(pid_t pid) {
-  std::error_code error;
-  return fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
-}
-
 // The name of a NAME=value variable, with its "=".
 inline std::string_view VariableName(std::string_view variable) {
   return variable.substr(0, variable.find('=') + 1);
 }
 
-// The environment of this process with the platform and the runtime folder
-// set for a run without a screen, and then the run's own variables, which
-// win over both.
+// The environment of this process with what a run without a screen needs,
+// and then the run's own variables, which win over everything.
 inline std::vector<std::string> ProgramEnvironment(const fs::path& runtimeFolder,
                                                    const std::vector<std::string>& own) {
   std::vector<std::string> variables;
@@ -142,6 +119,10 @@ inline std::vector<std::string> ProgramEnvironment(const fs::path& runtimeFolder
   for (char** entry = environ; *entry != nullptr; ++entry) variables.emplace_back(*entry);
   set("QT_QPA_PLATFORM=offscreen");
   set("XDG_RUNTIME_DIR=" + runtimeFolder.string());
+  // The scripted user (support/scripted_user_plugin.cpp) plays the steps of
+  // VARDEX_USER_SCRIPT, and with none does nothing.
+  set("QT_PLUGIN_PATH=" VARDEX_TEST_PLUGINS);
+  set("QT_QPA_GENERIC_PLUGINS=vardexscripteduser");
   for (const std::string& variable : own) set(variable);
   return variables;
 }
@@ -169,12 +150,12 @@ public:
     }
   }
 
-  // Starts the program, waits until its termination handlers are in and ends
-  // it with the signal. Succeeds when it then ends by itself with status 0.
+  // Starts the program, waits until its window is active and ends it with
+  // the signal. Succeeds when it then ends by itself with status 0.
   testing::AssertionResult EndWith(int endSignal) {
+    environment_.insert(environment_.end(), {"VARDEX_USER_SCRIPT=say ready"});
     if (testing::AssertionResult started = Start(); !started) return started;
-    if (testing::AssertionResult ready = WaitUntilReady(); !ready) return ready;
-    std::this_thread::sleep_for(kSettleTime);
+    if (testing::AssertionResult ready = LogShows("scripted user: ready"); !ready) return ready;
     if (kill(pid_, endSignal) != 0)
       return testing::AssertionFailure() << "could not send " << SignalName(endSignal) << ": "
                                          << std::strerror(errno) << Log();
@@ -260,23 +241,6 @@ public:
   }
 
 private:
-  // Ready once the process runs the program's image and catches SIGTERM.
-  testing::AssertionResult WaitUntilReady() {
-    const fs::path image = fs::canonical(program_);
-    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (const std::optional<int> status = WaitForEnd(0s))
-        return testing::AssertionFailure()
-               << "the program " << DescribeStatus(*status) << " before it was ready" << Log();
-      const std::optional<unsigned long long> caught = CaughtSignals(pid_);
-      if (caught && Catches(*caught, SIGTERM) && ImageOf(pid_) == image)
-        return testing::AssertionSuccess();
-      std::this_thread::sleep_for(kPollInterval);
-    }
-    return testing::AssertionFailure()
-           << "the program did not catch SIGTERM within " << kStartLimit.count() << " s" << Log();
-  }
-
   // The wait status once the process has ended, or nothing when it still
   // runs at the end of the limit.
   std::optional<int> WaitForEnd(std::chrono::milliseconds limit) {

@@ -20,14 +20,18 @@
 //   say TEXT        writes "scripted user: TEXT" to standard error, for a
 //                   test that waits until the steps before have been done
 // Each step gets its own timer: a step that opens a box runs the box's loop
-// inside it, and the next step then runs inside that loop. A step that
-// cannot be carried out within the limit ends the program with status 3.
+// inside it, and the next step then runs inside that loop; but while a step
+// is still sending its events (which may process others), the next waits.
+// A step that cannot be carried out within the limit ends the program with
+// status 3.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QGenericPlugin>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -82,27 +86,39 @@ private:
 
   void RunStep() {
     if (next_ >= steps_.size()) return;
+    if (StepBeforeBusy()) return Schedule();
     if (!clock_.isValid()) clock_.start();
     // Nothing happens before a window of the program is active.
     const Step& step = steps_[next_];
     if (QApplication::activeWindow() == nullptr) ActivateAWindow();
     if (QApplication::activeWindow() == nullptr || !Ready(step)) {
-      if (clock_.elapsed() > kStepLimitMs) Fail(step);
+      if (clock_.elapsed() > kStepLimitMs) Fail(step, "its moment never came");
       return Schedule();
     }
     ++next_;
     clock_.invalidate();
     // The next step is on its way before this one may open a box.
     Schedule();
-    if (!Perform(step)) Fail(step);
+    performing_.append(QApplication::activeModalWidget());
+    const bool done = Perform(step);
+    performing_.removeLast();
+    if (!done) Fail(step, "it failed");
   }
 
-  // Without a window manager nothing activates a window that maps: do what
-  // one would do.
+  // A step still on the stack is busy unless it has opened a box, whose
+  // loop is now the one that runs.
+  bool StepBeforeBusy() const {
+    return !performing_.isEmpty() && QApplication::activeModalWidget() == performing_.last();
+  }
+
+  // Without a window manager nothing activates a window that maps, or the
+  // window below a box that has gone: do what one would do, the box on top
+  // first. An open menu keeps the window it belongs to.
   static void ActivateAWindow() {
+    if (OpenMenu() != nullptr) return;
+    if (QWidget* box = QApplication::activeModalWidget()) return box->activateWindow();
     for (QWidget* window : QApplication::topLevelWidgets())
-      if (window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed())
-        return window->activateWindow();
+      if (qobject_cast<QDialog*>(window) && window->isVisible()) return window->activateWindow();
   }
 
   // Whether the step can be carried out now.
@@ -112,6 +128,9 @@ private:
       return OpenMenu() == nullptr && IsNamed(QApplication::activeWindow(), step.argument);
     }
     if (step.verb == QLatin1String("item")) return OpenMenu() != nullptr;
+    // A window that has just become active may not have the focus yet.
+    if (step.verb == QLatin1String("key"))
+      return OpenMenu() != nullptr || QGuiApplication::focusWindow() != nullptr;
     return true;
   }
 
@@ -180,15 +199,18 @@ private:
     return false;
   }
 
-  [[noreturn]] void Fail(const Step& step) const {
-    std::fprintf(stderr, "scripted user: step %lld \"%s %s\" could not be carried out\n",
-                 static_cast<long long>(next_ + 1), qPrintable(step.verb),
-                 qPrintable(step.argument));
+  [[noreturn]] static void Fail(const Step& step, const char* why) {
+    QWidget* active = QApplication::activeWindow();
+    std::fprintf(stderr, "scripted user: \"%s %s\" could not be carried out: %s (active: %s)\n",
+                 qPrintable(step.verb), qPrintable(step.argument), why,
+                 active ? qPrintable(active->objectName()) : "none");
     std::_Exit(3);
   }
 
   QList<Step> steps_;
   qsizetype next_ = 0;
+  // The box on top when each step still on the stack began.
+  QList<QPointer<QWidget>> performing_;
   QElapsedTimer clock_;
 };
 
