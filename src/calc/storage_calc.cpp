@@ -50,7 +50,8 @@ double KilobytesPerImage(std::string_view pictureSize) {
   return 0.0;
 }
 
-double Number(std::string_view text) { return platform::ToInt32(text); }
+// A field's number, exact for every number of up to kMaxInputDigits digits.
+double Number(std::string_view text) { return static_cast<double>(platform::ToInt64(text)); }
 
 // Hours a day at the model's full rate, as count × minutes / 1440: the
 // events' total minutes are scaled by 1/60 and then by 1/24. Both fields
@@ -96,7 +97,7 @@ double KilobytesPerDay(const StorageInputs& in) {
 
 double StorageAnswer(const StorageInputs& in) {
   const double perDay = KilobytesPerDay(in);
-  const double mainValue = in.mainValue;
+  const auto mainValue = static_cast<double>(in.mainValue);
   if (in.mode == CalcMode::Time) {
     const double diskKilobytes = (mainValue * kKilo) * kKilo;
     return diskKilobytes / perDay;

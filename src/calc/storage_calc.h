@@ -12,11 +12,22 @@
 
 enum class CalcMode { Time, Disk };
 
+// The most digits of a disk size, a duration, an event count or an event's
+// minutes, and the largest such number: every one of them is below 2^53 and
+// so a double exactly, and no answer is that of another number.
+inline constexpr int kMaxInputDigits = 15;
+inline constexpr std::int64_t kLargestInput = [] {
+  std::int64_t nines = 0;
+  for (int digit = 0; digit < kMaxInputDigits; ++digit) nines = nines * 10 + 9;
+  return nines;
+}();
+static_assert(kLargestInput < (std::int64_t{1} << 53));
+
 // Every member has an initializer, so that a caller names only the inputs
 // it sets; an input left out reads as an empty text.
 struct StorageInputs {
   CalcMode mode = CalcMode::Time;
-  std::int32_t mainValue = 0;        // disk size in GB (time) or days (disk)
+  std::int64_t mainValue = 0;        // disk size in GB (time) or days (disk)
   std::string_view product = {};     // selected model name
   std::string_view hours = {};       // selected hours per day, " 1" to "24"
   std::string_view cameras = {};     // selected camera count

@@ -35,7 +35,7 @@ void CPlannerDlg::OnCalculate() {
 
   StorageInputs inputs;
   inputs.mode = timeMode ? CalcMode::Time : CalcMode::Disk;
-  inputs.mainValue = platform::ToInt32(mainText);
+  inputs.mainValue = platform::ToInt64(mainText);
   inputs.product = product;
   inputs.hours = hours;
   inputs.cameras = cameras;

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -53,7 +54,7 @@ constexpr StorageInputs WithEvents(StorageInputs in, std::string_view count,
   return in;
 }
 
-constexpr StorageInputs InMode(StorageInputs in, CalcMode mode, int value) {
+constexpr StorageInputs InMode(StorageInputs in, CalcMode mode, std::int64_t value) {
   in.mode = mode;
   in.mainValue = value;
   return in;
@@ -145,6 +146,18 @@ const CalcRow kFallThrough[] = {
      InMode(WithProduct(kStartUp, "RX-Z"), CalcMode::Disk, 30), "0.00", 0},
 };
 
+// Numbers of up to 15 digits, as the fields hold them: each reads exactly,
+// none as the 32-bit limit.
+const CalcRow kWideNumbers[] = {
+    {"DiskSizeBeyond32Bits", InMode(kStartUp, CalcMode::Time, 99'999'999'999),
+     "4045432098.72", 25'920'000},
+    {"LargestDuration", InMode(kStartUp, CalcMode::Disk, 999'999'999'999'999),
+     "24719238281249976.00", 25'920'000},
+    {"EventCountBeyond32Bits",
+     InMode(WithEvents(kRxcWithMotion, "99999999999", "6"), CalcMode::Disk, 1),
+     "1602172864.73", 1'680'000'013'807'199.8},
+};
+
 class StorageCalcTest : public testing::TestWithParam<CalcRow> {};
 
 TEST_P(StorageCalcTest, ShowsAnswer) {
@@ -156,6 +169,8 @@ TEST_P(StorageCalcTest, ShowsAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, StorageCalcTest, testing::ValuesIn(kExamples),
+                         RowName<CalcRow>);
+INSTANTIATE_TEST_SUITE_P(WideNumbers, StorageCalcTest, testing::ValuesIn(kWideNumbers),
                          RowName<CalcRow>);
 INSTANTIATE_TEST_SUITE_P(FallThrough, StorageCalcTest,
                          testing::ValuesIn(kFallThrough), RowName<CalcRow>);
