@@ -42,7 +42,7 @@ std::vector<Answer> Calculate(const CalcOptions& options) {
   if (!options.events) inputs.motion = motion;
 
   std::vector<Answer> answers;
-  for (const std::int32_t value : options.values) {
+  for (const std::int64_t value : options.values) {
     inputs.mainValue = value;
     const double answer = StorageAnswer(inputs);
     answers.push_back({options.mode, value, answer, TerminalLine(options.mode, answer)});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/recorder_models.h"
+#include "calc/storage_calc.h"
 #include "cli/options.h"
 #include "texts/text_table.h"
 
@@ -52,10 +53,11 @@ std::string PictureList() {
 }
 
 std::vector<OptionHelp> Options() {
+  const std::string largest = std::to_string(kLargestInput);
   return {
       {"--disk GB[,GB...]",
-       "The days of recording a disk of GB gigabytes holds; GB from 0 to\n"
-       "2147483647. A comma list gives one answer per value, in order.\n",
+       "The days of recording a disk of GB gigabytes holds; GB from 0 to\n" + largest +
+           ". A comma list gives one answer per value, in order.\n",
        "--disk 500,1000"},
       {"--days N[,N...]",
        "The disk size in GB that N days of recording need; N as for --disk.\n"
@@ -73,12 +75,12 @@ std::vector<OptionHelp> Options() {
        "percent from 10 to 90 in steps of ten.\n",
        "--motion 30"},
       {"--events N",
-       "Smart recording by events: N events a day, from 0 to 2147483647.\n"
-       "Always with --minutes; the pair wins over --motion.\n",
+       "Smart recording by events: N events a day, from 0 to " + largest +
+           ".\nAlways with --minutes; the pair wins over --motion.\n",
        "--events 10"},
       {"--minutes M",
-       "How long an event lasts, in minutes from 0 to 2147483647. Always\n"
-       "with --events.\n",
+       "How long an event lasts, in minutes from 0 to " + largest +
+           ".\nAlways with --events.\n",
        "--minutes 6"},
       {"--lang CODE",
        "The language of the answer: the file Vardex_CODE.ini beside the\n"

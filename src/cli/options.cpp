@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 
 namespace {
 
-constexpr std::int64_t kLargestValue = std::numeric_limits<std::int32_t>::max();
+// The window's fields hold no larger number.
+constexpr std::int64_t kLargestValue = kLargestInput;
 
 enum Option : std::size_t {
   kDisk,
@@ -122,12 +122,12 @@ std::string_view ValueOf(const Given& given, Option option, const std::string& a
   return *given.value;
 }
 
-std::int32_t NumberOf(const Given& given, Option option, std::int64_t smallest,
+std::int64_t NumberOf(const Given& given, Option option, std::int64_t smallest,
                       std::int64_t largest, const std::string& accepts) {
   const std::optional<std::int64_t> number =
       WholeNumber(ValueOf(given, option, accepts), smallest, largest);
   if (!number) Reject(Name(option) + " must be " + accepts);
-  return static_cast<std::int32_t>(*number);
+  return *number;
 }
 
 // "one of a, b, c" from the names of a table's entries.
@@ -163,7 +163,7 @@ void ReadMode(const GivenOptions& given, CalcOptions& options) {
     const std::size_t comma = list.find(',');
     const std::optional<std::int64_t> value = WholeNumber(list.substr(0, comma), 0, kLargestValue);
     if (!value) Reject(Name(option) + " must be " + accepts);
-    options.values.push_back(static_cast<std::int32_t>(*value));
+    options.values.push_back(*value);
     if (comma == std::string_view::npos) break;
     list.remove_prefix(comma + 1);
   }
@@ -190,7 +190,7 @@ void ReadPicture(const GivenOptions& given, CalcOptions& options) {
 void ReadSmartRecording(const GivenOptions& given, CalcOptions& options) {
   if (given[kMotion].present) {
     const std::string accepts = Range(10, 90, "percent") + " in steps of ten";
-    const std::int32_t percent = NumberOf(given[kMotion], kMotion, 10, 90, accepts);
+    const auto percent = static_cast<int>(NumberOf(given[kMotion], kMotion, 10, 90, accepts));
     if (percent % 10 != 0) Reject("--motion must be " + accepts);
     options.motionPercent = percent;
   }
@@ -227,10 +227,10 @@ CalcOptions ReadCalcOptions(const GivenOptions& given) {
   CalcOptions options;
   ReadMode(given, options);
   ReadModel(given, options);
-  options.cameras = NumberOf(
+  options.cameras = static_cast<int>(NumberOf(
       given[kCameras], kCameras, 1, options.model->cameras,
-      Range(1, options.model->cameras) + " for " + std::string(options.model->name));
-  options.hours = NumberOf(given[kHours], kHours, 1, 24, Range(1, 24));
+      Range(1, options.model->cameras) + " for " + std::string(options.model->name)));
+  options.hours = static_cast<int>(NumberOf(given[kHours], kHours, 1, 24, Range(1, 24)));
   ReadPicture(given, options);
   ReadSmartRecording(given, options);
   ReadLanguage(given, options);

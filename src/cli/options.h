@@ -35,13 +35,13 @@ inline constexpr std::array<PictureKey, 6> kPictureKeys{{
 }};
 
 struct EventInput {
-  std::int32_t count;
-  std::int32_t minutes;
+  std::int64_t count;
+  std::int64_t minutes;
 };
 
 struct CalcOptions {
   CalcMode mode = CalcMode::Time;
-  std::vector<std::int32_t> values;  // disk sizes in GB or numbers of days
+  std::vector<std::int64_t> values;  // disk sizes in GB or numbers of days
   const RecorderModel* model = nullptr;
   int cameras = 0;
   int hours = 0;

@@ -83,6 +83,20 @@ const ExampleRow kExampleRows[] = {
     {.name = "NoDays",
      .arguments = Plus({"--days", "0"}, kStartUpRecorder),
      .line = "Minimal needed hard disk size: 0.00 GB"},
+    // Beyond 32 bits the answer is still the one for the number given.
+    {.name = "DiskOfElevenDigits",
+     .arguments = Plus({"--disk", "99999999999"}, kStartUpRecorder),
+     .line = "Recording time capacity in days: 4045432098.72 Days"},
+    {.name = "LargestDisk",
+     .arguments = Plus({"--disk", "999999999999999"}, kStartUpRecorder),
+     .line = "Recording time capacity in days: 40454320987654.28 Days"},
+    {.name = "LargestDays",
+     .arguments = Plus({"--days", "999999999999999"}, kStartUpRecorder),
+     .line = "Minimal needed hard disk size: 24719238281249976.00 GB"},
+    {.name = "LargestEventsOfLargestMinutes",
+     .arguments = Plus(Plus({"--days", "1"}, kRxcRecorder),
+                       {"--events", "999999999999999", "--minutes", "999999999999999"}),
+     .line = "Minimal needed hard disk size: 2670288085937494577014374400.00 GB"},
     {.name = "SmallestPictures",
      .arguments = {"--disk", "500", "--model", "RX-A", "--cameras", "4", "--hours", "24",
                    "--picture", "15"},
@@ -122,7 +136,7 @@ struct ListRow {
 };
 
 const ListRow kListRows[] = {
-    {"DiskSizes", "--disk", {"1000", "0", "2147483647", "500"}},
+    {"DiskSizes", "--disk", {"1000", "0", "2147483648", "999999999999999", "500"}},
     {"Days", "--days", {"30", "7", "0", "30"}},
 };
 

@@ -43,6 +43,13 @@ const JsonRow kJsonRows[] = {
      .unit = "days",
      .answers = {{"500", "20.23", "Recording time capacity in days: 20.23 Days"},
                  {"1000", "40.45", "Recording time capacity in days: 40.45 Days"}}},
+    // Beyond 32 bits, and an input a double holds exactly.
+    {.name = "LargestDiskSize",
+     .arguments = Plus({"--disk", "999999999999999"}, kStartUpRecorder),
+     .mode = "time",
+     .unit = "days",
+     .answers = {{"999999999999999", "40454320987654.28",
+                  "Recording time capacity in days: 40454320987654.28 Days"}}},
     {.name = "Days",
      .arguments = Plus({"--days", "30,0"}, kStartUpRecorder),
      .mode = "disk",
