@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/picture_sizes.h"
 #include "calc/recorder_models.h"
 #include "calc/storage_calc.h"
 #include "platform/decimal.h"
@@ -106,9 +107,11 @@ std::array<std::string_view, kRecorderModels.size()> ModelNames() {
   return names;
 }
 
-std::array<std::string_view, 6> PictureSizeTexts() {
-  return {Text(COMBO_MODE_FULLSIZE), Text(COMBO_MODE_SMALL), Text(COMBO_MODE_MIDDLE),
-          Text(COMBO_MODE_BIG),      Text(COMBO_MODE_LARGE), Text(COMBO_MODE_HUGESIZE)};
+std::array<std::string_view, kPictureSizes.size()> PictureSizeTexts() {
+  std::array<std::string_view, kPictureSizes.size()> texts;
+  std::transform(kPictureSizes.begin(), kPictureSizes.end(), texts.begin(),
+                 [](const PictureSize& size) { return std::string_view(Text(size.text)); });
+  return texts;
 }
 
 }  // namespace
@@ -134,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          .product = product,
                          .hours = hours,
                          .cameras = cameras,
-                         .pictureSize = pictureSize,
+                         .pictureSize = FindPictureSizeByText(pictureSize),
                          .smartRecording = input.ConsumeBool(),
                          .eventCount = eventCount,
                          .eventDuration = eventDuration,

@@ -24,30 +24,13 @@ constexpr double kOneTwentyFourth = 0.041666666666666664;
 
 constexpr std::size_t kMaxResultBytes = 1023;
 
-// The size belongs to the key, not to the wording, which a language file may
-// change; the first entry with the selected text wins.
-struct PictureSize {
-  TextId text;
-  int kilobytes;
-};
-constexpr std::array<PictureSize, 6> kPictureSizes{{
-    {COMBO_MODE_FULLSIZE, 25},
-    {COMBO_MODE_SMALL, 15},
-    {COMBO_MODE_MIDDLE, 20},
-    {COMBO_MODE_BIG, 30},
-    {COMBO_MODE_LARGE, 35},
-    {COMBO_MODE_HUGESIZE, 50},
-}};
-
 double ImagesPerSecond(std::string_view product) {
   const RecorderModel* model = FindRecorderModel(product);
   return model != nullptr ? model->imagesPerSecond : 0.0;
 }
 
-double KilobytesPerImage(std::string_view pictureSize) {
-  for (const PictureSize& size : kPictureSizes)
-    if (pictureSize == Text(size.text)) return size.kilobytes;
-  return 0.0;
+double KilobytesPerImage(const PictureSize* size) {
+  return size != nullptr ? size->kilobytes : 0.0;
 }
 
 // A field's number, exact for every number of up to kMaxInputDigits digits.

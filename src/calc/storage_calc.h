@@ -1,14 +1,16 @@
 // The storage calculation: what the recorder writes per day, and from it the
 // days a disk holds or the disk that a number of days needs.
 //
-// It works on the texts and check states the dialog reads from its controls
-// and on the current text table, so the dialog and the command line give the
-// same answers from the same inputs.
+// It works on the texts and check states the dialog reads from its controls,
+// with the picture size the selected text names, so the dialog and the
+// command line give the same answers from the same inputs.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "calc/picture_sizes.h"
 
 enum class CalcMode { Time, Disk };
 
@@ -24,14 +26,14 @@ inline constexpr std::int64_t kLargestInput = [] {
 static_assert(kLargestInput < (std::int64_t{1} << 53));
 
 // Every member has an initializer, so that a caller names only the inputs
-// it sets; an input left out reads as an empty text.
+// it sets; an input left out reads as an empty text, or as no picture size.
 struct StorageInputs {
   CalcMode mode = CalcMode::Time;
   std::int64_t mainValue = 0;        // disk size in GB (time) or days (disk)
   std::string_view product = {};     // selected model name
   std::string_view hours = {};       // selected hours per day, " 1" to "24"
   std::string_view cameras = {};     // selected camera count
-  std::string_view pictureSize = {}; // selected picture-size text of the table
+  const PictureSize* pictureSize = nullptr;  // none counts 0 KB an image
   bool smartRecording = false;
   std::string_view eventCount = {};     // read only with smart recording
   std::string_view eventDuration = {};  // minutes per event

@@ -32,7 +32,9 @@ std::vector<Answer> Calculate(const CalcOptions& options) {
   inputs.product = options.model->name;
   inputs.hours = hours;
   inputs.cameras = cameras;
-  inputs.pictureSize = Text(options.picture);
+  // The key names the size: the language's wording, two sizes alike
+  // included, plays no part.
+  inputs.pictureSize = options.picture;
   inputs.smartRecording = options.motionPercent || options.events;
   inputs.eventCount = eventCount;
   inputs.eventDuration = eventMinutes;

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/picture_sizes.h"
 #include "calc/recorder_models.h"
 #include "calc/storage_calc.h"
-#include "cli/options.h"
 #include "texts/text_table.h"
 
 namespace {
@@ -47,8 +47,8 @@ std::string ModelList() {
 
 std::string PictureList() {
   std::string list;
-  for (const PictureKey& picture : kPictureKeys)
-    list += "  " + std::string(picture.key) + ": " + Text(picture.text) + "\n";
+  for (const PictureSize& size : kPictureSizes)
+    list += "  " + std::string(size.key) + ": " + Text(size.text) + "\n";
   return list;
 }
 
@@ -69,7 +69,9 @@ std::vector<OptionHelp> Options() {
        "--model RX-C"},
       {"--cameras N", "The cameras recording, from 1 to the model's number.\n", "--cameras 8"},
       {"--hours H", "The hours of recording a day, from 1 to 24.\n", "--hours 24"},
-      {"--picture KEY", "The average picture size, one of:\n" + PictureList(), "--picture 20"},
+      {"--picture KEY",
+       "The average picture size by its key, the same in every language:\n" + PictureList(),
+       "--picture 20"},
       {"--motion PCT",
        "Smart recording by motion: the share of the time with motion, in\n"
        "percent from 10 to 90 in steps of ten.\n",

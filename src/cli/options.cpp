@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace {
@@ -179,12 +180,9 @@ void ReadModel(const GivenOptions& given, CalcOptions& options) {
 
 void ReadPicture(const GivenOptions& given, CalcOptions& options) {
   const std::string accepts =
-      OneOf(kPictureKeys, [](const PictureKey& picture) { return picture.key; });
-  const std::string_view key = ValueOf(given[kPicture], kPicture, accepts);
-  const auto* picture = std::find_if(kPictureKeys.begin(), kPictureKeys.end(),
-                                     [key](const PictureKey& entry) { return entry.key == key; });
-  if (picture == kPictureKeys.end()) Reject("--picture must be " + accepts);
-  options.picture = picture->text;
+      OneOf(kPictureSizes, [](const PictureSize& size) { return size.key; });
+  options.picture = FindPictureSizeByKey(ValueOf(given[kPicture], kPicture, accepts));
+  if (options.picture == nullptr) Reject("--picture must be " + accepts);
 }
 
 void ReadSmartRecording(const GivenOptions& given, CalcOptions& options) {

@@ -1,6 +1,7 @@
 // The Calculate button and the look of the result field.
 #include <QColor>
 
+#include "calc/picture_sizes.h"
 #include "calc/storage_calc.h"
 #include "dialog/planner_dlg.h"
 #include "dialog/resource.h"
@@ -39,7 +40,7 @@ void CPlannerDlg::OnCalculate() {
   inputs.product = product;
   inputs.hours = hours;
   inputs.cameras = cameras;
-  inputs.pictureSize = pictureSize;
+  inputs.pictureSize = FindPictureSizeByText(pictureSize);
   inputs.smartRecording = smart;
   inputs.eventCount = eventCount;
   inputs.eventDuration = eventDuration;

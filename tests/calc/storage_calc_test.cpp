@@ -20,6 +20,13 @@ namespace {
 using named_rows::PrintTo;
 using named_rows::RowName;
 
+// The size of an entry, as the window finds it by the entry's text.
+constexpr const PictureSize* Size(TextId text) {
+  for (const PictureSize& size : kPictureSizes)
+    if (size.text == text) return &size;
+  return nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // Whole calculations: the inputs as the dialog reads them, the number shown.
 
@@ -36,14 +43,14 @@ constexpr StorageInputs kStartUp{.mode = CalcMode::Time,
                                  .product = "RX-A",
                                  .hours = "24",
                                  .cameras = "4",
-                                 .pictureSize = "Full Size (25KB)"};
+                                 .pictureSize = Size(COMBO_MODE_FULLSIZE)};
 
 constexpr StorageInputs kRxcWithMotion{.mode = CalcMode::Time,
                                        .mainValue = 500,
                                        .product = "RX-C",
                                        .hours = "24",
                                        .cameras = "8",
-                                       .pictureSize = "20 KB",
+                                       .pictureSize = Size(COMBO_MODE_MIDDLE),
                                        .smartRecording = true,
                                        .motion = "30%"};
 
@@ -75,7 +82,7 @@ constexpr StorageInputs kRxdWithMotion{.mode = CalcMode::Disk,
                                        .product = "RX-D",
                                        .hours = "12",
                                        .cameras = "12",
-                                       .pictureSize = "30 KB",
+                                       .pictureSize = Size(COMBO_MODE_BIG),
                                        .smartRecording = true,
                                        .motion = "50%"};
 
@@ -100,7 +107,7 @@ const CalcRow kExamples[] = {
       .product = "RX-F",
       .hours = " 8",
       .cameras = "4",
-      .pictureSize = "35 KB"},
+      .pictureSize = Size(COMBO_MODE_LARGE)},
      "672.91",
      std::nullopt},
     {"RxdMotionDisk", kRxdWithMotion, "726.75", 54'432'000},
@@ -112,7 +119,7 @@ const CalcRow kExamples[] = {
       .product = "RX-A",
       .hours = " 1",
       .cameras = "4",
-      .pictureSize = "Full Size (25KB)",
+      .pictureSize = Size(COMBO_MODE_FULLSIZE),
       .smartRecording = true,
       .eventCount = "100",
       .eventDuration = "30"},
@@ -206,12 +213,13 @@ const LookupRow kLookupRows[] = {
     {"NoPictureSize", "RX-A", "", 0},
 };
 
+// The size found by its text, as the window finds the selected one.
 StorageInputs OneCameraOneHour(std::string_view product,
                                std::string_view pictureSize) {
   return {.product = product,
           .hours = "1",
           .cameras = "1",
-          .pictureSize = pictureSize};
+          .pictureSize = FindPictureSizeByText(pictureSize)};
 }
 
 class FactorLookupTest : public testing::TestWithParam<LookupRow> {};

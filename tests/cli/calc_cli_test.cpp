@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -180,7 +181,7 @@ const LanguageRow kLanguageRows[] = {
 
 class CliShippedLanguage : public testing::TestWithParam<LanguageRow> {};
 
-// The picture size is found by the language's own text ("Volle Größe
+// The key names the size whatever the language words it ("Volle Größe
 // (25KB)"), so the number stays the English one.
 TEST_P(CliShippedLanguage, PrintsTheLineInThatLanguage) {
   const LanguageRow& row = GetParam();
@@ -194,6 +195,44 @@ TEST_P(CliShippedLanguage, PrintsTheLineInThatLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, CliShippedLanguage, testing::ValuesIn(kLanguageRows),
                          RowName<LanguageRow>);
+
+// A language file may word the sizes as it likes, two of them alike or each
+// with another size's number: the key still names its own size.
+struct PictureWordingRow {
+  const char* name;
+  std::map<TextId, std::string> texts;
+  const char* key;
+  std::string number;  // the days a disk of 500 GB holds at start-up
+};
+
+const PictureWordingRow kPictureWordingRows[] = {
+    {"LaterOfTwoAlike", {{COMBO_MODE_SMALL, "Mittel"}, {COMBO_MODE_MIDDLE, "Mittel"}}, "20",
+     "25.28"},
+    {"EarlierOfTwoAlike", {{COMBO_MODE_SMALL, "Mittel"}, {COMBO_MODE_MIDDLE, "Mittel"}}, "15",
+     "33.71"},
+    {"WordedAsTheLargerSize", {{COMBO_MODE_SMALL, "35 KB"}, {COMBO_MODE_LARGE, "15 KB"}}, "15",
+     "33.71"},
+    {"WordedAsTheSmallerSize", {{COMBO_MODE_SMALL, "35 KB"}, {COMBO_MODE_LARGE, "15 KB"}}, "35",
+     "14.45"},
+    {"HugeWordedAsFull", {{COMBO_MODE_HUGESIZE, "Full Size (25KB)"}}, "huge", "10.11"},
+};
+
+class CliPictureWording : public testing::TestWithParam<PictureWordingRow> {};
+
+TEST_P(CliPictureWording, KeyNamesItsOwnSize) {
+  const PictureWordingRow& row = GetParam();
+  const CliCopy copy;
+  WriteBytes(copy / "Vardex_XX.ini", LanguageFile(row.texts));
+
+  const CliResult result = copy.Run({"--disk", "500", "--model", "RX-A", "--cameras", "4",
+                                     "--hours", "24", "--picture", row.key, "--lang", "XX"});
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, "Recording time capacity in days: " + row.number + " Days\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Wordings, CliPictureWording, testing::ValuesIn(kPictureWordingRows),
+                         RowName<PictureWordingRow>);
 
 TEST(CliLanguage, Windows1252FilePrintsUtf8) {
   const CliCopy copy;
