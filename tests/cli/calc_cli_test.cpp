@@ -247,6 +247,57 @@ TEST(CliLanguage, Windows1252FilePrintsUtf8) {
   EXPECT_EQ(result.out, "Dur\xC3\xA9" "e d'enregistrement en jours\xE2\x80\xA6 20.23 jours\n");
 }
 
+// Texts that break lines still give one line per value: each break inside
+// shows as a space, the leading line feeds of the window's layout go.
+struct LineBreakRow {
+  const char* name;
+  std::map<TextId, std::string> texts;
+  const char* option;
+  std::string lines;  // for the values 500 and 1000, or 30 and 60
+};
+
+const LineBreakRow kLineBreakRows[] = {
+    {"InsideLeadText",
+     {{TXT_TIME_RESULT, "\nTage\nund Zeile:"}},
+     "--disk",
+     "Tage und Zeile: 20.23 Days\nTage und Zeile: 40.45 Days\n"},
+    {"EndOfLeadText",
+     {{TXT_TIME_RESULT, "Zeit:\n"}},
+     "--disk",
+     "Zeit:  20.23 Days\nZeit:  40.45 Days\n"},
+    {"InsideUnit",
+     {{UNIT_CALC_TIME, "Ta\n\nge"}},
+     "--disk",
+     "Recording time capacity in days: 20.23 Ta  ge\n"
+     "Recording time capacity in days: 40.45 Ta  ge\n"},
+    {"DiskLeadText",
+     {{TXT_HD_SIZE_RESULT, "\n\nPlatte\n:"}},
+     "--days",
+     "Platte : 741.58 GB\nPlatte : 1483.15 GB\n"},
+    {"VerticalTabAndFormFeed",
+     {{TXT_TIME_RESULT, "A\vB\fC:"}},
+     "--disk",
+     "A B C: 20.23 Days\nA B C: 40.45 Days\n"},
+};
+
+class CliLineBreaks : public testing::TestWithParam<LineBreakRow> {};
+
+TEST_P(CliLineBreaks, PrintOneLinePerValue) {
+  const LineBreakRow& row = GetParam();
+  const CliCopy copy;
+  WriteBytes(copy / "Vardex_XX.ini", LanguageFile(row.texts));
+  const std::string values = row.option == std::string("--disk") ? "500,1000" : "30,60";
+
+  const CliResult result =
+      copy.Run(Plus(Plus({row.option, values}, kStartUpRecorder), {"--lang", "XX"}));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, row.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CliLineBreaks, testing::ValuesIn(kLineBreakRows),
+                         RowName<LineBreakRow>);
+
 TEST(CliLanguage, SavedChoiceOfTheWindowIsNeitherReadNorWritten) {
   const CliCopy copy;
   const std::string settings = "[Languages]\r\nLanguageID=DE\r\n";
