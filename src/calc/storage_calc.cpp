@@ -112,3 +112,10 @@ std::string ResultLine(CalcMode mode, double answer) {
   line.resize(CutToCharacters(line, kMaxResultBytes).size());
   return line;
 }
+
+std::span<const TextId> ResultLineTexts(CalcMode mode) {
+  static constexpr TextId kTimeTexts[] = {UNIT_CALC_TIME, TXT_TIME_RESULT};
+  static constexpr TextId kDiskTexts[] = {TXT_HD_SIZE_RESULT};
+  if (mode == CalcMode::Time) return kTimeTexts;
+  return kDiskTexts;
+}

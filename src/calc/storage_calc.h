@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "calc/picture_sizes.h"
+#include "texts/text_table.h"
 
 enum class CalcMode { Time, Disk };
 
@@ -52,3 +54,7 @@ std::string FormatAnswer(double answer);
 // The result line: the lead text of the mode, the number and the unit, at
 // most 1023 bytes long.
 std::string ResultLine(CalcMode mode, double answer);
+
+// The entries of the text table that ResultLine quotes in the mode, in
+// table order.
+std::span<const TextId> ResultLineTexts(CalcMode mode);

@@ -86,7 +86,9 @@ std::vector<OptionHelp> Options() {
        "--minutes 6"},
       {"--lang CODE",
        "The language of the answer: the file Vardex_CODE.ini beside the\n"
-       "program, CODE being two letters in either case. Without it English.\n",
+       "program, CODE being two letters in either case. Without it English.\n"
+       "A file that cannot be read, or lacks a text the answer shows, is a\n"
+       "mistake: no answer in English or in a mix of the two languages.\n",
        "--lang DE"},
       {"--json",
        "A JSON array instead of the lines: for each value an object with\n"

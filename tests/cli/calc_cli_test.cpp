@@ -314,6 +314,135 @@ TEST(CliLanguage, SavedChoiceOfTheWindowIsNeitherReadNorWritten) {
   EXPECT_EQ(names, (std::set<std::string>{"vardex-calc", "Vardex.ini", "Vardex_DE.ini"}));
 }
 
+// A file that stops early: the load keeps the English texts from the first
+// one it lacks, so the answer is in the language only when that comes after
+// every text the answer quotes.
+const std::map<TextId, std::string> kAnswerTexts{
+    {TXT_TIME_RESULT, "Zeit:"}, {UNIT_CALC_TIME, "Tage"}, {TXT_HD_SIZE_RESULT, "Platte:"}};
+
+struct PartFileRow {
+  const char* name;
+  std::string file;  // Vardex_XX.ini
+  const char* option;
+  std::string line;
+};
+
+const PartFileRow kPartFileRows[] = {
+    {"LacksOnlyTextsAfterTheAnswers", LanguageFile(kAnswerTexts, {BUTTON_OK}), "--disk",
+     "Zeit: 20.23 Tage"},
+    {"DaysLackOnlyTextsAfterTheAnswer", LanguageFile(kAnswerTexts, {BUTTON_OK}), "--days",
+     "Platte: 741.58 GB"},
+    {"DiskNeedsNoTextOfTheDays", LanguageFile(kAnswerTexts, {TXT_HD_SIZE_RESULT}), "--disk",
+     "Zeit: 20.23 Tage"},
+};
+
+class CliPartLanguageFile : public testing::TestWithParam<PartFileRow> {};
+
+TEST_P(CliPartLanguageFile, AnswersInTheLanguage) {
+  const PartFileRow& row = GetParam();
+  const CliCopy copy;
+  WriteBytes(copy / "Vardex_XX.ini", row.file);
+  const std::string value = row.option == std::string("--disk") ? "500" : "30";
+
+  const CliResult result =
+      copy.Run(Plus(Plus({row.option, value}, kStartUpRecorder), {"--lang", "XX"}));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, row.line + "\n");
+  EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CliPartLanguageFile, testing::ValuesIn(kPartFileRows),
+                         RowName<PartFileRow>);
+
+struct LanguageFaultRow {
+  const char* name;
+  std::string file;  // Vardex_XX.ini
+  const char* option;
+  std::string message;
+};
+
+const LanguageFaultRow kLanguageFaultRows[] = {
+    {"LacksTheLeadOfTheDays", LanguageFile(kAnswerTexts, {TXT_TIME_RESULT}), "--disk",
+     "vardex-calc: Vardex_XX.ini lacks TXT_TIME_RESULT\n"},
+    {"LacksTheUnit", LanguageFile(kAnswerTexts, {UNIT_CALC_TIME}), "--disk",
+     "vardex-calc: Vardex_XX.ini lacks UNIT_CALC_TIME\n"},
+    {"EmptyUnit", LanguageFile({{UNIT_CALC_TIME, ""}}), "--disk",
+     "vardex-calc: Vardex_XX.ini lacks UNIT_CALC_TIME\n"},
+    {"LacksTheLeadOfTheDisk", LanguageFile(kAnswerTexts, {TXT_HD_SIZE_RESULT}), "--days",
+     "vardex-calc: Vardex_XX.ini lacks TXT_HD_SIZE_RESULT\n"},
+    {"LacksATextBeforeTheAnswers", LanguageFile(kAnswerTexts, {COMBO_MODE}), "--disk",
+     "vardex-calc: Vardex_XX.ini lacks COMBO_MODE, after which no text is read, "
+     "UNIT_CALC_TIME neither\n"},
+    {"DaysLackTheLeadOfTheDays", LanguageFile(kAnswerTexts, {TXT_TIME_RESULT}), "--days",
+     "vardex-calc: Vardex_XX.ini lacks TXT_TIME_RESULT, after which no text is read, "
+     "TXT_HD_SIZE_RESULT neither\n"},
+    {"LacksTheFirstText", LanguageFile(kAnswerTexts, {MAIN_WINDOWTITLE}), "--days",
+     "vardex-calc: Vardex_XX.ini cannot be read or lacks MAIN_WINDOWTITLE, its first text\n"},
+    {"EmptyFile", "", "--disk",
+     "vardex-calc: Vardex_XX.ini cannot be read or lacks MAIN_WINDOWTITLE, its first text\n"},
+    {"NoSystemSection", "[Languages]\r\nLanguageID=XX\r\n", "--disk",
+     "vardex-calc: Vardex_XX.ini cannot be read or lacks MAIN_WINDOWTITLE, its first text\n"},
+};
+
+class CliLanguageFault : public testing::TestWithParam<LanguageFaultRow> {};
+
+// No English or mixed answer is passed off as the language asked for.
+TEST_P(CliLanguageFault, SaysWhatTheFileLacksAndPrintsNoAnswer) {
+  const LanguageFaultRow& row = GetParam();
+  const CliCopy copy;
+  WriteBytes(copy / "Vardex_XX.ini", row.file);
+  const std::string value = row.option == std::string("--disk") ? "500" : "30";
+
+  const CliResult result =
+      copy.Run(Plus(Plus({row.option, value, "--json"}, kStartUpRecorder), {"--lang", "xx"}));
+
+  EXPECT_EQ(result.status, 2) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, row.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CliLanguageFault, testing::ValuesIn(kLanguageFaultRows),
+                         RowName<LanguageFaultRow>);
+
+// Files that are there but give no bytes.
+struct UnreadableRow {
+  const char* name;
+  void (*make)(const fs::path& file);
+  bool needsPermissions = false;
+};
+
+const UnreadableRow kUnreadableRows[] = {
+    {"Folder", [](const fs::path& file) { fs::create_directory(file); }},
+    {"NoReadPermission",
+     [](const fs::path& file) {
+       WriteBytes(file, LanguageFile({}));
+       fs::permissions(file, fs::perms::owner_write);
+     },
+     true},
+};
+
+class CliUnreadableLanguageFile : public testing::TestWithParam<UnreadableRow> {};
+
+TEST_P(CliUnreadableLanguageFile, SaysItCannotBeRead) {
+  const UnreadableRow& row = GetParam();
+  if (row.needsPermissions && !PermissionsBind())
+    GTEST_SKIP() << "permissions do not bind this user";
+  const CliCopy copy;
+  row.make(copy / "Vardex_XX.ini");
+
+  const CliResult result = copy.Run(Plus({"--disk", "500", "--lang", "XX"}, kStartUpRecorder));
+
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "vardex-calc: Vardex_XX.ini cannot be read or lacks MAIN_WINDOWTITLE, its first "
+            "text\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CliUnreadableLanguageFile, testing::ValuesIn(kUnreadableRows),
+                         RowName<UnreadableRow>);
+
 // The file must lie beside the program: one in the current folder does not
 // count.
 TEST(CliLanguage, FileInTheCurrentFolderIsNotTaken) {
