@@ -6,9 +6,6 @@
 
 namespace {
 
-// The window's fields hold no larger number.
-constexpr std::int64_t kLargestValue = kLargestInput;
-
 enum Option : std::size_t {
   kDisk,
   kDays,
@@ -158,11 +155,11 @@ void ReadMode(const GivenOptions& given, CalcOptions& options) {
   const Option option = disk ? kDisk : kDays;
   options.mode = disk ? CalcMode::Time : CalcMode::Disk;
   const std::string accepts =
-      Range(0, kLargestValue, disk ? "GB" : "days") + ", or a comma list of them";
+      Range(0, kLargestInput, disk ? "GB" : "days") + ", or a comma list of them";
   std::string_view list = ValueOf(given[option], option, accepts);
   for (;;) {
     const std::size_t comma = list.find(',');
-    const std::optional<std::int64_t> value = WholeNumber(list.substr(0, comma), 0, kLargestValue);
+    const std::optional<std::int64_t> value = WholeNumber(list.substr(0, comma), 0, kLargestInput);
     if (!value) Reject(Name(option) + " must be " + accepts);
     options.values.push_back(*value);
     if (comma == std::string_view::npos) break;
@@ -196,13 +193,13 @@ void ReadSmartRecording(const GivenOptions& given, CalcOptions& options) {
   const bool events = given[kEvents].present;
   if (events != given[kMinutes].present)
     Reject(std::string(events ? "--events needs --minutes" : "--minutes needs --events") +
-           " too: both whole numbers from 0 to " + std::to_string(kLargestValue));
+           " too: both whole numbers from 0 to " + std::to_string(kLargestInput));
   if (!events) return;
   options.events = EventInput{
-      NumberOf(given[kEvents], kEvents, 0, kLargestValue,
-               Range(0, kLargestValue, "events a day")),
-      NumberOf(given[kMinutes], kMinutes, 0, kLargestValue,
-               Range(0, kLargestValue, "minutes an event"))};
+      NumberOf(given[kEvents], kEvents, 0, kLargestInput,
+               Range(0, kLargestInput, "events a day")),
+      NumberOf(given[kMinutes], kMinutes, 0, kLargestInput,
+               Range(0, kLargestInput, "minutes an event"))};
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
