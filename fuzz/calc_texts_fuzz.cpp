@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "calc/picture_sizes.h"
 #include "calc/recorder_models.h"
 #include "calc/storage_calc.h"
 #include "platform/decimal.h"
@@ -31,13 +31,10 @@ constexpr std::size_t kResultBytes = 1023;
 constexpr std::size_t kFieldBytes = 24;
 constexpr std::size_t kTableTextBytes = 600;
 
-// What strtol reads, saturated to 32 bits. The target never sets a locale,
-// so strtol's white space is the C locale's, as ToInt32's is.
-void CheckToInt32(const std::string& text) {
-  const long wide = std::strtol(text.c_str(), nullptr, 10);
-  const long expected = std::clamp<long>(wide, std::numeric_limits<std::int32_t>::min(),
-                                         std::numeric_limits<std::int32_t>::max());
-  FUZZ_REQUIRE(platform::ToInt32(text) == expected);
+// What strtoll reads, saturated as it saturates. The target never sets a
+// locale, so strtoll's white space is the C locale's, as ToInt64's is.
+void CheckToInt64(const std::string& text) {
+  FUZZ_REQUIRE(platform::ToInt64(text) == std::strtoll(text.c_str(), nullptr, 10));
 }
 
 // Two decimals and a point, as printf's "%.2f" in the C locale.
@@ -99,7 +96,7 @@ std::string ChosenText(FuzzedDataProvider& input, std::span<const std::string_vi
 // A field's text, checked as the calculation will read it.
 std::string FieldText(FuzzedDataProvider& input) {
   std::string text = input.ConsumeRandomLengthString(kFieldBytes);
-  CheckToInt32(text);
+  CheckToInt64(text);
   return text;
 }
 
@@ -110,9 +107,11 @@ std::array<std::string_view, kRecorderModels.size()> ModelNames() {
   return names;
 }
 
-std::array<std::string_view, 6> PictureSizeTexts() {
-  return {Text(COMBO_MODE_FULLSIZE), Text(COMBO_MODE_SMALL), Text(COMBO_MODE_MIDDLE),
-          Text(COMBO_MODE_BIG),      Text(COMBO_MODE_LARGE), Text(COMBO_MODE_HUGESIZE)};
+std::array<std::string_view, kPictureSizes.size()> PictureSizeTexts() {
+  std::array<std::string_view, kPictureSizes.size()> texts;
+  std::transform(kPictureSizes.begin(), kPictureSizes.end(), texts.begin(),
+                 [](const PictureSize& size) { return std::string_view(Text(size.text)); });
+  return texts;
 }
 
 }  // namespace
@@ -134,11 +133,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string eventDuration = FieldText(input);
   const std::string motion = FieldText(input);
   const StorageInputs in{.mode = input.ConsumeBool() ? CalcMode::Time : CalcMode::Disk,
-                         .mainValue = input.ConsumeIntegral<std::int32_t>(),
+                         .mainValue = input.ConsumeIntegral<std::int64_t>(),
                          .product = product,
                          .hours = hours,
                          .cameras = cameras,
-                         .pictureSize = pictureSize,
+                         .pictureSize = FindPictureSizeByText(pictureSize),
                          .smartRecording = input.ConsumeBool(),
                          .eventCount = eventCount,
                          .eventDuration = eventDuration,
@@ -154,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::size_t maxBytes = input.ConsumeIntegralInRange<std::size_t>(0, size);
   const std::string rest = input.ConsumeRemainingBytesAsString();
-  CheckToInt32(rest);
+  CheckToInt64(rest);
   CheckUtf8(rest);
   CheckCut(rest, maxBytes, CutToCharacters(rest, maxBytes));
   return 0;

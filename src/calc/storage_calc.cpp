@@ -24,33 +24,17 @@ constexpr double kOneTwentyFourth = 0.041666666666666664;
 
 constexpr std::size_t kMaxResultBytes = 1023;
 
-// The size belongs to the key, not to the wording, which a language file may
-// change; the first entry with the selected text wins.
-struct PictureSize {
-  TextId text;
-  int kilobytes;
-};
-constexpr std::array<PictureSize, 6> kPictureSizes{{
-    {COMBO_MODE_FULLSIZE, 25},
-    {COMBO_MODE_SMALL, 15},
-    {COMBO_MODE_MIDDLE, 20},
-    {COMBO_MODE_BIG, 30},
-    {COMBO_MODE_LARGE, 35},
-    {COMBO_MODE_HUGESIZE, 50},
-}};
-
 double ImagesPerSecond(std::string_view product) {
   const RecorderModel* model = FindRecorderModel(product);
   return model != nullptr ? model->imagesPerSecond : 0.0;
 }
 
-double KilobytesPerImage(std::string_view pictureSize) {
-  for (const PictureSize& size : kPictureSizes)
-    if (pictureSize == Text(size.text)) return size.kilobytes;
-  return 0.0;
+double KilobytesPerImage(const PictureSize* size) {
+  return size != nullptr ? size->kilobytes : 0.0;
 }
 
-double Number(std::string_view text) { return platform::ToInt32(text); }
+// A field's number, exact for every number of up to kMaxInputDigits digits.
+double Number(std::string_view text) { return static_cast<double>(platform::ToInt64(text)); }
 
 // Hours a day at the model's full rate, as count × minutes / 1440: the
 // events' total minutes are scaled by 1/60 and then by 1/24. Both fields
@@ -96,7 +80,7 @@ double KilobytesPerDay(const StorageInputs& in) {
 
 double StorageAnswer(const StorageInputs& in) {
   const double perDay = KilobytesPerDay(in);
-  const double mainValue = in.mainValue;
+  const auto mainValue = static_cast<double>(in.mainValue);
   if (in.mode == CalcMode::Time) {
     const double diskKilobytes = (mainValue * kKilo) * kKilo;
     return diskKilobytes / perDay;
@@ -127,4 +111,11 @@ std::string ResultLine(CalcMode mode, double answer) {
   // 1023 bytes; cut whole characters only.
   line.resize(CutToCharacters(line, kMaxResultBytes).size());
   return line;
+}
+
+std::span<const TextId> ResultLineTexts(CalcMode mode) {
+  static constexpr TextId kTimeTexts[] = {UNIT_CALC_TIME, TXT_TIME_RESULT};
+  static constexpr TextId kDiskTexts[] = {TXT_HD_SIZE_RESULT};
+  if (mode == CalcMode::Time) return kTimeTexts;
+  return kDiskTexts;
 }

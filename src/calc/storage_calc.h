@@ -1,26 +1,41 @@
 // The storage calculation: what the recorder writes per day, and from it the
 // days a disk holds or the disk that a number of days needs.
 //
-// It works on the texts and check states the dialog reads from its controls
-// and on the current text table, so the dialog and the command line give the
-// same answers from the same inputs.
+// It works on the texts and check states the dialog reads from its controls,
+// with the picture size the selected text names, so the dialog and the
+// command line give the same answers from the same inputs.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "calc/picture_sizes.h"
+#include "texts/text_table.h"
+
 enum class CalcMode { Time, Disk };
 
+// The most digits of a disk size, a duration, an event count or an event's
+// minutes, and the largest such number: every one of them is below 2^53 and
+// so a double exactly, and no answer is that of another number.
+inline constexpr int kMaxInputDigits = 15;
+inline constexpr std::int64_t kLargestInput = [] {
+  std::int64_t nines = 0;
+  for (int digit = 0; digit < kMaxInputDigits; ++digit) nines = nines * 10 + 9;
+  return nines;
+}();
+static_assert(kLargestInput < (std::int64_t{1} << 53));
+
 // Every member has an initializer, so that a caller names only the inputs
-// it sets; an input left out reads as an empty text.
+// it sets; an input left out reads as an empty text, or as no picture size.
 struct StorageInputs {
   CalcMode mode = CalcMode::Time;
-  std::int32_t mainValue = 0;        // disk size in GB (time) or days (disk)
+  std::int64_t mainValue = 0;        // disk size in GB (time) or days (disk)
   std::string_view product = {};     // selected model name
   std::string_view hours = {};       // selected hours per day, " 1" to "24"
   std::string_view cameras = {};     // selected camera count
-  std::string_view pictureSize = {}; // selected picture-size text of the table
+  const PictureSize* pictureSize = nullptr;  // none counts 0 KB an image
   bool smartRecording = false;
   std::string_view eventCount = {};     // read only with smart recording
   std::string_view eventDuration = {};  // minutes per event
@@ -39,3 +54,7 @@ std::string FormatAnswer(double answer);
 // The result line: the lead text of the mode, the number and the unit, at
 // most 1023 bytes long.
 std::string ResultLine(CalcMode mode, double answer);
+
+// The entries of the text table that ResultLine quotes in the mode, in
+// table order.
+std::span<const TextId> ResultLineTexts(CalcMode mode);

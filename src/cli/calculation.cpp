@@ -32,7 +32,9 @@ std::vector<Answer> Calculate(const CalcOptions& options) {
   inputs.product = options.model->name;
   inputs.hours = hours;
   inputs.cameras = cameras;
-  inputs.pictureSize = Text(options.picture);
+  // The key names the size: the language's wording, two sizes alike
+  // included, plays no part.
+  inputs.pictureSize = options.picture;
   inputs.smartRecording = options.motionPercent || options.events;
   inputs.eventCount = eventCount;
   inputs.eventDuration = eventMinutes;
@@ -42,7 +44,7 @@ std::vector<Answer> Calculate(const CalcOptions& options) {
   if (!options.events) inputs.motion = motion;
 
   std::vector<Answer> answers;
-  for (const std::int32_t value : options.values) {
+  for (const std::int64_t value : options.values) {
     inputs.mainValue = value;
     const double answer = StorageAnswer(inputs);
     answers.push_back({options.mode, value, answer, TerminalLine(options.mode, answer)});

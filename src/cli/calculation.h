@@ -11,7 +11,7 @@
 
 struct Answer {
   CalcMode mode;
-  std::int32_t input;  // the disk size in GB or the number of days asked about
+  std::int64_t input;  // the disk size in GB or the number of days asked about
   double value;        // days or GB
   std::string line;    // the result line in UTF-8, without leading line feeds
 };

@@ -3,8 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/picture_sizes.h"
 #include "calc/recorder_models.h"
-#include "cli/options.h"
+#include "calc/storage_calc.h"
 #include "texts/text_table.h"
 
 namespace {
@@ -46,16 +47,17 @@ std::string ModelList() {
 
 std::string PictureList() {
   std::string list;
-  for (const PictureKey& picture : kPictureKeys)
-    list += "  " + std::string(picture.key) + ": " + Text(picture.text) + "\n";
+  for (const PictureSize& size : kPictureSizes)
+    list += "  " + std::string(size.key) + ": " + Text(size.text) + "\n";
   return list;
 }
 
 std::vector<OptionHelp> Options() {
+  const std::string largest = std::to_string(kLargestInput);
   return {
       {"--disk GB[,GB...]",
-       "The days of recording a disk of GB gigabytes holds; GB from 0 to\n"
-       "2147483647. A comma list gives one answer per value, in order.\n",
+       "The days of recording a disk of GB gigabytes holds; GB from 0 to\n" + largest +
+           ". A comma list gives one answer per value, in order.\n",
        "--disk 500,1000"},
       {"--days N[,N...]",
        "The disk size in GB that N days of recording need; N as for --disk.\n"
@@ -67,22 +69,26 @@ std::vector<OptionHelp> Options() {
        "--model RX-C"},
       {"--cameras N", "The cameras recording, from 1 to the model's number.\n", "--cameras 8"},
       {"--hours H", "The hours of recording a day, from 1 to 24.\n", "--hours 24"},
-      {"--picture KEY", "The average picture size, one of:\n" + PictureList(), "--picture 20"},
+      {"--picture KEY",
+       "The average picture size by its key, the same in every language:\n" + PictureList(),
+       "--picture 20"},
       {"--motion PCT",
        "Smart recording by motion: the share of the time with motion, in\n"
        "percent from 10 to 90 in steps of ten.\n",
        "--motion 30"},
       {"--events N",
-       "Smart recording by events: N events a day, from 0 to 2147483647.\n"
-       "Always with --minutes; the pair wins over --motion.\n",
+       "Smart recording by events: N events a day, from 0 to " + largest +
+           ".\nAlways with --minutes; the pair wins over --motion.\n",
        "--events 10"},
       {"--minutes M",
-       "How long an event lasts, in minutes from 0 to 2147483647. Always\n"
-       "with --events.\n",
+       "How long an event lasts, in minutes from 0 to " + largest +
+           ".\nAlways with --events.\n",
        "--minutes 6"},
       {"--lang CODE",
        "The language of the answer: the file Vardex_CODE.ini beside the\n"
-       "program, CODE being two letters in either case. Without it English.\n",
+       "program, CODE being two letters in either case. Without it English.\n"
+       "A file that cannot be read, or lacks a text the answer shows, is a\n"
+       "mistake: no answer in English or in a mix of the two languages.\n",
        "--lang DE"},
       {"--json",
        "A JSON array instead of the lines: for each value an object with\n"

@@ -1,14 +1,15 @@
 // vardex-calc: the calculator window's Calculate button on the command line.
 #include <iostream>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
 
 #include "cli/calculation.h"
 #include "cli/help.h"
+#include "cli/language.h"
 #include "cli/options.h"
 #include "cli/output.h"
-#include "texts/language_files.h"
 #include "texts/version_line.h"
 
 namespace {
@@ -38,13 +39,10 @@ int main(int argc, char** argv) {
 
   // Only the language asked for: the window's saved choice is its own.
   const CalcOptions& options = std::get<CalcOptions>(commandLine);
-  const char* code = options.language.c_str();
   if (!options.language.empty()) {
-    if (!LanguageFileExists(code))
-      return Fail("--lang " + options.language + " names no language file: Vardex_" +
-                      options.language + ".ini is not beside the program",
-                  kUsageStatus);
-    LoadLanguageFile(code, 0);
+    if (const std::optional<std::string> problem =
+            LoadAnswerLanguage(options.language, options.mode))
+      return Fail(*problem, kUsageStatus);
   }
 
   const std::vector<Answer> answers = Calculate(options);

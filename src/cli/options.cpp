@@ -1,12 +1,10 @@
 #include "cli/options.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <limits>
 
 namespace {
-
-constexpr std::int64_t kLargestValue = std::numeric_limits<std::int32_t>::max();
 
 enum Option : std::size_t {
   kDisk,
@@ -122,12 +120,12 @@ std::string_view ValueOf(const Given& given, Option option, const std::string& a
   return *given.value;
 }
 
-std::int32_t NumberOf(const Given& given, Option option, std::int64_t smallest,
+std::int64_t NumberOf(const Given& given, Option option, std::int64_t smallest,
                       std::int64_t largest, const std::string& accepts) {
   const std::optional<std::int64_t> number =
       WholeNumber(ValueOf(given, option, accepts), smallest, largest);
   if (!number) Reject(Name(option) + " must be " + accepts);
-  return static_cast<std::int32_t>(*number);
+  return *number;
 }
 
 // "one of a, b, c" from the names of a table's entries.
@@ -157,13 +155,13 @@ void ReadMode(const GivenOptions& given, CalcOptions& options) {
   const Option option = disk ? kDisk : kDays;
   options.mode = disk ? CalcMode::Time : CalcMode::Disk;
   const std::string accepts =
-      Range(0, kLargestValue, disk ? "GB" : "days") + ", or a comma list of them";
+      Range(0, kLargestInput, disk ? "GB" : "days") + ", or a comma list of them";
   std::string_view list = ValueOf(given[option], option, accepts);
   for (;;) {
     const std::size_t comma = list.find(',');
-    const std::optional<std::int64_t> value = WholeNumber(list.substr(0, comma), 0, kLargestValue);
+    const std::optional<std::int64_t> value = WholeNumber(list.substr(0, comma), 0, kLargestInput);
     if (!value) Reject(Name(option) + " must be " + accepts);
-    options.values.push_back(static_cast<std::int32_t>(*value));
+    options.values.push_back(*value);
     if (comma == std::string_view::npos) break;
     list.remove_prefix(comma + 1);
   }
@@ -179,18 +177,15 @@ void ReadModel(const GivenOptions& given, CalcOptions& options) {
 
 void ReadPicture(const GivenOptions& given, CalcOptions& options) {
   const std::string accepts =
-      OneOf(kPictureKeys, [](const PictureKey& picture) { return picture.key; });
-  const std::string_view key = ValueOf(given[kPicture], kPicture, accepts);
-  const auto* picture = std::find_if(kPictureKeys.begin(), kPictureKeys.end(),
-                                     [key](const PictureKey& entry) { return entry.key == key; });
-  if (picture == kPictureKeys.end()) Reject("--picture must be " + accepts);
-  options.picture = picture->text;
+      OneOf(kPictureSizes, [](const PictureSize& size) { return size.key; });
+  options.picture = FindPictureSizeByKey(ValueOf(given[kPicture], kPicture, accepts));
+  if (options.picture == nullptr) Reject("--picture must be " + accepts);
 }
 
 void ReadSmartRecording(const GivenOptions& given, CalcOptions& options) {
   if (given[kMotion].present) {
     const std::string accepts = Range(10, 90, "percent") + " in steps of ten";
-    const std::int32_t percent = NumberOf(given[kMotion], kMotion, 10, 90, accepts);
+    const auto percent = static_cast<int>(NumberOf(given[kMotion], kMotion, 10, 90, accepts));
     if (percent % 10 != 0) Reject("--motion must be " + accepts);
     options.motionPercent = percent;
   }
@@ -198,13 +193,13 @@ void ReadSmartRecording(const GivenOptions& given, CalcOptions& options) {
   const bool events = given[kEvents].present;
   if (events != given[kMinutes].present)
     Reject(std::string(events ? "--events needs --minutes" : "--minutes needs --events") +
-           " too: both whole numbers from 0 to " + std::to_string(kLargestValue));
+           " too: both whole numbers from 0 to " + std::to_string(kLargestInput));
   if (!events) return;
   options.events = EventInput{
-      NumberOf(given[kEvents], kEvents, 0, kLargestValue,
-               Range(0, kLargestValue, "events a day")),
-      NumberOf(given[kMinutes], kMinutes, 0, kLargestValue,
-               Range(0, kLargestValue, "minutes an event"))};
+      NumberOf(given[kEvents], kEvents, 0, kLargestInput,
+               Range(0, kLargestInput, "events a day")),
+      NumberOf(given[kMinutes], kMinutes, 0, kLargestInput,
+               Range(0, kLargestInput, "minutes an event"))};
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -227,10 +222,10 @@ CalcOptions ReadCalcOptions(const GivenOptions& given) {
   CalcOptions options;
   ReadMode(given, options);
   ReadModel(given, options);
-  options.cameras = NumberOf(
+  options.cameras = static_cast<int>(NumberOf(
       given[kCameras], kCameras, 1, options.model->cameras,
-      Range(1, options.model->cameras) + " for " + std::string(options.model->name));
-  options.hours = NumberOf(given[kHours], kHours, 1, 24, Range(1, 24));
+      Range(1, options.model->cameras) + " for " + std::string(options.model->name)));
+  options.hours = static_cast<int>(NumberOf(given[kHours], kHours, 1, 24, Range(1, 24)));
   ReadPicture(given, options);
   ReadSmartRecording(given, options);
   ReadLanguage(given, options);

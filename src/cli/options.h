@@ -6,46 +6,29 @@
 // dialog's own lists and fields could hold.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "calc/picture_sizes.h"
 #include "calc/recorder_models.h"
 #include "calc/storage_calc.h"
-#include "texts/text_table.h"
-
-// The keys of --picture and the entries of the picture-size list they stand
-// for; the calculation finds the size by the entry's current text.
-struct PictureKey {
-  std::string_view key;
-  TextId text;
-};
-inline constexpr std::array<PictureKey, 6> kPictureKeys{{
-    {"full", COMBO_MODE_FULLSIZE},
-    {"15", COMBO_MODE_SMALL},
-    {"20", COMBO_MODE_MIDDLE},
-    {"30", COMBO_MODE_BIG},
-    {"35", COMBO_MODE_LARGE},
-    {"huge", COMBO_MODE_HUGESIZE},
-}};
 
 struct EventInput {
-  std::int32_t count;
-  std::int32_t minutes;
+  std::int64_t count;
+  std::int64_t minutes;
 };
 
 struct CalcOptions {
   CalcMode mode = CalcMode::Time;
-  std::vector<std::int32_t> values;  // disk sizes in GB or numbers of days
+  std::vector<std::int64_t> values;  // disk sizes in GB or numbers of days
   const RecorderModel* model = nullptr;
   int cameras = 0;
   int hours = 0;
-  TextId picture = COMBO_MODE_FULLSIZE;
+  const PictureSize* picture = nullptr;
   // Smart recording is on when either is given; events win over motion.
   std::optional<int> motionPercent;
   std::optional<EventInput> events;

@@ -1,5 +1,6 @@
 #include "cli/output.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -26,6 +27,15 @@ std::string JsonString(std::string_view text) {
     }
   }
   return json + "\"";
+}
+
+// A language file's texts may break lines ("\n" in the file, or a raw
+// vertical tab or form feed); a reader of the lines takes each for one
+// answer, so every break becomes a space.
+std::string OneLine(std::string text) {
+  const auto breaksLine = [](char c) { return c == '\n' || c == '\v' || c == '\f'; };
+  std::replace_if(text.begin(), text.end(), breaksLine, ' ');
+  return text;
 }
 
 // JSON has no infinity and no NaN. Valid inputs never give one, but a
@@ -55,7 +65,7 @@ std::string AnswerJson(const Answer& answer) {
 
 std::string AnswerLines(const std::vector<Answer>& answers) {
   std::string lines;
-  for (const Answer& answer : answers) lines += answer.line + "\n";
+  for (const Answer& answer : answers) lines += OneLine(answer.line) + "\n";
   return lines;
 }
 

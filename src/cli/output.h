@@ -7,7 +7,8 @@
 
 #include "cli/calculation.h"
 
-// Each answer's line, each ended by a line feed.
+// Each answer's line, each ended by a line feed: a line break inside a text
+// shows as a space, so that there is one line per answer.
 std::string AnswerLines(const std::vector<Answer>& answers);
 
 // [{"mode", "input", "value", "exact", "unit", "text"}, ...] with one

@@ -1,6 +1,7 @@
 // The Calculate button and the look of the result field.
 #include <QColor>
 
+#include "calc/picture_sizes.h"
 #include "calc/storage_calc.h"
 #include "dialog/planner_dlg.h"
 #include "dialog/resource.h"
@@ -35,11 +36,11 @@ void CPlannerDlg::OnCalculate() {
 
   StorageInputs inputs;
   inputs.mode = timeMode ? CalcMode::Time : CalcMode::Disk;
-  inputs.mainValue = platform::ToInt32(mainText);
+  inputs.mainValue = platform::ToInt64(mainText);
   inputs.product = product;
   inputs.hours = hours;
   inputs.cameras = cameras;
-  inputs.pictureSize = pictureSize;
+  inputs.pictureSize = FindPictureSizeByText(pictureSize);
   inputs.smartRecording = smart;
   inputs.eventCount = eventCount;
   inputs.eventDuration = eventDuration;

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <string>
 
+#include "calc/picture_sizes.h"
 #include "calc/recorder_models.h"
 #include "dialog/planner_dlg.h"
 #include "dialog/resource.h"
@@ -60,9 +61,8 @@ void CPlannerDlg::ApplyTexts() {
 
   if (QComboBox* sizes = List(GetDlgItem(IDC_PICSIZE))) {
     sizes->clear();
-    for (const TextId size : {COMBO_MODE_FULLSIZE, COMBO_MODE_SMALL, COMBO_MODE_MIDDLE,
-                              COMBO_MODE_BIG, COMBO_MODE_LARGE})
-      ui::AddString(sizes, Text(size));
+    for (const PictureSize& size : kPictureSizes)
+      if (size.listed) ui::AddString(sizes, Text(size.text));
     ui::SelectString(sizes, Text(COMBO_MODE_FULLSIZE));
   }
 

@@ -10,26 +10,29 @@ constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 }  // namespace
 
-std::int32_t ToInt32(std::string_view text) {
+std::int64_t ToInt64(std::string_view text) {
   std::size_t pos = text.find_first_not_of(kWhiteSpace);
   if (pos == std::string_view::npos) return 0;
 
   const bool negative = text[pos] == '-';
   if (text[pos] == '-' || text[pos] == '+') ++pos;
 
-  // One past the largest magnitude, so that the running value stays small
-  // however many digits follow and still saturates on both sides.
-  constexpr std::int64_t kCeiling =
-      std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  std::int64_t magnitude = 0;
+  // One past the largest magnitude, the smallest value's: the running value
+  // stops there however many digits follow and still saturates on both
+  // sides.
+  constexpr std::uint64_t kCeiling =
+      std::uint64_t{std::numeric_limits<std::int64_t>::max()} + 1;
+  std::uint64_t magnitude = 0;
   for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-    magnitude = magnitude * 10 + (text[pos] - '0');
-    if (magnitude > kCeiling) magnitude = kCeiling;
+    const auto digit = static_cast<std::uint64_t>(text[pos] - '0');
+    magnitude = magnitude > (kCeiling - digit) / 10 ? kCeiling : magnitude * 10 + digit;
   }
 
-  if (negative) return static_cast<std::int32_t>(-magnitude);
-  if (magnitude == kCeiling) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(magnitude);
+  if (magnitude == kCeiling)
+    return negative ? std::numeric_limits<std::int64_t>::min()
+                    : std::numeric_limits<std::int64_t>::max();
+  const auto value = static_cast<std::int64_t>(magnitude);
+  return negative ? -value : value;
 }
 
 }  // namespace platform

@@ -77,6 +77,10 @@ int LanguageFileExists(const char* code) {
 }
 
 int LoadLanguageFile(const char* code, int showError) {
+  return LoadLanguageTexts(code, showError) == TEXT_COUNT ? 1 : 0;
+}
+
+int LoadLanguageTexts(const char* code, int showError) {
   const std::optional<fs::path> path = LanguageFile(code);
   if (!path) return 0;
 
@@ -90,15 +94,17 @@ int LoadLanguageFile(const char* code, int showError) {
   // Stopping at the first missing or empty text leaves the rest as it was,
   // so an incomplete file never empties a control.
   const platform::ProfileFile file = platform::ProfileFile::Load(*path);
+  int replaced = 0;
   for (TextEntry& entry : g_textTable) {
     char value[sizeof entry.text];
     const int length = platform::GetProfileValue(
         file, kLanguageSection, entry.key, kNotFound, value, sizeof value);
-    if (length == 0 || value == kNotFound) return 0;
+    if (length == 0 || value == kNotFound) return replaced;
     UnescapeNewlines(value);
     std::memcpy(entry.text, value, sizeof value);
+    ++replaced;
   }
-  return 1;
+  return replaced;
 }
 
 int ReadLanguageId(char* code) {

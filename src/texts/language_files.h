@@ -4,7 +4,8 @@
 // A language file holds section "SYSTEM" with one key per entry of the text
 // table; in a value, backslash and "n" stand for a line feed. The settings
 // file holds the chosen language code under [Languages] LanguageID.
-// Every result is 1 or 0; the program itself looks at none of them.
+// Every result but LoadLanguageTexts' count is 1 or 0; the window itself
+// looks at none of them.
 #pragma once
 
 // 1 when anything, a folder too, exists at path.
@@ -23,6 +24,11 @@ int LanguageFileExists(const char* code);
 // "VALUENOTFOUND". A missing file changes nothing and, when showError is
 // nonzero, tells the user so. 1 when all texts were replaced.
 int LoadLanguageFile(const char* code, int showError);
+
+// The same load, telling how far it got: the number of entries replaced from
+// the start of the table, TEXT_COUNT when all were, 0 when the file is
+// missing or cannot be read.
+int LoadLanguageTexts(const char* code, int showError);
 
 // Puts the saved language code into code (room for 3 bytes), or "EN" when
 // none is saved. 1 when a saved code was taken.

@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include "calc/storage_calc.h"
 #include "ui/bitmaps.h"
 #include "ui/dialog_units.h"
 #include "ui/group_frame.h"
@@ -354,6 +355,8 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control) {
       auto* edit = new QLineEdit(caption, this);
       edit->setValidator(new QRegularExpressionValidator(
           QRegularExpression(QStringLiteral("[0-9]*")), edit));
+      // No more digits than the calculation takes exactly.
+      edit->setMaxLength(kMaxInputDigits);
       return edit;
     }
     case ControlKind::Label:

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -18,6 +19,13 @@ namespace {
 
 using named_rows::PrintTo;
 using named_rows::RowName;
+
+// The size of an entry, as the window finds it by the entry's text.
+constexpr const PictureSize* Size(TextId text) {
+  for (const PictureSize& size : kPictureSizes)
+    if (size.text == text) return &size;
+  return nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // Whole calculations: the inputs as the dialog reads them, the number shown.
@@ -35,14 +43,14 @@ constexpr StorageInputs kStartUp{.mode = CalcMode::Time,
                                  .product = "RX-A",
                                  .hours = "24",
                                  .cameras = "4",
-                                 .pictureSize = "Full Size (25KB)"};
+                                 .pictureSize = Size(COMBO_MODE_FULLSIZE)};
 
 constexpr StorageInputs kRxcWithMotion{.mode = CalcMode::Time,
                                        .mainValue = 500,
                                        .product = "RX-C",
                                        .hours = "24",
                                        .cameras = "8",
-                                       .pictureSize = "20 KB",
+                                       .pictureSize = Size(COMBO_MODE_MIDDLE),
                                        .smartRecording = true,
                                        .motion = "30%"};
 
@@ -53,7 +61,7 @@ constexpr StorageInputs WithEvents(StorageInputs in, std::string_view count,
   return in;
 }
 
-constexpr StorageInputs InMode(StorageInputs in, CalcMode mode, int value) {
+constexpr StorageInputs InMode(StorageInputs in, CalcMode mode, std::int64_t value) {
   in.mode = mode;
   in.mainValue = value;
   return in;
@@ -74,7 +82,7 @@ constexpr StorageInputs kRxdWithMotion{.mode = CalcMode::Disk,
                                        .product = "RX-D",
                                        .hours = "12",
                                        .cameras = "12",
-                                       .pictureSize = "30 KB",
+                                       .pictureSize = Size(COMBO_MODE_BIG),
                                        .smartRecording = true,
                                        .motion = "50%"};
 
@@ -99,7 +107,7 @@ const CalcRow kExamples[] = {
       .product = "RX-F",
       .hours = " 8",
       .cameras = "4",
-      .pictureSize = "35 KB"},
+      .pictureSize = Size(COMBO_MODE_LARGE)},
      "672.91",
      std::nullopt},
     {"RxdMotionDisk", kRxdWithMotion, "726.75", 54'432'000},
@@ -111,7 +119,7 @@ const CalcRow kExamples[] = {
       .product = "RX-A",
       .hours = " 1",
       .cameras = "4",
-      .pictureSize = "Full Size (25KB)",
+      .pictureSize = Size(COMBO_MODE_FULLSIZE),
       .smartRecording = true,
       .eventCount = "100",
       .eventDuration = "30"},
@@ -145,6 +153,18 @@ const CalcRow kFallThrough[] = {
      InMode(WithProduct(kStartUp, "RX-Z"), CalcMode::Disk, 30), "0.00", 0},
 };
 
+// Numbers of up to 15 digits, as the fields hold them: each reads exactly,
+// none as the 32-bit limit.
+const CalcRow kWideNumbers[] = {
+    {"DiskSizeBeyond32Bits", InMode(kStartUp, CalcMode::Time, 99'999'999'999),
+     "4045432098.72", 25'920'000},
+    {"LargestDuration", InMode(kStartUp, CalcMode::Disk, 999'999'999'999'999),
+     "24719238281249976.00", 25'920'000},
+    {"EventCountBeyond32Bits",
+     InMode(WithEvents(kRxcWithMotion, "99999999999", "6"), CalcMode::Disk, 1),
+     "1602172864.73", 1'680'000'013'807'199.8},
+};
+
 class StorageCalcTest : public testing::TestWithParam<CalcRow> {};
 
 TEST_P(StorageCalcTest, ShowsAnswer) {
@@ -156,6 +176,8 @@ TEST_P(StorageCalcTest, ShowsAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, StorageCalcTest, testing::ValuesIn(kExamples),
+                         RowName<CalcRow>);
+INSTANTIATE_TEST_SUITE_P(WideNumbers, StorageCalcTest, testing::ValuesIn(kWideNumbers),
                          RowName<CalcRow>);
 INSTANTIATE_TEST_SUITE_P(FallThrough, StorageCalcTest,
                          testing::ValuesIn(kFallThrough), RowName<CalcRow>);
@@ -191,12 +213,13 @@ const LookupRow kLookupRows[] = {
     {"NoPictureSize", "RX-A", "", 0},
 };
 
+// The size found by its text, as the window finds the selected one.
 StorageInputs OneCameraOneHour(std::string_view product,
                                std::string_view pictureSize) {
   return {.product = product,
           .hours = "1",
           .cameras = "1",
-          .pictureSize = pictureSize};
+          .pictureSize = FindPictureSizeByText(pictureSize)};
 }
 
 class FactorLookupTest : public testing::TestWithParam<LookupRow> {};

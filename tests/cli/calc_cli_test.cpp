@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -83,6 +84,20 @@ const ExampleRow kExampleRows[] = {
     {.name = "NoDays",
      .arguments = Plus({"--days", "0"}, kStartUpRecorder),
      .line = "Minimal needed hard disk size: 0.00 GB"},
+    // Beyond 32 bits the answer is still the one for the number given.
+    {.name = "DiskOfElevenDigits",
+     .arguments = Plus({"--disk", "99999999999"}, kStartUpRecorder),
+     .line = "Recording time capacity in days: 4045432098.72 Days"},
+    {.name = "LargestDisk",
+     .arguments = Plus({"--disk", "999999999999999"}, kStartUpRecorder),
+     .line = "Recording time capacity in days: 40454320987654.28 Days"},
+    {.name = "LargestDays",
+     .arguments = Plus({"--days", "999999999999999"}, kStartUpRecorder),
+     .line = "Minimal needed hard disk size: 24719238281249976.00 GB"},
+    {.name = "LargestEventsOfLargestMinutes",
+     .arguments = Plus(Plus({"--days", "1"}, kRxcRecorder),
+                       {"--events", "999999999999999", "--minutes", "999999999999999"}),
+     .line = "Minimal needed hard disk size: 2670288085937494577014374400.00 GB"},
     {.name = "SmallestPictures",
      .arguments = {"--disk", "500", "--model", "RX-A", "--cameras", "4", "--hours", "24",
                    "--picture", "15"},
@@ -122,7 +137,7 @@ struct ListRow {
 };
 
 const ListRow kListRows[] = {
-    {"DiskSizes", "--disk", {"1000", "0", "2147483647", "500"}},
+    {"DiskSizes", "--disk", {"1000", "0", "2147483648", "999999999999999", "500"}},
     {"Days", "--days", {"30", "7", "0", "30"}},
 };
 
@@ -166,7 +181,7 @@ const LanguageRow kLanguageRows[] = {
 
 class CliShippedLanguage : public testing::TestWithParam<LanguageRow> {};
 
-// The picture size is found by the language's own text ("Volle Größe
+// The key names the size whatever the language words it ("Volle Größe
 // (25KB)"), so the number stays the English one.
 TEST_P(CliShippedLanguage, PrintsTheLineInThatLanguage) {
   const LanguageRow& row = GetParam();
@@ -181,6 +196,44 @@ TEST_P(CliShippedLanguage, PrintsTheLineInThatLanguage) {
 INSTANTIATE_TEST_SUITE_P(Languages, CliShippedLanguage, testing::ValuesIn(kLanguageRows),
                          RowName<LanguageRow>);
 
+// A language file may word the sizes as it likes, two of them alike or each
+// with another size's number: the key still names its own size.
+struct PictureWordingRow {
+  const char* name;
+  std::map<TextId, std::string> texts;
+  const char* key;
+  std::string number;  // the days a disk of 500 GB holds at start-up
+};
+
+const PictureWordingRow kPictureWordingRows[] = {
+    {"LaterOfTwoAlike", {{COMBO_MODE_SMALL, "Mittel"}, {COMBO_MODE_MIDDLE, "Mittel"}}, "20",
+     "25.28"},
+    {"EarlierOfTwoAlike", {{COMBO_MODE_SMALL, "Mittel"}, {COMBO_MODE_MIDDLE, "Mittel"}}, "15",
+     "33.71"},
+    {"WordedAsTheLargerSize", {{COMBO_MODE_SMALL, "35 KB"}, {COMBO_MODE_LARGE, "15 KB"}}, "15",
+     "33.71"},
+    {"WordedAsTheSmallerSize", {{COMBO_MODE_SMALL, "35 KB"}, {COMBO_MODE_LARGE, "15 KB"}}, "35",
+     "14.45"},
+    {"HugeWordedAsFull", {{COMBO_MODE_HUGESIZE, "Full Size (25KB)"}}, "huge", "10.11"},
+};
+
+class CliPictureWording : public testing::TestWithParam<PictureWordingRow> {};
+
+TEST_P(CliPictureWording, KeyNamesItsOwnSize) {
+  const PictureWordingRow& row = GetParam();
+  const CliCopy copy;
+  WriteBytes(copy / "Vardex_XX.ini", LanguageFile(row.texts));
+
+  const CliResult result = copy.Run({"--disk", "500", "--model", "RX-A", "--cameras", "4",
+                                     "--hours", "24", "--picture", row.key, "--lang", "XX"});
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, "Recording time capacity in days: " + row.number + " Days\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Wordings, CliPictureWording, testing::ValuesIn(kPictureWordingRows),
+                         RowName<PictureWordingRow>);
+
 TEST(CliLanguage, Windows1252FilePrintsUtf8) {
   const CliCopy copy;
   WriteBytes(copy / "Vardex_FR.ini",
@@ -193,6 +246,57 @@ TEST(CliLanguage, Windows1252FilePrintsUtf8) {
   EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
   EXPECT_EQ(result.out, "Dur\xC3\xA9" "e d'enregistrement en jours\xE2\x80\xA6 20.23 jours\n");
 }
+
+// Texts that break lines still give one line per value: each break inside
+// shows as a space, the leading line feeds of the window's layout go.
+struct LineBreakRow {
+  const char* name;
+  std::map<TextId, std::string> texts;
+  const char* option;
+  std::string lines;  // for the values 500 and 1000, or 30 and 60
+};
+
+const LineBreakRow kLineBreakRows[] = {
+    {"InsideLeadText",
+     {{TXT_TIME_RESULT, "\nTage\nund Zeile:"}},
+     "--disk",
+     "Tage und Zeile: 20.23 Days\nTage und Zeile: 40.45 Days\n"},
+    {"EndOfLeadText",
+     {{TXT_TIME_RESULT, "Zeit:\n"}},
+     "--disk",
+     "Zeit:  20.23 Days\nZeit:  40.45 Days\n"},
+    {"InsideUnit",
+     {{UNIT_CALC_TIME, "Ta\n\nge"}},
+     "--disk",
+     "Recording time capacity in days: 20.23 Ta  ge\n"
+     "Recording time capacity in days: 40.45 Ta  ge\n"},
+    {"DiskLeadText",
+     {{TXT_HD_SIZE_RESULT, "\n\nPlatte\n:"}},
+     "--days",
+     "Platte : 741.58 GB\nPlatte : 1483.15 GB\n"},
+    {"VerticalTabAndFormFeed",
+     {{TXT_TIME_RESULT, "A\vB\fC:"}},
+     "--disk",
+     "A B C: 20.23 Days\nA B C: 40.45 Days\n"},
+};
+
+class CliLineBreaks : public testing::TestWithParam<LineBreakRow> {};
+
+TEST_P(CliLineBreaks, PrintOneLinePerValue) {
+  const LineBreakRow& row = GetParam();
+  const CliCopy copy;
+  WriteBytes(copy / "Vardex_XX.ini", LanguageFile(row.texts));
+  const std::string values = row.option == std::string("--disk") ? "500,1000" : "30,60";
+
+  const CliResult result =
+      copy.Run(Plus(Plus({row.option, values}, kStartUpRecorder), {"--lang", "XX"}));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, row.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CliLineBreaks, testing::ValuesIn(kLineBreakRows),
+                         RowName<LineBreakRow>);
 
 TEST(CliLanguage, SavedChoiceOfTheWindowIsNeitherReadNorWritten) {
   const CliCopy copy;
@@ -209,6 +313,135 @@ TEST(CliLanguage, SavedChoiceOfTheWindowIsNeitherReadNorWritten) {
     names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"vardex-calc", "Vardex.ini", "Vardex_DE.ini"}));
 }
+
+// A file that stops early: the load keeps the English texts from the first
+// one it lacks, so the answer is in the language only when that comes after
+// every text the answer quotes.
+const std::map<TextId, std::string> kAnswerTexts{
+    {TXT_TIME_RESULT, "Zeit:"}, {UNIT_CALC_TIME, "Tage"}, {TXT_HD_SIZE_RESULT, "Platte:"}};
+
+struct PartFileRow {
+  const char* name;
+  std::string file;  // Vardex_XX.ini
+  const char* option;
+  std::string line;
+};
+
+const PartFileRow kPartFileRows[] = {
+    {"LacksOnlyTextsAfterTheAnswers", LanguageFile(kAnswerTexts, {BUTTON_OK}), "--disk",
+     "Zeit: 20.23 Tage"},
+    {"DaysLackOnlyTextsAfterTheAnswer", LanguageFile(kAnswerTexts, {BUTTON_OK}), "--days",
+     "Platte: 741.58 GB"},
+    {"DiskNeedsNoTextOfTheDays", LanguageFile(kAnswerTexts, {TXT_HD_SIZE_RESULT}), "--disk",
+     "Zeit: 20.23 Tage"},
+};
+
+class CliPartLanguageFile : public testing::TestWithParam<PartFileRow> {};
+
+TEST_P(CliPartLanguageFile, AnswersInTheLanguage) {
+  const PartFileRow& row = GetParam();
+  const CliCopy copy;
+  WriteBytes(copy / "Vardex_XX.ini", row.file);
+  const std::string value = row.option == std::string("--disk") ? "500" : "30";
+
+  const CliResult result =
+      copy.Run(Plus(Plus({row.option, value}, kStartUpRecorder), {"--lang", "XX"}));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, row.line + "\n");
+  EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CliPartLanguageFile, testing::ValuesIn(kPartFileRows),
+                         RowName<PartFileRow>);
+
+struct LanguageFaultRow {
+  const char* name;
+  std::string file;  // Vardex_XX.ini
+  const char* option;
+  std::string message;
+};
+
+const LanguageFaultRow kLanguageFaultRows[] = {
+    {"LacksTheLeadOfTheDays", LanguageFile(kAnswerTexts, {TXT_TIME_RESULT}), "--disk",
+     "vardex-calc: Vardex_XX.ini lacks TXT_TIME_RESULT\n"},
+    {"LacksTheUnit", LanguageFile(kAnswerTexts, {UNIT_CALC_TIME}), "--disk",
+     "vardex-calc: Vardex_XX.ini lacks UNIT_CALC_TIME\n"},
+    {"EmptyUnit", LanguageFile({{UNIT_CALC_TIME, ""}}), "--disk",
+     "vardex-calc: Vardex_XX.ini lacks UNIT_CALC_TIME\n"},
+    {"LacksTheLeadOfTheDisk", LanguageFile(kAnswerTexts, {TXT_HD_SIZE_RESULT}), "--days",
+     "vardex-calc: Vardex_XX.ini lacks TXT_HD_SIZE_RESULT\n"},
+    {"LacksATextBeforeTheAnswers", LanguageFile(kAnswerTexts, {COMBO_MODE}), "--disk",
+     "vardex-calc: Vardex_XX.ini lacks COMBO_MODE, after which no text is read, "
+     "UNIT_CALC_TIME neither\n"},
+    {"DaysLackTheLeadOfTheDays", LanguageFile(kAnswerTexts, {TXT_TIME_RESULT}), "--days",
+     "vardex-calc: Vardex_XX.ini lacks TXT_TIME_RESULT, after which no text is read, "
+     "TXT_HD_SIZE_RESULT neither\n"},
+    {"LacksTheFirstText", LanguageFile(kAnswerTexts, {MAIN_WINDOWTITLE}), "--days",
+     "vardex-calc: Vardex_XX.ini cannot be read or lacks MAIN_WINDOWTITLE, its first text\n"},
+    {"EmptyFile", "", "--disk",
+     "vardex-calc: Vardex_XX.ini cannot be read or lacks MAIN_WINDOWTITLE, its first text\n"},
+    {"NoSystemSection", "[Languages]\r\nLanguageID=XX\r\n", "--disk",
+     "vardex-calc: Vardex_XX.ini cannot be read or lacks MAIN_WINDOWTITLE, its first text\n"},
+};
+
+class CliLanguageFault : public testing::TestWithParam<LanguageFaultRow> {};
+
+// No English or mixed answer is passed off as the language asked for.
+TEST_P(CliLanguageFault, SaysWhatTheFileLacksAndPrintsNoAnswer) {
+  const LanguageFaultRow& row = GetParam();
+  const CliCopy copy;
+  WriteBytes(copy / "Vardex_XX.ini", row.file);
+  const std::string value = row.option == std::string("--disk") ? "500" : "30";
+
+  const CliResult result =
+      copy.Run(Plus(Plus({row.option, value, "--json"}, kStartUpRecorder), {"--lang", "xx"}));
+
+  EXPECT_EQ(result.status, 2) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, row.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CliLanguageFault, testing::ValuesIn(kLanguageFaultRows),
+                         RowName<LanguageFaultRow>);
+
+// Files that are there but give no bytes.
+struct UnreadableRow {
+  const char* name;
+  void (*make)(const fs::path& file);
+  bool needsPermissions = false;
+};
+
+const UnreadableRow kUnreadableRows[] = {
+    {"Folder", [](const fs::path& file) { fs::create_directory(file); }},
+    {"NoReadPermission",
+     [](const fs::path& file) {
+       WriteBytes(file, LanguageFile({}));
+       fs::permissions(file, fs::perms::owner_write);
+     },
+     true},
+};
+
+class CliUnreadableLanguageFile : public testing::TestWithParam<UnreadableRow> {};
+
+TEST_P(CliUnreadableLanguageFile, SaysItCannotBeRead) {
+  const UnreadableRow& row = GetParam();
+  if (row.needsPermissions && !PermissionsBind())
+    GTEST_SKIP() << "permissions do not bind this user";
+  const CliCopy copy;
+  row.make(copy / "Vardex_XX.ini");
+
+  const CliResult result = copy.Run(Plus({"--disk", "500", "--lang", "XX"}, kStartUpRecorder));
+
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "vardex-calc: Vardex_XX.ini cannot be read or lacks MAIN_WINDOWTITLE, its first "
+            "text\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CliUnreadableLanguageFile, testing::ValuesIn(kUnreadableRows),
+                         RowName<UnreadableRow>);
 
 // The file must lie beside the program: one in the current folder does not
 // count.

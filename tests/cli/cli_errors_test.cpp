@@ -74,7 +74,10 @@ const ErrorRow kErrorRows[] = {
     {"BothQuestions", ValidPlus({"--days", "7"}), "--days",
      "vardex-calc: --disk and --days exclude each other: give one of them\n"},
     {"DiskNegative", ValidWith({{"--disk", "-1"}}), "--disk"},
-    {"DiskAboveRange", ValidWith({{"--disk", "2147483648"}}), "--disk"},
+    // One past the largest number a field of the window holds.
+    {"DiskAboveRange", ValidWith({{"--disk", "1000000000000000"}}), "--disk",
+     "vardex-calc: --disk must be a whole number of GB from 0 to 999999999999999, or a comma "
+     "list of them\n"},
     {"DiskFarAboveRange", ValidWith({{"--disk", "99999999999999999999999"}}), "--disk"},
     {"DiskDecimal", ValidWith({{"--disk", "1.5"}}), "--disk"},
     {"DiskExponent", ValidWith({{"--disk", "1e3"}}), "--disk"},
@@ -83,8 +86,10 @@ const ErrorRow kErrorRows[] = {
     {"DiskListLeadingComma", ValidWith({{"--disk", ",500"}}), "--disk"},
     {"DiskListEmptyItem", ValidWith({{"--disk", "500,,1000"}}), "--disk"},
     {"DiskListBadItem", ValidWith({{"--disk", "500,1k"}}), "--disk"},
-    {"DaysAboveRange", ValidWith({{"--disk", std::nullopt}, {"--days", "2147483648"}}),
+    {"DaysAboveRange", ValidWith({{"--disk", std::nullopt}, {"--days", "1000000000000000"}}),
      "--days"},
+    {"DaysListItemAboveRange",
+     ValidWith({{"--disk", std::nullopt}, {"--days", "7,1000000000000000"}}), "--days"},
     {"DaysPlusSign", ValidWith({{"--disk", std::nullopt}, {"--days", "+7"}}), "--days"},
     // The recorder.
     {"NoModel", ValidWith({{"--model", std::nullopt}}), "--model"},
@@ -122,8 +127,12 @@ const ErrorRow kErrorRows[] = {
     {"MotionWithPercentSign", ValidWith({{"--motion", "30%"}}), "--motion"},
     {"EventsWithoutMinutes", ValidWith({{"--events", "10"}}), "--events"},
     {"MinutesWithoutEvents", ValidWith({{"--minutes", "6"}}), "--minutes"},
-    {"EventsAboveRange", ValidWith({{"--events", "2147483648"}, {"--minutes", "6"}}),
-     "--events"},
+    {"EventsAboveRange", ValidWith({{"--events", "1000000000000000"}, {"--minutes", "6"}}),
+     "--events",
+     "vardex-calc: --events must be a whole number of events a day from 0 to "
+     "999999999999999\n"},
+    {"MinutesAboveRange", ValidWith({{"--events", "10"}, {"--minutes", "1000000000000000"}}),
+     "--minutes"},
     {"MinutesNegative", ValidWith({{"--events", "10"}, {"--minutes", "-6"}}), "--minutes"},
     {"EventsInWords", ValidWith({{"--events", "ten"}, {"--minutes", "6"}}), "--events"},
     // The language.

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ const JsonRow kJsonRows[] = {
      .unit = "days",
      .answers = {{"500", "20.23", "Recording time capacity in days: 20.23 Days"},
                  {"1000", "40.45", "Recording time capacity in days: 40.45 Days"}}},
+    // Beyond 32 bits, and an input a double holds exactly.
+    {.name = "LargestDiskSize",
+     .arguments = Plus({"--disk", "999999999999999"}, kStartUpRecorder),
+     .mode = "time",
+     .unit = "days",
+     .answers = {{"999999999999999", "40454320987654.28",
+                  "Recording time capacity in days: 40454320987654.28 Days"}}},
     {.name = "Days",
      .arguments = Plus({"--days", "30,0"}, kStartUpRecorder),
      .mode = "disk",
@@ -124,6 +132,31 @@ TEST(CliJsonText, EscapesQuotesBackslashesAndControlsAndDecodesToUtf8) {
   ASSERT_EQ(json->items[0].members.size(), 6u);
   EXPECT_EQ(json->items[0].members[5].second.text,
             "Tage \"gez\xC3\xA4hlt\" \\ mit\tTab\nund Zeile: 20.23 Days");
+}
+
+// Line feeds in the texts stay in "text", escaped, and leave each object on
+// a line of its own.
+TEST(CliJsonText, OneObjectALineWhateverTheTexts) {
+  const CliCopy copy;
+  WriteBytes(copy / "Vardex_XX.ini", LanguageFile({{TXT_TIME_RESULT, "\nTage\nund Zeile:"},
+                                                   {UNIT_CALC_TIME, "Ta\nge"}}));
+
+  const CliResult result =
+      copy.Run(Plus({"--disk", "500,1000", "--lang", "XX", "--json"}, kStartUpRecorder));
+  ASSERT_EQ(result.status, 0) << testing::PrintToString(result);
+
+  std::vector<std::string> lines;
+  std::istringstream stream(result.out);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 4u) << result.out;
+  EXPECT_EQ(lines[0], "[");
+  EXPECT_NE(lines[1].find(R"("text": "Tage\u000aund Zeile: 20.23 Ta\u000age"},)"),
+            std::string::npos)
+      << lines[1];
+  EXPECT_NE(lines[2].find(R"("text": "Tage\u000aund Zeile: 40.45 Ta\u000age"})"),
+            std::string::npos)
+      << lines[2];
+  EXPECT_EQ(lines[3], "]");
 }
 
 }  // namespace

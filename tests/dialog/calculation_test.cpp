@@ -286,6 +286,59 @@ TEST_F(DialogTest, NumericFieldsTakeOnlyDigits) {
   }
 }
 
+// Every field holds up to 15 digits, far beyond 32 bits: the number it
+// holds converts exactly, and the answer is the one for that number.
+TEST_F(DialogTest, NumericFieldsHoldFifteenDigits) {
+  ASSERT_TRUE(Open());
+  Click(IDC_SMART);
+  const int fields[] = {IDC_DISKSIZE, IDC_EVENTCOUNT, IDC_EVENTDURATION, IDC_DURATION};
+  for (const int field : fields) {
+    if (field == IDC_DURATION) Click(IDC_MODE_DISK);
+    Type(field, QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(FieldText(field), QStringLiteral("123456789012345")) << "field " << field;
+  }
+}
+
+struct WideNumberRow {
+  const char* name;
+  bool diskMode;
+  const char* typed;         // into the mode's field
+  const char* eventCount;    // smart recording with events, when not null
+  const char* eventMinutes;
+  const char* number;
+};
+
+const WideNumberRow kWideNumberRows[] = {
+    {"DiskSizeOfElevenDigits", false, "99999999999", nullptr, nullptr, "4045432098.72"},
+    {"LargestDiskSize", false, "999999999999999", nullptr, nullptr, "40454320987654.28"},
+    {"SixteenthDigitIsNotTaken", false, "9999999999999999", nullptr, nullptr,
+     "40454320987654.28"},
+    {"LargestDuration", true, "999999999999999", nullptr, nullptr, "24719238281249976.00"},
+    {"EventCountOfElevenDigits", true, "1", "99999999999", "1", "47683724.06"},
+    {"EventMinutesOfElevenDigits", true, "1", "1", "99999999999", "47683724.06"},
+    {"EventsBeyond32Bits", true, "1", "2147483648", "2147483648", "2199023255552008.00"},
+};
+
+class WideNumberTest : public DialogFixture<testing::TestWithParam<WideNumberRow>> {};
+
+TEST_P(WideNumberTest, AnswerIsForTheNumberTyped) {
+  const WideNumberRow& row = GetParam();
+  ASSERT_TRUE(Open());
+  if (row.eventCount) {
+    Click(IDC_SMART);
+    Type(IDC_EVENTCOUNT, QLatin1String(row.eventCount));
+    Type(IDC_EVENTDURATION, QLatin1String(row.eventMinutes));
+  }
+  if (row.diskMode) Click(IDC_MODE_DISK);
+  Type(row.diskMode ? IDC_DURATION : IDC_DISKSIZE, QLatin1String(row.typed));
+  Click(IDC_CALCULATE);
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(ResultText(), row.diskMode ? DiskLine(row.number) : TimeLine(row.number));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, WideNumberTest, testing::ValuesIn(kWideNumberRows),
+                         RowName<WideNumberRow>);
+
 // The C library and Qt both told to use German, whose decimal point is a
 // comma; both put back when the test ends.
 class GermanLocaleTest : public DialogTest {

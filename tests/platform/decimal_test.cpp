@@ -13,13 +13,13 @@ namespace {
 using named_rows::PrintTo;
 using named_rows::RowName;
 
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
 struct DecimalRow {
   const char* name;
   std::string text;
-  std::int32_t value;
+  std::int64_t value;
 };
 
 const DecimalRow kRows[] = {
@@ -36,18 +36,26 @@ const DecimalRow kRows[] = {
     {"TwoSigns", "+-5", 0},
     {"SignAlone", "-", 0},
     {"LeadingZerosDoNotCount", "0000000000000000000012", 12},
-    {"Largest", "2147483647", kMax},
-    {"Smallest", "-2147483648", kMin},
-    {"AboveLargestSaturates", "2147483648", kMax},
-    {"BelowSmallestSaturates", "-2147483649", kMin},
+    // A field holds up to 15 digits: far beyond 32 bits, each read as it is.
+    {"Largest32Bits", "2147483647", 2'147'483'647},
+    {"Above32Bits", "2147483648", 2'147'483'648},
+    {"Below32Bits", "-2147483649", -2'147'483'649},
+    {"ElevenDigits", "99999999999", 99'999'999'999},
+    {"FifteenDigits", "999999999999999", 999'999'999'999'999},
+    {"Largest", "9223372036854775807", kMax},
+    {"Smallest", "-9223372036854775808", kMin},
+    {"AboveLargestSaturates", "9223372036854775808", kMax},
+    {"BelowSmallestSaturates", "-9223372036854775809", kMin},
+    // Nineteen digits below the limit, then one more.
+    {"LastDigitOverflowsSaturates", "92233720368547758000", kMax},
     {"ThousandsOfDigitsSaturate", std::string(5000, '9'), kMax},
     {"ThousandsOfNegativeDigitsSaturate", "-" + std::string(5000, '9'), kMin},
 };
 
 class DecimalTest : public testing::TestWithParam<DecimalRow> {};
 
-TEST_P(DecimalTest, ReadsAsStrtolWould) {
-  EXPECT_EQ(platform::ToInt32(GetParam().text), GetParam().value);
+TEST_P(DecimalTest, ReadsAsStrtollWould) {
+  EXPECT_EQ(platform::ToInt64(GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DecimalTest, testing::ValuesIn(kRows),

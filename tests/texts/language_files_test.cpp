@@ -168,6 +168,15 @@ TEST_P(LanguageLoadTest, ReplacesTextsInTableOrder) {
   EXPECT_TRUE(messages_.empty());
 }
 
+// How far the load got, for a caller that needs some texts but not all.
+TEST_P(LanguageLoadTest, TellsHowManyTextsItReplaced) {
+  const LoadRow& row = GetParam();
+  WriteBytes(dir_ / "Vardex_XX.ini", LanguageFile(row.values));
+
+  EXPECT_EQ(LoadLanguageTexts("XX", 1), row.replaced);
+  EXPECT_TRUE(messages_.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, LanguageLoadTest, testing::ValuesIn(kLoadRows),
                          RowName<LoadRow>);
 
@@ -175,6 +184,7 @@ TEST_F(LanguageFilesTest, FolderNamedLikeFileStopsAtFirstEntry) {
   fs::create_directory(dir_ / "Vardex_XX.ini");
 
   EXPECT_EQ(LoadLanguageFile("XX", 1), 0);
+  EXPECT_EQ(LoadLanguageTexts("XX", 1), 0);
 
   ExpectTableUnchanged();
   EXPECT_TRUE(messages_.empty());
@@ -208,6 +218,7 @@ TEST_F(LanguageFilesTest, MissingFileReportedWithCurrentTitle) {
 
 TEST_F(LanguageFilesTest, MissingFileSilentWithoutShowError) {
   EXPECT_EQ(LoadLanguageFile("XX", 0), 0);
+  EXPECT_EQ(LoadLanguageTexts("XX", 0), 0);
 
   EXPECT_TRUE(messages_.empty());
   ExpectTableUnchanged();

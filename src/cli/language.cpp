@@ -1,0 +1,23 @@
+#include "cli/language.h"
+
+#include "texts/language_files.h"
+#include "texts/text_table.h"
+
+std::optional<std::string> LoadAnswerLanguage(const std::string& code, CalcMode mode) {
+  const std::string file = "Vardex_" + code + ".ini";
+  if (!LanguageFileExists(code.c_str()))
+    return "--lang " + code + " names no language file: " + file + " is not beside the program";
+
+  // The load stops at the first text the file lacks: from there on every
+  // text stays English, and an answer would mix the two languages.
+  const int replaced = LoadLanguageTexts(code.c_str(), 0);
+  for (const TextId text : ResultLineTexts(mode)) {
+    if (text < replaced) continue;
+    const std::string lacking = g_textTable[replaced].key;
+    if (replaced == 0) return file + " cannot be read or lacks " + lacking + ", its first text";
+    if (text == replaced) return file + " lacks " + lacking;
+    return file + " lacks " + lacking + ", after which no text is read, " +
+           g_textTable[text].key + " neither";
+  }
+  return std::nullopt;
+}

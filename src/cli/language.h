@@ -1,0 +1,14 @@
+// The language of vardex-calc's answers: a language file beside the program
+// that gives every text an answer quotes, or the reason the answer would
+// not be in that language.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calc/storage_calc.h"
+
+// Loads the texts of the language code into the table. Nothing when every
+// text that the answers of the mode quote came from the file; else one line
+// that says why not, without the program's name.
+std::optional<std::string> LoadAnswerLanguage(const std::string& code, CalcMode mode);
