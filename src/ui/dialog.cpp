@@ -71,7 +71,7 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
   setFixedSize(DluToPixelsX(template_.dlu.width()), DluToPixelsY(template_.dlu.height()));
   setObjectName(QString::fromLatin1(template_.name.data(),
                                     static_cast<qsizetype>(template_.name.size())));
-  setWindowTitle(FromTableText(template_.caption));
+  setWindowTitle(AsWindowTitle(FromTableText(template_.caption)));
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (template_.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
@@ -167,7 +167,9 @@ void CDialog::CheckDlgButton(int id, bool checked) {
     button->setChecked(checked);
 }
 
-void CDialog::SetWindowText(const char* text) { setWindowTitle(FromTableText(text)); }
+void CDialog::SetWindowText(const char* text) {
+  setWindowTitle(AsWindowTitle(FromTableText(text)));
+}
 
 SystemMenu* CDialog::GetSystemMenu() { return destroyed_ ? nullptr : systemMenu_.get(); }
 

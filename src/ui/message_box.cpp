@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "ui/table_text.h"
+
 namespace ui {
 namespace {
 
@@ -18,7 +20,9 @@ void InfoMessageBox(QWidget* owner, const QString& text, const QString& caption)
     Hook()({owner, text, caption});
     return;
   }
-  QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::Information, AsWindowTitle(caption), text, QMessageBox::Ok, owner);
+  // The texts come from language files and stand as they are, HTML or not.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

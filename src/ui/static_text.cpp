@@ -13,6 +13,9 @@ const QBrush* NullBrush() {
 
 StaticText::StaticText(QWidget* parent, ColourRequest request, ClickSink clicked)
     : QLabel(parent), request_(std::move(request)), clicked_(std::move(clicked)) {
+  // A static shows its text as it stands; a language file's text that
+  // looks like HTML must not draw links or load pictures.
+  setTextFormat(Qt::PlainText);
   SetNotify(false);
 }
 

@@ -9,6 +9,10 @@ QString FromTableText(std::string_view bytes) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString AsWindowTitle(const QString& text) {
+  return QString(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 std::string ToWindowTextBytes(const QString& text, int maxCount) {
   std::string bytes = text.toStdString();
   if (maxCount > 0 && bytes.size() >= static_cast<std::size_t>(maxCount))

@@ -10,6 +10,10 @@ namespace ui {
 
 QString FromTableText(std::string_view bytes);
 
+// A window title that shows text as it stands: Qt reads "[*]" in a title as
+// the place of its "modified" mark, and "[*][*]" as "[*]".
+QString AsWindowTitle(const QString& text);
+
 // The way back, for a control's text: its UTF-8 bytes, cut to maxCount - 1
 // as a Windows read into a buffer of maxCount characters is; maxCount 0
 // reads it whole.
