@@ -11,4 +11,9 @@ namespace platform {
 // the 64-bit range saturates to the nearest limit, as strtoll does.
 std::int64_t ToInt64(std::string_view text);
 
+// The digits ToInt64 reads from text, when they make a number that is not
+// negative: after the white space and an optional "+". Empty when no digits
+// follow, or when a "-" comes before them.
+std::string_view UnsignedDigits(std::string_view text);
+
 }  // namespace platform

@@ -1,21 +1,18 @@
 #include "ui/dialog.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QWindow>
 
 #include "calc/storage_calc.h"
 #include "ui/bitmaps.h"
+#include "ui/controls.h"
 #include "ui/dialog_units.h"
 #include "ui/group_frame.h"
 #include "ui/static_control.h"
@@ -40,24 +37,6 @@ Qt::Alignment TextAlignment(ControlKind kind) {
     default: return Qt::AlignLeft;
   }
 }
-
-// A flat button draws no frame, and Qt's styles draw its focus too faintly
-// to see over a picture: the flag with the keyboard focus gets the dotted
-// rectangle that Windows inverts around a button's inside.
-class FlagButton : public QPushButton {
-public:
-  using QPushButton::QPushButton;
-
-protected:
-  void paintEvent(QPaintEvent* event) override {
-    QPushButton::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
-};
 
 }  // namespace
 
@@ -259,6 +238,11 @@ void CDialog::mousePressEvent(QMouseEvent* event) {
   if (!OnWndMsg(message)) OnLButtonDown(message.wParam, message.point);
 }
 
+// The second press of a double click is WM_LBUTTONDBLCLK on Windows, not a
+// second WM_LBUTTONDOWN; the dialog binds nothing to it. Qt would hand it
+// to mousePressEvent.
+void CDialog::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 bool CDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched != windowHandle()) return QDialog::eventFilter(watched, event);
   Message kind;
@@ -347,19 +331,13 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control) {
     return message.brush;
   };
   switch (control.kind) {
-    case ControlKind::DropDownList: {
-      auto* list = new QComboBox(this);
-      list->setEditable(false);
-      list->setMaxVisibleItems(qMax(1, DluToPixelsY(control.dlu.height()) / 16));
-      return list;
-    }
+    case ControlKind::DropDownList:
+      return new DropDownList(this, DluToPixelsY(control.dlu.height()));
     case ControlKind::NumericField: {
-      auto* edit = new QLineEdit(caption, this);
-      edit->setValidator(new QRegularExpressionValidator(
-          QRegularExpression(QStringLiteral("[0-9]*")), edit));
       // No more digits than the calculation takes exactly.
-      edit->setMaxLength(kMaxInputDigits);
-      return edit;
+      auto* field = new NumberField(this, kMaxInputDigits);
+      field->setText(caption);
+      return field;
     }
     case ControlKind::Label:
     case ControlKind::Text:
@@ -392,19 +370,15 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control) {
       LetMouseThrough(group);
       return group;
     }
-    case ControlKind::RadioButton: return new QRadioButton(caption, this);
-    case ControlKind::CheckBox: return new QCheckBox(caption, this);
+    case ControlKind::RadioButton: return new RadioButton(caption, this);
+    case ControlKind::CheckBox: return new CheckBox(caption, this);
     case ControlKind::PushButton: return new QPushButton(caption, this);
     case ControlKind::DefaultPushButton: {
       auto* button = new QPushButton(caption, this);
       button->setDefault(true);
       return button;
     }
-    case ControlKind::FlagButton: {
-      auto* button = new FlagButton(this);
-      button->setFlat(true);
-      return button;
-    }
+    case ControlKind::FlagButton: return new FlagButton(this);
   }
   return nullptr;
 }
@@ -412,8 +386,9 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control) {
 void CDialog::ConnectNotifications(QWidget* widget, int id) {
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     connect(button, &QAbstractButton::clicked, this, [this, id] { SendCommand(BN_CLICKED, id); });
-  } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
-    connect(list, &QComboBox::activated, this, [this, id] { SendCommand(CBN_SELCHANGE, id); });
+  } else if (auto* list = qobject_cast<DropDownList*>(widget)) {
+    connect(list, &DropDownList::selectionChanged, this,
+            [this, id] { SendCommand(CBN_SELCHANGE, id); });
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     connect(edit, &QLineEdit::textChanged, this, [this, id] { SendCommand(EN_CHANGE, id); });
   }

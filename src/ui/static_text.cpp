@@ -53,4 +53,11 @@ void StaticText::mousePressEvent(QMouseEvent* event) {
   if (clicked_) clicked_();
 }
 
+// The second press of a double click reports a double click, which nothing
+// here binds, not a second click.
+void StaticText::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!notify_) return QLabel::mouseDoubleClickEvent(event);
+  event->accept();
+}
+
 }  // namespace ui

@@ -35,7 +35,18 @@ bool CToolTipCtrl::AddTool(QWidget* window, const QString& text, const QRect& re
                            unsigned toolId) {
   if (!IsWindow() || !window) return false;
   tools_.push_back({window, toolId, rect, text});
+  window->installEventFilter(this);
   return true;
+}
+
+bool CToolTipCtrl::eventFilter(QObject* watched, QEvent* event) {
+  const bool current = current_ >= 0 && tools_[static_cast<std::size_t>(current_)].window == watched;
+  if (event->type() == QEvent::Leave && current) {
+    Hide();
+    current_ = -1;
+    pressed_ = false;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void CToolTipCtrl::Activate(bool active) {

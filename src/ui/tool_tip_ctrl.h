@@ -2,11 +2,13 @@
 // registers tools, each a window (or a rectangle of one) with a text, and
 // relays the mouse messages of its windows to it. Once the pointer has
 // rested on a tool for the style's wake-up delay, the tip shows the tool's
-// text; it goes when the pointer leaves the tool, when the control is
-// deactivated, and at a relayed button message, after which it stays away
-// until the pointer has left the tool.
+// text; it goes when the pointer leaves the tool or its window, when the
+// control is deactivated, and at a relayed button message, after which it
+// stays away until the pointer has left the tool. A tip whose pointer left
+// the window before the delay ended never shows.
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -22,10 +24,12 @@ namespace ui {
 // Tips show even while the owner's window is not the active one.
 inline constexpr unsigned TTS_ALWAYSTIP = 0x01;
 
-class CToolTipCtrl {
+class CToolTipCtrl : public QObject {
+  Q_OBJECT
+
 public:
   CToolTipCtrl();
-  ~CToolTipCtrl();
+  ~CToolTipCtrl() override;
   CToolTipCtrl(const CToolTipCtrl&) = delete;
   CToolTipCtrl& operator=(const CToolTipCtrl&) = delete;
 
@@ -51,6 +55,10 @@ public:
   bool IsWindow() const { return !owner_.isNull(); }
   // Whether a tip of this control is on screen.
   bool IsShowing() const;
+
+protected:
+  // Hears the pointer leave a tool's window, as Windows' tooltips track it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   struct Tool {

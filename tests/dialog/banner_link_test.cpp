@@ -89,6 +89,14 @@ TEST_F(BannerTest, EachPressOpensThePageOnceAndReleasesOpenNothing) {
   EXPECT_EQ(urls_.opened.size(), 2);
 }
 
+// The page goes with the press; the second press of a double click is a
+// double click, which opens nothing more.
+TEST_F(BannerTest, DoubleClickOpensThePageOnce) {
+  ASSERT_TRUE(Open());
+  QTest::mouseDClick(dlg().windowHandle(), Qt::LeftButton, {}, kInZone);
+  EXPECT_EQ(urls_.opened, QStringList{kHomePageUrl});
+}
+
 TEST_F(BannerTest, ArrowAgainOnceThePointerLeaves) {
   ASSERT_TRUE(Open());
   MoveTo(kInZone);
@@ -155,6 +163,24 @@ TEST_F(BannerTest, NoTipOverAControl) {
   MoveTo(CentreOf(IDC_LANG_ES) + QPoint(1, 1));
   EXPECT_TRUE(tool_tips::StaysAway());
   EXPECT_EQ(dlg().cursor().shape(), Qt::PointingHandCursor);
+}
+
+// One quick sweep across the banner and off the window, onto its title bar:
+// the pointer is gone before the delay ends, and no tip comes.
+TEST_F(BannerTest, NoTipOnceThePointerHasLeftTheWindow) {
+  ASSERT_TRUE(Open());
+  MoveTo(kInZone);
+  MoveTo(kAlsoInZone);
+  pointer::LeaveWindow(&dlg());
+  EXPECT_TRUE(tool_tips::StaysAway());
+}
+
+TEST_F(BannerTest, TipGoesWhenThePointerLeavesTheWindow) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RestInTheZone());
+  pointer::LeaveWindow(&dlg());
+  EXPECT_TRUE(tool_tips::Goes());
+  EXPECT_FALSE(dlg().bannerTip().IsShowing());
 }
 
 TEST_F(BannerTest, NoTipWhileAnotherWindowIsActive) {

@@ -163,6 +163,14 @@ TEST_F(HyperLinkTest, ClickOpensTheAddressOnce) {
   EXPECT_EQ(urls_.opened.size(), 1);
 }
 
+TEST_F(HyperLinkTest, DoubleClickOpensTheAddressOnce) {
+  LinkHost host;
+  ASSERT_TRUE(Open(host));
+  pointer::MoveTo(&host, Inside(host));
+  QTest::mouseDClick(host.windowHandle(), Qt::LeftButton, {}, Inside(host));
+  EXPECT_EQ(urls_.opened, QStringList{QStringLiteral("https://www.example.com")});
+}
+
 TEST_F(HyperLinkTest, ClickWithoutAnAddressOpensNothingAndStillMarksVisited) {
   LinkHost host;
   ASSERT_TRUE(Open(host, ""));

@@ -26,6 +26,13 @@ inline void ClickAt(QWidget* window, QPoint point) {
   ReleaseAt(window, point);
 }
 
+// The pointer goes off the window, to its title bar or beyond: the window
+// system tells the window it has left, as it does after such a move.
+inline void LeaveWindow(QWidget* window) {
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(window->windowHandle(), &leave);
+}
+
 // A point of a control, in its window's client pixels.
 inline QPoint InWindow(const QWidget* control, QPoint point) {
   return control->mapTo(control->window(), point);
