@@ -4,13 +4,14 @@
 
 #include "dialog/planner_dlg.h"
 #include "texts/language_files.h"
+#include "ui/toolkit_language.h"
 
 CPlannerApp theApp;
 
 bool CPlannerApp::InitInstance() {
   std::strcpy(m_szLanguage, "EN");
   ReadLanguageId(m_szLanguage);
-  LoadLanguageFile(m_szLanguage, 0);
+  if (LoadLanguageTexts(m_szLanguage, 0) > 0) ui::UseToolkitLanguage(m_szLanguage);
 
   CPlannerDlg dialog;
   dialog.DoModal();

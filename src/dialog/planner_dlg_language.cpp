@@ -7,13 +7,16 @@
 #include "texts/language_files.h"
 #include "texts/text_table.h"
 #include "ui/table_text.h"
+#include "ui/toolkit_language.h"
 
 void CPlannerDlg::OnLangEn() { SwitchLanguage("EN"); }
 void CPlannerDlg::OnLangDe() { SwitchLanguage("DE"); }
 void CPlannerDlg::OnLangEs() { SwitchLanguage("ES"); }
 
 void CPlannerDlg::SwitchLanguage(const char* code) {
-  LoadLanguageFile(code, 1);
+  // Qt's own texts follow a language whose file was found; without one the
+  // window keeps the language it shows.
+  if (LoadLanguageTexts(code, 1) > 0) ui::UseToolkitLanguage(code);
   // The code counts even when its file is missing: it is saved at the end.
   std::strncpy(theApp.m_szLanguage, code, sizeof theApp.m_szLanguage - 1);
   ApplyTexts();

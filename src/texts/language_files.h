@@ -4,8 +4,8 @@
 // A language file holds section "SYSTEM" with one key per entry of the text
 // table; in a value, backslash and "n" stand for a line feed. The settings
 // file holds the chosen language code under [Languages] LanguageID.
-// Every result but LoadLanguageTexts' count is 1 or 0; the window itself
-// looks at none of them.
+// Every result but LoadLanguageTexts' count is 1 or 0; the window looks at
+// that count only to bring Qt's own texts into the language it loaded.
 #pragma once
 
 // 1 when anything, a folder too, exists at path.

@@ -1,6 +1,8 @@
 #include "ui/system_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <utility>
 
 namespace ui {
@@ -8,34 +10,42 @@ namespace {
 
 constexpr const char* kCommandProperty = "systemCommand";
 
+// Qt's translations word these items for its own windows' menus.
+QString StandardItemText(unsigned command) {
+  switch (command) {
+    case SC_MINIMIZE: return QCoreApplication::translate("QMdiSubWindow", "Mi&nimize");
+    case SC_CLOSE: return QCoreApplication::translate("QMdiSubWindow", "&Close");
+    default: return {};
+  }
+}
+
 }  // namespace
 
 SystemMenu::SystemMenu(QWidget* window, bool minimizeBox, CommandSink sink)
-    : window_(window), menu_(window), sink_(std::move(sink)) {
-  menu_.setObjectName("systemMenu");
+    : QMenu(window), window_(window), sink_(std::move(sink)) {
+  setObjectName("systemMenu");
   if (minimizeBox) {
-    AppendItem(SC_MINIMIZE, QStringLiteral("Mi&nimize"));
+    AppendItem(SC_MINIMIZE, StandardItemText(SC_MINIMIZE));
     AppendSeparator();
   }
-  AppendItem(SC_CLOSE, QStringLiteral("&Close"));
+  AppendItem(SC_CLOSE, StandardItemText(SC_CLOSE));
 }
 
-void SystemMenu::AppendSeparator() { menu_.addSeparator(); }
+void SystemMenu::AppendSeparator() { addSeparator(); }
 
 void SystemMenu::AppendItem(unsigned command, const QString& text) {
-  QAction* action = menu_.addAction(text);
+  QAction* action = addAction(text);
   action->setProperty(kCommandProperty, command);
   // Queued to the window, not to the menu: the call then never runs inside
   // the menu's own handling, and is dropped with the window.
-  QObject::connect(
+  connect(
       action, &QAction::triggered, window_, [sink = sink_, command] { sink(command); },
       Qt::QueuedConnection);
 }
 
 bool SystemMenu::ModifyItem(unsigned command, const QString& text) {
-  for (QAction* action : menu_.actions()) {
-    if (!action->isSeparator() &&
-        action->property(kCommandProperty).toUInt() == command) {
+  for (QAction* action : actions()) {
+    if (!action->isSeparator() && action->property(kCommandProperty).toUInt() == command) {
       action->setText(text);
       return true;
     }
@@ -43,6 +53,15 @@ bool SystemMenu::ModifyItem(unsigned command, const QString& text) {
   return false;
 }
 
-void SystemMenu::Popup(const QPoint& globalPos) { menu_.popup(globalPos); }
+void SystemMenu::Popup(const QPoint& globalPos) { popup(globalPos); }
+
+void SystemMenu::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) NameStandardItems();
+  QMenu::changeEvent(event);
+}
+
+void SystemMenu::NameStandardItems() {
+  for (const unsigned command : {SC_MINIMIZE, SC_CLOSE}) ModifyItem(command, StandardItemText(command));
+}
 
 }  // namespace ui

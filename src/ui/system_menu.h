@@ -1,7 +1,8 @@
 // The window menu of a dialog. On this platform the title bar and its menu
 // belong to the window manager, so the dialog carries a menu of its own that
-// behaves like one: the window commands Qt can carry out here, to which the
-// dialog appends its own items, each sending its command to the dialog.
+// behaves like one: the window commands Qt can carry out here, in Qt's
+// language, to which the dialog appends its own items, each sending its
+// command to the dialog.
 // As on Windows, a command arrives once the menu has closed and its own
 // event handling has returned: a command may end the window, and the menu
 // with it, or open a box that runs a loop of its own.
@@ -17,7 +18,9 @@ namespace ui {
 inline constexpr unsigned SC_MINIMIZE = 0xF020;
 inline constexpr unsigned SC_CLOSE = 0xF060;
 
-class SystemMenu {
+class SystemMenu : public QMenu {
+  Q_OBJECT
+
 public:
   using CommandSink = std::function<void(unsigned command)>;
 
@@ -31,11 +34,16 @@ public:
   bool ModifyItem(unsigned command, const QString& text);
 
   void Popup(const QPoint& globalPos);
-  QMenu* menu() { return &menu_; }
+  QMenu* menu() { return this; }
+
+protected:
+  // The standard items follow Qt's language.
+  void changeEvent(QEvent* event) override;
 
 private:
+  void NameStandardItems();
+
   QWidget* window_;
-  QMenu menu_;
   CommandSink sink_;
 };
 

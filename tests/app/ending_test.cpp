@@ -47,11 +47,11 @@ struct EndingRow {
 
 const EndingRow kEndingRows[] = {
     {"RightClickThenCloseWithTheMouse",
-     "click IDC_LANG_DE; rightclick 8,300; wait menu; item Close", "DE"},
+     "click IDC_LANG_DE; rightclick 8,300; wait menu; item Schließen", "DE"},
     {"ShiftF10ThenCloseWithTheKeys",
      "click IDC_LANG_DE; key Shift+F10; wait menu; key Down; key Down; key Return", "DE"},
     {"AboutBoxClosedFromItsOwnMenuWithTheMouse",
-     kGermanAboutBox + "; rightclick 10,120; wait menu; item Close; wait IDD_MAIN_DIALOG; "
+     kGermanAboutBox + "; rightclick 10,120; wait menu; item Schließen; wait IDD_MAIN_DIALOG; "
                        "key Escape",
      "DE"},
     {"AboutBoxClosedFromItsOwnMenuWithTheKeys",

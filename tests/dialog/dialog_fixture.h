@@ -37,6 +37,7 @@
 #include "ui/message_box.h"
 #include "ui/static_text.h"
 #include "ui/table_text.h"
+#include "ui/toolkit_language.h"
 
 // The caption a control shows, whatever its kind; empty for a list or a
 // picture.
@@ -106,6 +107,7 @@ public:
 
   ~DialogDriver() {
     dialog_.reset();
+    ui::UseToolkitLanguage("EN");
     std::memcpy(theApp.m_szLanguage, savedLanguage_, sizeof savedLanguage_);
     platform::SetInfoMessageHandler(std::move(previousCoreHandler_));
     ui::SetMessageBoxHook(std::move(previousHook_));
