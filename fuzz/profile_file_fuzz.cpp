@@ -2,7 +2,7 @@
 //
 // The input's first line asks "section<TAB>key<TAB>value"; the bytes after
 // it are the file. The target reads the key from the file on disk, writes
-// the value back and checks what profile_file.h promises.
+// the value back and checks what profile_file.h and profile_text.h promise.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +15,13 @@
 #include <string_view>
 
 #include "platform/profile_file.h"
+#include "platform/profile_text.h"
 #include "require.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using platform::ProfileFile;
+using platform::FindProfileValue;
 
 constexpr std::string_view kDefault = "<none>";
 
@@ -76,21 +77,30 @@ bool ReadsBackAsWritten(const Request& request) {
 
 // A read into a buffer of size bytes copies the first size - 1 bytes of
 // what the file holds, or of the default, and a terminator.
-void CheckRead(const ProfileFile& file, const Request& request, int size) {
+void CheckRead(const std::filesystem::path& path, const Request& request, int size) {
   char buffer[512];
   std::memset(buffer, '#', sizeof buffer);
-  const int count = platform::GetProfileValue(file, request.section, request.key,
-                                              kDefault, buffer, size);
+  const int count = platform::GetPrivateProfileString(request.section, request.key, kDefault,
+                                                      buffer, size, path);
   if (size == 0) {
     FUZZ_REQUIRE(count == 0 && buffer[0] == '#');
     return;
   }
   const std::string_view expected =
-      file.Find(request.section, request.key).value_or(kDefault);
+      FindProfileValue(request.file, request.section, request.key).value_or(kDefault);
   const std::size_t room = static_cast<std::size_t>(size - 1);
   FUZZ_REQUIRE(static_cast<std::size_t>(count) == std::min(expected.size(), room));
   FUZZ_REQUIRE(std::memcmp(buffer, expected.data(), static_cast<std::size_t>(count)) == 0);
   FUZZ_REQUIRE(buffer[count] == '\0');
+}
+
+// One pass for several keys finds what a look-up of each finds: the
+// request's key, its section's name as a key, and a key of the dictionary.
+void CheckLookUps(const Request& request) {
+  const std::string_view keys[] = {request.key, request.section, "LanguageID", request.key};
+  const auto values = platform::FindProfileValues(request.file, request.section, keys);
+  for (std::size_t i = 0; i < std::size(keys); ++i)
+    FUZZ_REQUIRE(values[i] == FindProfileValue(request.file, request.section, keys[i]));
 }
 
 // Bytes the write took away: what lies between the longest common start
@@ -132,8 +142,7 @@ void CheckWrite(const TempDir& folder, const std::filesystem::path& path,
   // gives way to the key's.
   FUZZ_REQUIRE(Removed(request.file, after).find_first_of("\r\n") == std::string_view::npos);
   if (ReadsBackAsWritten(request))
-    FUZZ_REQUIRE(ProfileFile::Parse(after).Find(request.section, request.key) ==
-                 request.value);
+    FUZZ_REQUIRE(FindProfileValue(after, request.section, request.key) == request.value);
 }
 
 }  // namespace
@@ -145,15 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ReadRequest(std::string_view(reinterpret_cast<const char*>(data), size));
   WriteBytes(path, request.file);
 
-  const ProfileFile loaded = ProfileFile::Load(path);
-  FUZZ_REQUIRE(loaded.Find(request.section, request.key) ==
-               ProfileFile::Parse(std::string(request.file)).Find(request.section, request.key));
-  for (const int bufferSize : {0, 1, 2, 512}) CheckRead(loaded, request, bufferSize);
-  char buffer[512];
-  const int count = platform::GetPrivateProfileString(
-      request.section, request.key, kDefault, buffer, sizeof buffer, path);
-  FUZZ_REQUIRE(std::string_view(buffer, static_cast<std::size_t>(count)) ==
-               loaded.Find(request.section, request.key).value_or(kDefault).substr(0, 511));
+  FUZZ_REQUIRE(platform::ReadProfileText(path) == request.file);
+  for (const int bufferSize : {0, 1, 2, 512}) CheckRead(path, request, bufferSize);
+  CheckLookUps(request);
 
   CheckWrite(folder, path, request);
   return 0;

@@ -1,16 +1,19 @@
 #include "texts/language_files.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/executable_path.h"
 #include "platform/info_message.h"
 #include "platform/profile_file.h"
+#include "platform/profile_text.h"
 #include "texts/text_table.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +54,13 @@ bool IsLanguageFile(const fs::path& path, const char* code) {
   return CanNameFile(code) && FileExists(path.string().c_str());
 }
 
+// The keys of the table, in table order.
+std::array<std::string_view, TEXT_COUNT> TableKeys() {
+  std::array<std::string_view, TEXT_COUNT> keys;
+  for (int i = 0; i < TEXT_COUNT; ++i) keys[static_cast<std::size_t>(i)] = g_textTable[i].key;
+  return keys;
+}
+
 }  // namespace
 
 int FileExists(const char* path) {
@@ -89,14 +99,17 @@ int LoadLanguageFile(const char* code, int showError) {
 
   // Stopping at the first missing or empty text leaves the rest as it was,
   // so an incomplete file never empties a control.
-  const platform::ProfileFile file = platform::ProfileFile::Load(*path);
-  for (TextEntry& entry : g_textTable) {
-    char value[sizeof entry.text];
-    const int length = platform::GetProfileValue(
-        file, kLanguageSection, entry.key, kNotFound, value, sizeof value);
-    if (length == 0 || value == kNotFound) return 0;
-    UnescapeNewlines(value);
-    std::memcpy(entry.text, value, sizeof value);
+  const std::string text = platform::ReadProfileText(*path).value_or(std::string());
+  const std::vector<std::optional<std::string_view>> values =
+      platform::FindProfileValues(text, kLanguageSection, TableKeys());
+  for (int i = 0; i < TEXT_COUNT; ++i) {
+    TextEntry& entry = g_textTable[i];
+    const std::string_view value =
+        values[static_cast<std::size_t>(i)].value_or(kNotFound).substr(0, sizeof entry.text - 1);
+    if (value.empty() || value == kNotFound) return 0;
+    value.copy(entry.text, value.size());
+    entry.text[value.size()] = '\0';
+    UnescapeNewlines(entry.text);
   }
   return 1;
 }

@@ -8,14 +8,13 @@
 #include <random>
 #include <string>
 
+#include "platform/profile_text.h"
 #include "support/named_rows.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using platform::GetPrivateProfileString;
-using platform::GetProfileValue;
-using platform::ProfileFile;
 using platform::WithProfileValue;
 using platform::WritePrivateProfileString;
 
@@ -167,10 +166,12 @@ class ProfileReadTest : public testing::TestWithParam<ReadRow> {};
 
 TEST_P(ProfileReadTest, ReadsValue) {
   const ReadRow& row = GetParam();
+  const TempDir dir;
+  WriteBytes(dir / "read.ini", row.file);
   char buffer[128];
   std::memset(buffer, '#', sizeof buffer);
-  const int count = GetProfileValue(ProfileFile::Parse(row.file), "SYSTEM",
-                                    row.key, kDefault, buffer, row.size);
+  const int count = GetPrivateProfileString("SYSTEM", row.key, kDefault, buffer,
+                                            row.size, dir / "read.ini");
   EXPECT_EQ(Copied(buffer, sizeof buffer), row.expected);
   EXPECT_EQ(count, static_cast<int>(row.expected.size()));
 }
@@ -179,10 +180,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, ProfileReadTest, testing::ValuesIn(kReadRows),
                          RowName<ReadRow>);
 
 TEST(ProfileRead, SizeZeroCopiesNothing) {
+  const TempDir dir;
+  WriteBytes(dir / "read.ini", "[SYSTEM]\nKEY=v\n");
   char buffer[4] = {'#', '#', '#', '#'};
-  EXPECT_EQ(GetProfileValue(ProfileFile::Parse("[SYSTEM]\nKEY=v\n"), "SYSTEM",
-                            "KEY", kDefault, buffer, 0),
-            0);
+  EXPECT_EQ(GetPrivateProfileString("SYSTEM", "KEY", kDefault, buffer, 0, dir / "read.ini"), 0);
   EXPECT_EQ(std::string(buffer, sizeof buffer), "####");
 }
 
