@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "platform/file_io.h"
 #include "platform/profile_text.h"
 
 namespace platform {
@@ -32,24 +33,6 @@ std::FILE* OpenFile(const fs::path& path, std::string_view mode) {
 #else
   return std::fopen(path.c_str(), std::string(mode).c_str());
 #endif
-}
-
-// Nothing when the file cannot be read to its end, a folder included.
-std::optional<std::string> ReadBytes(const fs::path& path) {
-  const FilePtr file(OpenFile(path, "rb"));
-  if (!file) return std::nullopt;
-  std::string bytes;
-  // Growing step by step would copy a large file many times over; the size
-  // is only a hint, as the file may change while it is read.
-  std::error_code error;
-  if (const std::uintmax_t size = fs::file_size(path, error); !error)
-    bytes.reserve(static_cast<std::size_t>(size));
-  char chunk[1 << 16];
-  std::size_t count;
-  while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
-    bytes.append(chunk, count);
-  if (std::ferror(file.get())) return std::nullopt;
-  return bytes;
 }
 
 bool SyncToDisk(std::FILE* file) {
@@ -109,7 +92,11 @@ bool BreaksLines(std::string_view s) {
 
 }  // namespace
 
-std::optional<std::string> ReadProfileText(const fs::path& path) { return ReadBytes(path); }
+std::optional<std::string> ReadProfileText(const fs::path& path) {
+  std::optional<RegularFile> file = ReadRegularFile(path);
+  if (!file) return std::nullopt;
+  return std::move(file->bytes);
+}
 
 int GetPrivateProfileString(std::string_view section, std::string_view key,
                             std::string_view defaultValue, char* buffer,
@@ -138,9 +125,9 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
     // file made read-only is meant to stay as it is.
     if (!fs::is_regular_file(status)) return false;
     if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return false;
-    std::optional<std::string> bytes = ReadBytes(path);
-    if (!bytes) return false;
-    before = std::move(*bytes);
+    std::optional<RegularFile> file = ReadRegularFile(path);
+    if (!file) return false;
+    before = std::move(file->bytes);
     permissions = status.permissions();
   }
   return ReplaceFile(path, WithProfileValue(before, section, key, value),

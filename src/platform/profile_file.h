@@ -12,7 +12,7 @@
 namespace platform {
 
 // The text of a profile file for look-ups, or nothing when it cannot be read
-// (missing, a folder, no permission).
+// (missing, no permission, or no regular file: a folder, a FIFO, a device).
 std::optional<std::string> ReadProfileText(const std::filesystem::path& path);
 
 // Copies the key's value, or the default when the file, the section or the

@@ -11,6 +11,7 @@
 #include "platform/profile_text.h"
 #include "support/named_rows.h"
 #include "support/temp_dir.h"
+#include "support/watchdog.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -216,7 +217,23 @@ void MakeFiftyMegabyteLine(const fs::path& file) {
                        "\nKEY=after\n");
 }
 
+// The file's size reaches far past any buffer the reader might grow.
+void MakeTwoHundredMegabyteHole(const fs::path& file) {
+  WriteWithHole(file, "[SYSTEM]\nA=1\n", std::uintmax_t{200} << 20, "\nKEY=after\n");
+}
+
 void MakeFolder(const fs::path& file) { fs::create_directory(file); }
+
+// Opening it to read would wait for a writer that never comes.
+void MakeFifoFile(const fs::path& file) { MakeFifo(file); }
+
+// Never ends, and the reader must not try to read it whole.
+void MakeLinkToEndlessDevice(const fs::path& file) { fs::create_symlink("/dev/zero", file); }
+
+void MakeLinkToFile(const fs::path& file) {
+  WriteBytes(file.parent_path() / "target.ini", "[SYSTEM]\nKEY=through\n");
+  fs::create_symlink("target.ini", file);
+}
 
 void MakeUnreadable(const fs::path& file) {
   WriteBytes(file, "[SYSTEM]\nKEY=v\n");
@@ -231,7 +248,11 @@ const BadFileRow kBadFileRows[] = {
     {"FiftyMegabyteLineIsCut", MakeFiftyMegabyteLine, "LONG",
      std::string(511, 'x')},
     {"KeyAfterFiftyMegabyteLineFound", MakeFiftyMegabyteLine, "KEY", "after"},
+    {"KeyAfterTwoHundredMegabyteHoleFound", MakeTwoHundredMegabyteHole, "KEY", "after"},
     {"FolderGivesDefault", MakeFolder, "KEY", "dflt"},
+    {"FifoGivesDefault", MakeFifoFile, "KEY", "dflt"},
+    {"EndlessDeviceGivesDefault", MakeLinkToEndlessDevice, "KEY", "dflt"},
+    {"LinkReadThrough", MakeLinkToFile, "KEY", "through"},
     {"UnreadableFileGivesDefault", MakeUnreadable, "KEY", "dflt", true},
     {"MissingFileGivesDefault", MakeNothing, "KEY", "dflt"},
 };
@@ -245,6 +266,7 @@ TEST_P(BadFileReadTest, ReadsWithoutHarm) {
   const TempDir dir;
   row.make(dir / "bad.ini");
   char buffer[512];
+  const Watchdog watchdog;
   const int count = GetPrivateProfileString("SYSTEM", row.key, kDefault,
                                             buffer, sizeof buffer,
                                             dir / "bad.ini");
@@ -380,7 +402,7 @@ TEST(ProfileWrite, KeepsPermissionBits) {
 struct WriteErrorRow {
   const char* name;
   std::string_view value = "DE";
-  bool fileIsFolder = false;
+  void (*makeInPlaceOfFile)(const fs::path& file) = nullptr;
   std::optional<fs::perms> folderPermissions = std::nullopt;
   std::optional<fs::perms> filePermissions = std::nullopt;
   // The writer itself looks at these bits, so they hold for root too.
@@ -394,20 +416,35 @@ const WriteErrorRow kWriteErrorRows[] = {
     {.name = "ReadOnlyFile",
      .filePermissions = fs::perms::owner_read | fs::perms::group_read,
      .refusedByBits = true},
-    {.name = "FolderInPlaceOfFile", .fileIsFolder = true},
+    {.name = "FolderInPlaceOfFile", .makeInPlaceOfFile = MakeFolder},
+    {.name = "FifoInPlaceOfFile", .makeInPlaceOfFile = MakeFifoFile},
+    {.name = "DeviceInPlaceOfFile", .makeInPlaceOfFile = MakeLinkToEndlessDevice},
     {.name = "ValueWithLineFeed", .value = "D\nE"},
     {.name = "ValueWithCarriageReturn", .value = "D\rE"},
     {.name = "ValueWithNulByte", .value = std::string_view("D\0E", 3)},
 };
 
-// What a folder holds: each name, with the bytes of the files.
-std::map<std::string, std::optional<std::string>> Snapshot(
-    const fs::path& folder) {
-  std::map<std::string, std::optional<std::string>> contents;
-  for (const auto& entry : fs::directory_iterator(folder))
-    contents[entry.path().filename().string()] =
-        entry.is_directory() ? std::nullopt
-                             : std::optional(ReadBytes(entry.path()));
+// One entry of a folder: its type, and a file's bytes or a link's target.
+struct Entry {
+  fs::file_type type;
+  std::string content;
+  bool operator==(const Entry&) const = default;
+};
+
+void PrintTo(const Entry& entry, std::ostream* out) {
+  *out << "type " << static_cast<int>(entry.type) << ": " << testing::PrintToString(entry.content);
+}
+
+// What a folder holds, without opening anything but its regular files.
+std::map<std::string, Entry> Snapshot(const fs::path& folder) {
+  std::map<std::string, Entry> contents;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const fs::file_type type = entry.symlink_status().type();
+    std::string content;
+    if (type == fs::file_type::regular) content = ReadBytes(entry.path());
+    if (type == fs::file_type::symlink) content = fs::read_symlink(entry.path()).string();
+    contents[entry.path().filename().string()] = {type, std::move(content)};
+  }
   return contents;
 }
 
@@ -421,19 +458,21 @@ TEST_P(ProfileWriteErrorTest, RefusedAndNothingChanged) {
     GTEST_SKIP() << "permissions do not bind this user";
   const TempDir dir;
   const fs::path file = dir / "Vardex.ini";
-  if (row.fileIsFolder)
-    fs::create_directory(file);
+  if (row.makeInPlaceOfFile)
+    row.makeInPlaceOfFile(file);
   else
     WriteBytes(file, "; kept\r\n[Languages]\r\nLanguageID=EN\r\n");
   const auto before = Snapshot(dir.path());
 
   if (row.filePermissions) fs::permissions(file, *row.filePermissions);
   if (row.folderPermissions) fs::permissions(dir.path(), *row.folderPermissions);
-  EXPECT_FALSE(
-      WritePrivateProfileString("Languages", "LanguageID", row.value, file));
+  {
+    const Watchdog watchdog;
+    EXPECT_FALSE(WritePrivateProfileString("Languages", "LanguageID", row.value, file));
+  }
   fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write,
-                  fs::perm_options::add);
+  if (row.filePermissions)
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
 
   EXPECT_EQ(Snapshot(dir.path()), before);
 }

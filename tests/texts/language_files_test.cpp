@@ -13,6 +13,7 @@
 #include "support/named_rows.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
+#include "support/watchdog.h"
 #include "texts/text_table.h"
 
 namespace fs = std::filesystem;
@@ -145,17 +146,10 @@ const LoadRow kLoadRows[] = {
      .replaced = 31},
 };
 
-class LanguageLoadTest : public LanguageFilesTest,
-                         public testing::WithParamInterface<LoadRow> {};
-
-TEST_P(LanguageLoadTest, ReplacesTextsInTableOrder) {
-  const LoadRow& row = GetParam();
-  WriteBytes(dir_ / "Vardex_XX.ini", LanguageFile(row.values));
-
-  EXPECT_EQ(LoadLanguageFile("XX", 1), row.result);
-
+// The table after a load of a file made from the row.
+void ExpectLoaded(const LoadRow& row, const SavedTextTable& saved) {
   for (int i = 0; i < TEXT_COUNT; ++i) {
-    std::string expected = saved_.Text(i);
+    std::string expected = saved.Text(i);
     if (i < row.replaced) {
       const auto value = row.values.find(i);
       const auto text = row.texts.find(i);
@@ -165,10 +159,56 @@ TEST_P(LanguageLoadTest, ReplacesTextsInTableOrder) {
     }
     EXPECT_EQ(g_textTable[i].text, expected) << "entry " << i;
   }
+}
+
+class LanguageLoadTest : public LanguageFilesTest,
+                         public testing::WithParamInterface<LoadRow> {};
+
+TEST_P(LanguageLoadTest, ReplacesTextsInTableOrder) {
+  const LoadRow& row = GetParam();
+  WriteBytes(dir_ / "Vardex_XX.ini", LanguageFile(row.values));
+
+  EXPECT_EQ(LoadLanguageFile("XX", 1), row.result);
+
+  ExpectLoaded(row, saved_);
   EXPECT_TRUE(messages_.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LanguageLoadTest, testing::ValuesIn(kLoadRows),
+                         RowName<LoadRow>);
+
+// A file of 200 MB loads like a small one: its texts lie on both sides of a
+// hole of NUL bytes inside [SYSTEM], and a missing key stops the load in
+// table order on either side.
+const LoadRow kLargeFileRows[] = {
+    {.name = "CompleteFileReplacesAll", .result = 1, .replaced = 31},
+    {.name = "MissingKeyBeforeHoleStops",
+     .values = {{5, std::nullopt}},
+     .result = 0,
+     .replaced = 5},
+    {.name = "MissingKeyAfterHoleStops",
+     .values = {{20, std::nullopt}},
+     .result = 0,
+     .replaced = 20},
+};
+
+class LargeLanguageFileTest : public LanguageFilesTest,
+                              public testing::WithParamInterface<LoadRow> {};
+
+TEST_P(LargeLanguageFileTest, LoadsInTableOrder) {
+  const LoadRow& row = GetParam();
+  const std::string file = LanguageFile(row.values);
+  const std::size_t split = file.find(std::string("\n") + g_textTable[15].key + "=") + 1;
+  WriteWithHole(dir_ / "Vardex_XX.ini", file.substr(0, split), std::uintmax_t{200} << 20,
+                "\n" + file.substr(split));
+
+  EXPECT_EQ(LoadLanguageFile("XX", 1), row.result);
+
+  ExpectLoaded(row, saved_);
+  EXPECT_TRUE(messages_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LargeLanguageFileTest, testing::ValuesIn(kLargeFileRows),
                          RowName<LoadRow>);
 
 TEST_F(LanguageFilesTest, FolderNamedLikeFileStopsAtFirstEntry) {
@@ -179,6 +219,36 @@ TEST_F(LanguageFilesTest, FolderNamedLikeFileStopsAtFirstEntry) {
   ExpectTableUnchanged();
   EXPECT_TRUE(messages_.empty());
 }
+
+// Something that exists under the file's name but is no regular file: it
+// counts as there, yet the load reads nothing from it, never waits on it and
+// never reads without end.
+struct NoRegularFileRow {
+  const char* name;
+  void (*make)(const fs::path& path);
+};
+
+const NoRegularFileRow kNoRegularFileRows[] = {
+    {"Fifo", [](const fs::path& path) { MakeFifo(path); }},
+    {"LinkToEndlessDevice", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+};
+
+class NoRegularFileTest : public LanguageFilesTest,
+                          public testing::WithParamInterface<NoRegularFileRow> {};
+
+TEST_P(NoRegularFileTest, StopsAtFirstEntryAtOnce) {
+  GetParam().make(dir_ / "Vardex_XX.ini");
+  const Watchdog watchdog;
+
+  EXPECT_EQ(LanguageFileExists("XX"), 1);
+  EXPECT_EQ(LoadLanguageFile("XX", 1), 0);
+
+  ExpectTableUnchanged();
+  EXPECT_TRUE(messages_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NoRegularFileTest, testing::ValuesIn(kNoRegularFileRows),
+                         RowName<NoRegularFileRow>);
 
 TEST_F(LanguageFilesTest, RandomBytesStopAtFirstEntry) {
   std::string bytes(1 << 16, '\0');
