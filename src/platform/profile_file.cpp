@@ -1,17 +1,7 @@
 #include "platform/profile_file.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
-#include <memory>
-#include <random>
 #include <system_error>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 #include "platform/file_io.h"
 #include "platform/profile_text.h"
@@ -21,69 +11,6 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-std::FILE* OpenFile(const fs::path& path, std::string_view mode) {
-#ifdef _WIN32
-  return _wfopen(path.c_str(), std::wstring(mode.begin(), mode.end()).c_str());
-#else
-  return std::fopen(path.c_str(), std::string(mode).c_str());
-#endif
-}
-
-bool SyncToDisk(std::FILE* file) {
-#ifdef _WIN32
-  return _commit(_fileno(file)) == 0;
-#else
-  return fsync(fileno(file)) == 0;
-#endif
-}
-
-// A name no other writer picks, so that the exclusive create never takes
-// over somebody else's file.
-fs::path TemporaryPathBeside(const fs::path& path) {
-  std::random_device random;
-  const std::uint64_t number =
-      (std::uint64_t{random()} << 32) ^ std::uint64_t{random()};
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, number, 16);
-  fs::path temporary = path;
-  temporary += ".tmp-" + std::string(digits, end.ptr);
-  return temporary;
-}
-
-bool WriteAndClose(std::FILE* file, std::string_view bytes) {
-  const bool written =
-      std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-      std::fflush(file) == 0 && SyncToDisk(file);
-  return std::fclose(file) == 0 && written;
-}
-
-// Writes bytes beside path and renames them over it, so that readers see
-// the old file or the new one and never a part of either.
-bool ReplaceFile(const fs::path& path, std::string_view bytes,
-                 std::optional<fs::perms> permissions) {
-  const fs::path temporary = TemporaryPathBeside(path);
-  std::FILE* file = OpenFile(temporary, "wbx");
-  if (file == nullptr) return false;
-
-  std::error_code error;
-  bool done = WriteAndClose(file, bytes);
-  if (done && permissions) {
-    fs::permissions(temporary, *permissions, error);
-    done = !error;
-  }
-  if (done) {
-    fs::rename(temporary, path, error);
-    done = !error;
-  }
-  if (!done) fs::remove(temporary, error);
-  return done;
-}
 
 bool BreaksLines(std::string_view s) {
   constexpr std::string_view kLineBreakers("\r\n\0", 3);
@@ -113,25 +40,25 @@ int GetPrivateProfileString(std::string_view section, std::string_view key,
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const fs::path& path) {
-  if (BreaksLines(section) || BreaksLines(key) || BreaksLines(value))
-    return false;
+  if (BreaksLines(section) || BreaksLines(key) || BreaksLines(value)) return false;
 
+  // A link stays a link: the file it leads to is replaced, in its folder.
+  const fs::path target = FinalTarget(path);
   std::error_code error;
-  const fs::file_status status = fs::status(path, error);
   std::string before;
-  std::optional<fs::perms> permissions;
-  if (status.type() != fs::file_type::not_found) {
-    // Replacing a file we could not read would lose what it holds, and a
-    // file made read-only is meant to stay as it is.
-    if (!fs::is_regular_file(status)) return false;
-    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return false;
-    std::optional<RegularFile> file = ReadRegularFile(path);
-    if (!file) return false;
+  std::optional<FileAttributes> keep;
+  if (fs::symlink_status(target, error).type() != fs::file_type::not_found) {
+    // Replacing a file we could not read would lose what it holds.
+    std::optional<RegularFile> file = ReadRegularFile(target);
+    if (!file || !MayReplace(target)) return false;
+    // A rename would part the file from its other names, which would keep
+    // the old text; writing in place would give up the atomic replace, and
+    // change the text under names that may be meant to keep it (a backup's).
+    if (file->attributes.links > 1) return false;
     before = std::move(file->bytes);
-    permissions = status.permissions();
+    keep = file->attributes;
   }
-  return ReplaceFile(path, WithProfileValue(before, section, key, value),
-                     permissions);
+  return ReplaceFile(target, WithProfileValue(before, section, key, value), keep);
 }
 
 }  // namespace platform

@@ -25,9 +25,13 @@ int GetPrivateProfileString(std::string_view section, std::string_view key,
 
 // Sets the key's value, creating the file, the section and the key as needed,
 // and leaves every other byte of the file as it was. The file is replaced
-// atomically (a temporary file beside it, then a rename), so a failed write
-// leaves the old file whole. A value holding a line break or a NUL byte would
-// break the file's lines and is refused. Returns true on success.
+// atomically (see ReplaceFile), so a failed write leaves the old file whole,
+// and keeps its mode and, where the runner may, its owner and group; a link
+// is written through to the file it leads to. The write is refused, and
+// changes nothing, for a file that cannot be read whole, is no regular file,
+// is made read-only or is not the runner's to write, or has more than one
+// name (hard links). A value holding a line break or a NUL byte would break
+// the file's lines and is refused too. Returns true on success.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value,
                                const std::filesystem::path& path);

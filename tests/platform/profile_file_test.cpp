@@ -7,9 +7,12 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/profile_text.h"
 #include "support/named_rows.h"
+#include "support/other_user.h"
 #include "support/temp_dir.h"
 #include "support/watchdog.h"
 
@@ -395,6 +398,144 @@ TEST(ProfileWrite, KeepsPermissionBits) {
 
   EXPECT_EQ(fs::status(file).permissions(), chosen);
 }
+
+// ---------------------------------------------------------------------------
+// A link to the settings file stays a link, and the file it leads to takes
+// the new text, replaced in its own folder.
+
+struct LinkRow {
+  const char* name;
+  // Links made in order, as (name, target), in the test's folder; a target
+  // that begins with "/" is taken from the test's folder.
+  std::vector<std::pair<std::string, std::string>> links;
+  std::string target;  // the file the links lead to
+  bool targetExists = true;
+};
+
+const LinkRow kLinkRows[] = {
+    {.name = "LinkBeside",
+     .links = {{"Vardex.ini", "real.ini"}},
+     .target = "real.ini"},
+    {.name = "RelativeLinkIntoOtherFolder",
+     .links = {{"Vardex.ini", "other/real.ini"}},
+     .target = "other/real.ini"},
+    {.name = "AbsoluteLink",
+     .links = {{"Vardex.ini", "/other/real.ini"}},
+     .target = "other/real.ini"},
+    {.name = "LinkToLink",
+     .links = {{"other/second.ini", "real.ini"}, {"Vardex.ini", "other/second.ini"}},
+     .target = "other/real.ini"},
+    {.name = "LinkOutOfItsFolder",
+     .links = {{"other/first.ini", "../real.ini"}, {"Vardex.ini", "other/first.ini"}},
+     .target = "real.ini"},
+    {.name = "DanglingLinkCreatesTarget",
+     .links = {{"Vardex.ini", "other/new.ini"}},
+     .target = "other/new.ini",
+     .targetExists = false},
+};
+
+class ProfileWriteLinkTest : public testing::TestWithParam<LinkRow> {};
+
+TEST_P(ProfileWriteLinkTest, WritesThroughToTarget) {
+  const LinkRow& row = GetParam();
+  const TempDir dir;
+  fs::create_directory(dir / "other");
+  if (row.targetExists) WriteBytes(dir / row.target, "[Languages]\r\nLanguageID=EN\r\n");
+  const auto linkText = [&](const std::string& target) {
+    return target.starts_with('/') ? dir.path().string() + target : target;
+  };
+  for (const auto& [name, target] : row.links) fs::create_symlink(linkText(target), dir / name);
+
+  ASSERT_TRUE(WritePrivateProfileString("Languages", "LanguageID", "DE", dir / "Vardex.ini"));
+
+  EXPECT_EQ(ReadBytes(dir / row.target), row.targetExists
+                                             ? "[Languages]\r\nLanguageID=DE\r\n"
+                                             : "[Languages]" + kNewLine + "LanguageID=DE" + kNewLine);
+  for (const auto& [name, target] : row.links) {
+    ASSERT_TRUE(fs::is_symlink(fs::symlink_status(dir / name))) << name;
+    EXPECT_EQ(fs::read_symlink(dir / name), linkText(target)) << name;
+  }
+  // Nothing else is left in either folder.
+  std::size_t entries = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+    entries += 1;
+    EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
+  }
+  EXPECT_EQ(entries, row.links.size() + 2);  // the links, "other" and the target
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ProfileWriteLinkTest, testing::ValuesIn(kLinkRows),
+                         RowName<LinkRow>);
+
+TEST(ProfileWrite, LeftoversRemovedBesideTheLinksTarget) {
+  const TempDir dir;
+  fs::create_directory(dir / "other");
+  WriteBytes(dir / "other" / "real.ini", "[Languages]\nLanguageID=EN\n");
+  WriteBytes(dir / "other" / "real.ini.tmp-5eed", "left by a crash");
+  fs::create_symlink("other/real.ini", dir / "Vardex.ini");
+
+  ASSERT_TRUE(WritePrivateProfileString("Languages", "LanguageID", "DE", dir / "Vardex.ini"));
+
+  EXPECT_FALSE(fs::exists(dir / "other" / "real.ini.tmp-5eed"));
+}
+
+// A second name of the file would keep the old text after a rename, and a
+// write in place could leave half a file: the write is refused instead.
+TEST(ProfileWrite, RefusesFileWithSeveralNames) {
+  const TempDir dir;
+  const std::string text = "[Languages]\nLanguageID=EN\n";
+  WriteBytes(dir / "Vardex.ini", text);
+  fs::create_hard_link(dir / "Vardex.ini", dir / "backup.ini");
+
+  EXPECT_FALSE(WritePrivateProfileString("Languages", "LanguageID", "DE", dir / "Vardex.ini"));
+
+  EXPECT_EQ(ReadBytes(dir / "Vardex.ini"), text);
+  EXPECT_EQ(fs::hard_link_count(dir / "Vardex.ini"), 2u);
+  EXPECT_TRUE(fs::equivalent(dir / "Vardex.ini", dir / "backup.ini"));
+}
+
+// Whether a file is the runner's to write is what the system says, not the
+// owner's write bit: another user's file in a folder anyone may write is
+// not taken over, while one he lets anyone write is written.
+struct OtherUsersFileRow {
+  const char* name;
+  fs::perms mode;
+  bool written;
+};
+
+const OtherUsersFileRow kOtherUsersFileRows[] = {
+    {"OwnerOnlyMayWrite", fs::perms::owner_read | fs::perms::owner_write |
+                              fs::perms::group_read | fs::perms::others_read,
+     false},
+    {"AnyoneMayWrite",
+     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+         fs::perms::group_write | fs::perms::others_read | fs::perms::others_write,
+     true},
+};
+
+class OtherUsersFileTest : public testing::TestWithParam<OtherUsersFileRow> {};
+
+TEST_P(OtherUsersFileTest, WrittenOnlyWhereTheSystemAllows) {
+  if (!CanBecomeOtherUser()) GTEST_SKIP() << "needs root to make another user's file";
+  const OtherUsersFileRow& row = GetParam();
+  const TempDir dir;
+  fs::permissions(dir.path(), fs::perms::all);
+  const fs::path file = dir / "Vardex.ini";
+  WriteBytes(file, "[Languages]\nLanguageID=EN\n");
+  fs::permissions(file, row.mode);
+
+  const int written = AsOtherUser(
+      [&] { return WritePrivateProfileString("Languages", "LanguageID", "DE", file) ? 1 : 0; });
+
+  EXPECT_EQ(written, row.written ? 1 : 0);
+  EXPECT_EQ(ReadBytes(file), row.written ? "[Languages]\nLanguageID=DE\n"
+                                         : "[Languages]\nLanguageID=EN\n");
+  EXPECT_EQ(fs::status(file).permissions(), row.mode);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OtherUsersFileTest, testing::ValuesIn(kOtherUsersFileRows),
+                         RowName<OtherUsersFileRow>);
 
 // ---------------------------------------------------------------------------
 // Writes that must fail and leave everything as it was.
