@@ -5,6 +5,7 @@
 
 #include "platform/file_io.h"
 #include "platform/profile_text.h"
+#include "platform/text_encoding.h"
 
 namespace platform {
 
@@ -22,7 +23,7 @@ bool BreaksLines(std::string_view s) {
 std::optional<std::string> ReadProfileText(const fs::path& path) {
   std::optional<RegularFile> file = ReadRegularFile(path);
   if (!file) return std::nullopt;
-  return std::move(file->bytes);
+  return DecodeText(std::move(file->bytes)).text;
 }
 
 int GetPrivateProfileString(std::string_view section, std::string_view key,
@@ -45,7 +46,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   // A link stays a link: the file it leads to is replaced, in its folder.
   const fs::path target = FinalTarget(path);
   std::error_code error;
-  std::string before;
+  DecodedText before{std::string(), TextEncoding::kEightBit, true};
   std::optional<FileAttributes> keep;
   if (fs::symlink_status(target, error).type() != fs::file_type::not_found) {
     // Replacing a file we could not read would lose what it holds.
@@ -55,10 +56,14 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
     // the old text; writing in place would give up the atomic replace, and
     // change the text under names that may be meant to keep it (a backup's).
     if (file->attributes.links > 1) return false;
-    before = std::move(file->bytes);
+    before = DecodeText(std::move(file->bytes));
+    // Writing back what did not read exactly would change more than the key.
+    if (!before.exact) return false;
     keep = file->attributes;
   }
-  return ReplaceFile(target, WithProfileValue(before, section, key, value), keep);
+  const std::optional<std::string> after =
+      EncodeText(WithProfileValue(before.text, section, key, value), before.encoding);
+  return after && ReplaceFile(target, *after, keep);
 }
 
 }  // namespace platform

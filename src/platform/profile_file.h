@@ -1,7 +1,10 @@
 // Profile files: the small INI files beside the program.
 //
 // These functions stand in for the Windows profile functions: they read and
-// write whole files by the text rules of profile_text.h.
+// write whole files by the text rules of profile_text.h. Like those of
+// Windows they take files saved as UTF-16 with a byte-order mark: such a
+// file reads as its UTF-8 form and is written back in its own encoding
+// (see text_encoding.h), line ends as they were.
 #pragma once
 
 #include <filesystem>
@@ -29,9 +32,10 @@ int GetPrivateProfileString(std::string_view section, std::string_view key,
 // and keeps its mode and, where the runner may, its owner and group; a link
 // is written through to the file it leads to. The write is refused, and
 // changes nothing, for a file that cannot be read whole, is no regular file,
-// is made read-only or is not the runner's to write, or has more than one
-// name (hard links). A value holding a line break or a NUL byte would break
-// the file's lines and is refused too. Returns true on success.
+// is made read-only or is not the runner's to write, has more than one name
+// (hard links), or is UTF-16 that does not read exactly. A value holding a
+// line break or a NUL byte would break the file's lines and is refused too,
+// as is one that the file's encoding cannot hold. Returns true on success.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value,
                                const std::filesystem::path& path);

@@ -14,6 +14,7 @@
 #include "support/named_rows.h"
 #include "support/other_user.h"
 #include "support/temp_dir.h"
+#include "support/utf16.h"
 #include "support/watchdog.h"
 
 namespace fs = std::filesystem;
@@ -164,6 +165,19 @@ const ReadRow kReadRows[] = {
     {.name = "BytesTakenUnchanged",
      .file = "[SYSTEM]\nKEY=Gr\xF6\xDF" "e \xC3\xA9\n",  // Windows-1252, UTF-8
      .expected = "Gr\xF6\xDF" "e \xC3\xA9"},
+    // Saved as "Unicode" by a Windows editor: read as UTF-8.
+    {.name = "Utf16LittleEndianRead",
+     .file = Utf16Le(u"[system]\r\n key = \"Gr\u00F6\u00DFe\" \r\n"),
+     .expected = "Gr\xC3\xB6\xC3\x9F" "e"},
+    {.name = "Utf16BigEndianRead",
+     .file = Utf16Be(u"[SYSTEM]\nKEY=\u65E5\U0001F600\n"),
+     .expected = "\xE6\x97\xA5\xF0\x9F\x98\x80"},
+    {.name = "Utf16LoneSurrogateReadsAsReplacement",
+     .file = Utf16Le(u"[SYSTEM]\nKEY=a\xD800" u"b\n"),
+     .expected = "a\xEF\xBF\xBD" "b"},
+    {.name = "Utf16WithoutMarkIsNotTaken",  // NUL bytes in every name
+     .file = Utf16Le(u"[SYSTEM]\nKEY=v\n").substr(2),
+     .expected = "dflt"},
 };
 
 class ProfileReadTest : public testing::TestWithParam<ReadRow> {};
@@ -386,6 +400,62 @@ TEST_P(ProfileWriteTest, ChangesOnlyTheKey) {
 INSTANTIATE_TEST_SUITE_P(Writes, ProfileWriteTest,
                          testing::ValuesIn(kWriteRows), RowName<WriteRow>);
 
+// A file saved as UTF-16 stays UTF-16 of its byte order, with its mark and
+// its line ends; what it cannot take back exactly is refused and kept.
+struct Utf16WriteRow {
+  const char* name;
+  std::string before;
+  std::string_view value = "DE";
+  std::optional<std::string> after = std::nullopt;  // nothing: refused
+};
+
+const Utf16WriteRow kUtf16WriteRows[] = {
+    {.name = "ValueReplacedWithCrlf",
+     .before = Utf16Le(u"[Languages]\r\nLanguageID=EN\r\n"),
+     .after = Utf16Le(u"[Languages]\r\nLanguageID=DE\r\n")},
+    {.name = "KeyAddedBigEndian",
+     .before = Utf16Be(u"[Languages]\nOther=1\n\n[Next]\n"),
+     .after = Utf16Be(u"[Languages]\nOther=1\nLanguageID=DE\n\n[Next]\n")},
+    {.name = "SectionAppendedWithFirstLineEnd",
+     .before = Utf16Le(u"; note\r\n"),
+     .after = Utf16Le(u"; note\r\n[Languages]\r\nLanguageID=DE\r\n")},
+    {.name = "OtherTextKept",
+     .before = Utf16Le(u"; Gr\u00F6\u00DFe \u65E5 \U0001F600\r\n[Languages]\r\nLanguageID=EN"),
+     .after = Utf16Le(u"; Gr\u00F6\u00DFe \u65E5 \U0001F600\r\n[Languages]\r\nLanguageID=DE")},
+    {.name = "OnlyTheMarkFilled",
+     .before = Utf16Be(u""),
+     .after = Utf16Be(Widened("[Languages]" + kNewLine + "LanguageID=DE" + kNewLine))},
+    {.name = "Utf8ValueWritten",
+     .before = Utf16Le(u"[Languages]\r\nLanguageID=EN\r\n"),
+     .value = "\xC3\xA9",
+     .after = Utf16Le(u"[Languages]\r\nLanguageID=\u00E9\r\n")},
+    {.name = "LoneSurrogateRefused",
+     .before = Utf16Le(u"; \xD800\r\n[Languages]\r\nLanguageID=EN\r\n")},
+    {.name = "OddLastByteRefused",
+     .before = Utf16Le(u"[Languages]\r\nLanguageID=EN\r\n") + "\n"},
+    {.name = "ValueUtf16CannotHoldRefused",
+     .before = Utf16Le(u"[Languages]\r\nLanguageID=EN\r\n"),
+     .value = "\xE9"},
+};
+
+class ProfileUtf16WriteTest : public testing::TestWithParam<Utf16WriteRow> {};
+
+TEST_P(ProfileUtf16WriteTest, StaysInItsEncoding) {
+  const Utf16WriteRow& row = GetParam();
+  const TempDir dir;
+  const fs::path file = dir / "Vardex.ini";
+  WriteBytes(file, row.before);
+
+  EXPECT_EQ(WritePrivateProfileString("Languages", "LanguageID", row.value, file),
+            row.after.has_value());
+
+  EXPECT_EQ(ReadBytes(file), row.after.value_or(row.before));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ProfileUtf16WriteTest, testing::ValuesIn(kUtf16WriteRows),
+                         RowName<Utf16WriteRow>);
+
 TEST(ProfileWrite, KeepsPermissionBits) {
   const TempDir dir;
   const fs::path file = dir / "Vardex.ini";
@@ -448,9 +518,10 @@ TEST_P(ProfileWriteLinkTest, WritesThroughToTarget) {
 
   ASSERT_TRUE(WritePrivateProfileString("Languages", "LanguageID", "DE", dir / "Vardex.ini"));
 
-  EXPECT_EQ(ReadBytes(dir / row.target), row.targetExists
-                                             ? "[Languages]\r\nLanguageID=DE\r\n"
-                                             : "[Languages]" + kNewLine + "LanguageID=DE" + kNewLine);
+  const std::string after = row.targetExists
+                                ? "[Languages]\r\nLanguageID=DE\r\n"
+                                : "[Languages]" + kNewLine + "LanguageID=DE" + kNewLine;
+  EXPECT_EQ(ReadBytes(dir / row.target), after);
   for (const auto& [name, target] : row.links) {
     ASSERT_TRUE(fs::is_symlink(fs::symlink_status(dir / name))) << name;
     EXPECT_EQ(fs::read_symlink(dir / name), linkText(target)) << name;

@@ -36,7 +36,8 @@ const ManyKeysRow kManyKeysRows[] = {
     {"EmptyValueFound", "[S]\nA=\nB= \n", {"A", "B"}, {"", ""}},
     {"MissingSection", "[T]\nA=1\n", {"A", "B"}, {std::nullopt, std::nullopt}},
     {"KeysBeforeAnySection", "A=1\n[S]\nB=2\n", {"A", "B"}, {std::nullopt, "2"}},
-    {"OtherSectionsKeysNotTaken", "[T]\nA=t\n[S]\nB=2\n[U]\nA=u\n", {"A", "B"}, {std::nullopt, "2"}},
+    {"OtherSectionsKeysNotTaken", "[T]\nA=t\n[S]\nB=2\n[U]\nA=u\n", {"A", "B"},
+     {std::nullopt, "2"}},
     {"RepeatedSectionNotRead", "[S]\nA=1\n[T]\n[s]\nB=2\n", {"A", "B"}, {"1", std::nullopt}},
     {"NoKeysAsked", "[S]\nA=1\n", {}, {}},
 };

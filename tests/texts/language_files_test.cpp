@@ -13,6 +13,7 @@
 #include "support/named_rows.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
+#include "support/utf16.h"
 #include "support/watchdog.h"
 #include "texts/text_table.h"
 
@@ -219,6 +220,40 @@ TEST_F(LanguageFilesTest, FolderNamedLikeFileStopsAtFirstEntry) {
   ExpectTableUnchanged();
   EXPECT_TRUE(messages_.empty());
 }
+
+// A language file saved as UTF-16 gives the same texts as its UTF-8 form.
+struct Utf16LoadRow {
+  const char* name;
+  std::string (*save)(std::u16string_view units);
+};
+
+const Utf16LoadRow kUtf16LoadRows[] = {
+    {"LittleEndian", Utf16Le},
+    {"BigEndian", Utf16Be},
+};
+
+class Utf16LanguageFileTest : public LanguageFilesTest,
+                              public testing::WithParamInterface<Utf16LoadRow> {};
+
+TEST_P(Utf16LanguageFileTest, LoadsAsUtf8) {
+  // Entry 9 holds letters beyond ASCII, a line-feed escape and a character
+  // beyond U+FFFF.
+  std::u16string file = Widened(LanguageFile({{9, "@"}}));
+  file.replace(file.find(u'@'), 1, u"Gr\u00F6\u00DFe \u65E5\\n\U0001F600");
+  WriteBytes(dir_ / "Vardex_XX.ini", GetParam().save(file));
+
+  EXPECT_EQ(LoadLanguageFile("XX", 1), 1);
+
+  ExpectLoaded({.name = "Utf16",
+                .result = 1,
+                .replaced = 31,
+                .texts = {{9, "Gr\xC3\xB6\xC3\x9F" "e \xE6\x97\xA5\n\xF0\x9F\x98\x80"}}},
+               saved_);
+  EXPECT_TRUE(messages_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Utf16LanguageFileTest, testing::ValuesIn(kUtf16LoadRows),
+                         RowName<Utf16LoadRow>);
 
 // Something that exists under the file's name but is no regular file: it
 // counts as there, yet the load reads nothing from it, never waits on it and
@@ -461,6 +496,8 @@ const ReadIdRow kReadIdRows[] = {
     {"OneCharacter", "[Languages]\nLanguageID=D\n", "D", 1},
     {"NamesIgnoreCase", "[LANGUAGES]\r\nlanguageid = \"DE\"\r\n", "DE", 1},
     {"EscapeBecomesLineFeed", "[Languages]\nLanguageID=\\n\n", "\n", 1},
+    {"Utf16LittleEndian", Utf16Le(u"[Languages]\r\nLanguageID=DE\r\n"), "DE", 1},
+    {"Utf16BigEndian", Utf16Be(u"[Languages]\nLanguageID=ES\n"), "ES", 1},
 };
 
 class ReadLanguageIdTest : public LanguageFilesTest,
@@ -506,6 +543,10 @@ const WriteIdRow kWriteIdRows[] = {
      "; chosen language\r\n[Languages]\r\nLanguageID=ES\r\n\r\n[Window]\r\nX=1\r\n"},
     {"SectionAddedToOtherSettings", "[Window]\nX=1", "DE",
      "[Window]\nX=1\n[Languages]\nLanguageID=DE\n"},
+    {"Utf16LittleEndianStaysSo", Utf16Le(u"[Languages]\r\nLanguageID=DE\r\n"), "ES",
+     Utf16Le(u"[Languages]\r\nLanguageID=ES\r\n")},
+    {"Utf16BigEndianStaysSo", Utf16Be(u"; \u00C4\n"), "DE",
+     Utf16Be(u"; \u00C4\n[Languages]\nLanguageID=DE\n")},
 };
 
 class WriteLanguageIdTest : public LanguageFilesTest,
