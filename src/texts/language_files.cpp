@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/executable_path.h"
+#include "platform/file_names.h"
 #include "platform/info_message.h"
 #include "platform/profile_file.h"
 #include "platform/profile_text.h"
@@ -27,14 +28,18 @@ constexpr std::string_view kSettingsKey = "LanguageID";
 // Stands for "nothing saved"; never taken as a code.
 constexpr std::string_view kNoSavedCode = "VA";
 
-// A file beside the running program, or nothing when its folder is unknown.
-std::optional<fs::path> ProgramFile(const std::string& name) {
+// The folder of the running program, or nothing when it is unknown.
+std::optional<fs::path> ProgramFolder() {
   std::optional<fs::path> program = platform::ExecutablePath();
   if (!program) return std::nullopt;
-  return program->parent_path() / name;
+  return program->parent_path();
 }
 
-std::optional<fs::path> SettingsFile() { return ProgramFile("Vardex.ini"); }
+std::optional<fs::path> SettingsFile() {
+  const std::optional<fs::path> folder = ProgramFolder();
+  if (!folder) return std::nullopt;
+  return *folder / "Vardex.ini";
+}
 
 // The code comes from a file that anyone may edit and becomes part of a file
 // name: letters, digits, '_' and '-' keep that name inside the program's
@@ -46,12 +51,13 @@ bool CanNameFile(std::string_view code) {
   });
 }
 
-std::optional<fs::path> LanguageFile(const char* code) {
-  return ProgramFile("Vardex_" + std::string(code) + ".ini");
-}
-
-bool IsLanguageFile(const fs::path& path, const char* code) {
-  return CanNameFile(code) && FileExists(path.string().c_str());
+// The language file of code in folder: the exact name first, else the name
+// in other case, as names on Windows, where the files come from, ignore case.
+std::optional<fs::path> FindLanguageFile(const fs::path& folder, const char* code) {
+  if (!CanNameFile(code)) return std::nullopt;
+  const std::string name = "Vardex_" + std::string(code) + ".ini";
+  if (FileExists((folder / name).string().c_str())) return folder / name;
+  return platform::FindNameIgnoringCase(folder, name);
 }
 
 // The keys of the table, in table order.
@@ -82,15 +88,16 @@ void UnescapeNewlines(char* s) {
 }
 
 int LanguageFileExists(const char* code) {
-  const std::optional<fs::path> path = LanguageFile(code);
-  return path && IsLanguageFile(*path, code) ? 1 : 0;
+  const std::optional<fs::path> folder = ProgramFolder();
+  return folder && FindLanguageFile(*folder, code) ? 1 : 0;
 }
 
 int LoadLanguageFile(const char* code, int showError) {
-  const std::optional<fs::path> path = LanguageFile(code);
-  if (!path) return 0;
+  const std::optional<fs::path> folder = ProgramFolder();
+  if (!folder) return 0;
 
-  if (!IsLanguageFile(*path, code)) {
+  const std::optional<fs::path> path = FindLanguageFile(*folder, code);
+  if (!path) {
     if (showError)
       platform::ShowInfoMessage("Language File not found",
                                 Text(MAIN_WINDOWTITLE));

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/executable_path.h"
@@ -365,6 +366,49 @@ TEST_F(LanguageFilesTest, NoExecutablePathReadsAndWritesNothing) {
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(ReadBytes(dir_ / "Vardex.ini"), "[Languages]\nLanguageID=XX\n");
 }
+
+// ---------------------------------------------------------------------------
+// File names ignore case, as on Windows: the exact name first, else the name
+// in other case. The code itself stays as it was given.
+
+struct NameCaseRow {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;  // name, first text
+  std::string code;
+  std::optional<std::string> loaded;  // the first text taken; nothing: no file
+};
+
+const NameCaseRow kNameCaseRows[] = {
+    {"ExactName", {{"Vardex_DE.ini", "exact"}}, "DE", "exact"},
+    {"LowerCaseCodeFindsUpperCaseFile", {{"Vardex_DE.ini", "upper"}}, "de", "upper"},
+    {"UpperCaseCodeFindsLowerCaseFile", {{"vardex_de.INI", "lower"}}, "DE", "lower"},
+    {"MixedCase", {{"VARDEX_dE.Ini", "mixed"}}, "De", "mixed"},
+    {"ExactNameBeforeOtherCase", {{"Vardex_DE.ini", "upper"}, {"Vardex_de.ini", "lower"}}, "de",
+     "lower"},
+    {"ExactNameBeforeOtherCaseUpper", {{"Vardex_de.ini", "lower"}, {"Vardex_DE.ini", "upper"}},
+     "DE", "upper"},
+    {"FirstInByteOrderOfSeveral", {{"vardex_de.ini", "lower"}, {"VARDEX_DE.INI", "upper"}}, "De",
+     "upper"},
+    {"OtherCodeNotFound", {{"Vardex_DF.ini", "other"}}, "de", std::nullopt},
+    {"LongerNameNotFound", {{"Vardex_DE.ini.bak", "longer"}}, "de", std::nullopt},
+};
+
+class NameCaseTest : public LanguageFilesTest,
+                     public testing::WithParamInterface<NameCaseRow> {};
+
+TEST_P(NameCaseTest, FindsFileWhateverTheCase) {
+  const NameCaseRow& row = GetParam();
+  for (const auto& [name, text] : row.files) WriteBytes(dir_ / name, LanguageFile({{0, text}}));
+
+  EXPECT_EQ(LanguageFileExists(row.code.c_str()), row.loaded ? 1 : 0);
+  EXPECT_EQ(LoadLanguageFile(row.code.c_str(), 1), row.loaded ? 1 : 0);
+
+  EXPECT_EQ(g_textTable[0].text, row.loaded.value_or(saved_.Text(0)));
+  EXPECT_EQ(messages_.size(), row.loaded ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameCaseTest, testing::ValuesIn(kNameCaseRows),
+                         RowName<NameCaseRow>);
 
 // ---------------------------------------------------------------------------
 // Codes that would lead the file name out of the program's folder or to a
