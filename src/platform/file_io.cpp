@@ -94,6 +94,12 @@ bool WriteNewFile(const fs::path& path, std::string_view bytes,
 // Windows cannot sync a folder; its file system logs the rename itself.
 void SyncFolder(const fs::path&) {}
 
+// A new folder on Windows takes the rights of the user's folder it lies in.
+void MakePrivateFolder(const fs::path& folder) {
+  std::error_code ignored;
+  fs::create_directory(folder, ignored);
+}
+
 #else
 
 // Closes a descriptor when it goes out of scope.
@@ -179,6 +185,8 @@ void SyncFolder(const fs::path& folder) {
   if (fd.get() >= 0) fsync(fd.get());
 }
 
+void MakePrivateFolder(const fs::path& folder) { mkdir(folder.c_str(), 0700); }
+
 #endif
 
 }  // namespace
@@ -255,6 +263,15 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes,
   }
   SyncFolder(FolderOf(path));
   return true;
+}
+
+bool MakePrivateFolders(const fs::path& folder) {
+  std::error_code error;
+  if (fs::is_directory(folder, error)) return true;
+  const fs::path parent = folder.parent_path();
+  if (!parent.empty() && parent != folder && !MakePrivateFolders(parent)) return false;
+  MakePrivateFolder(folder);
+  return fs::is_directory(folder, error);
 }
 
 }  // namespace platform

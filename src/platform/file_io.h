@@ -51,4 +51,9 @@ bool MayReplace(const std::filesystem::path& path);
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                  const std::optional<FileAttributes>& keep);
 
+// Makes folder and its missing parents, each open to its owner only, as
+// the XDG rules ask of the folders they name. True when folder is a folder
+// then.
+bool MakePrivateFolders(const std::filesystem::path& folder);
+
 }  // namespace platform

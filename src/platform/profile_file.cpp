@@ -18,6 +18,17 @@ bool BreaksLines(std::string_view s) {
   return s.find_first_of(kLineBreakers) != std::string_view::npos;
 }
 
+DecodedText NoText() { return {std::string(), TextEncoding::kEightBit, true}; }
+
+// The text a new file starts from: that of the file at path, or nothing
+// when it does not read exactly.
+DecodedText StartingText(const std::optional<fs::path>& path) {
+  std::optional<RegularFile> file = path ? ReadRegularFile(*path) : std::nullopt;
+  if (!file) return NoText();
+  DecodedText text = DecodeText(std::move(file->bytes));
+  return text.exact ? std::move(text) : NoText();
+}
+
 }  // namespace
 
 std::optional<std::string> ReadProfileText(const fs::path& path) {
@@ -40,15 +51,18 @@ int GetPrivateProfileString(std::string_view section, std::string_view key,
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
-                               std::string_view value, const fs::path& path) {
+                               std::string_view value, const fs::path& path,
+                               const std::optional<fs::path>& startFrom) {
   if (BreaksLines(section) || BreaksLines(key) || BreaksLines(value)) return false;
 
   // A link stays a link: the file it leads to is replaced, in its folder.
   const fs::path target = FinalTarget(path);
   std::error_code error;
-  DecodedText before{std::string(), TextEncoding::kEightBit, true};
+  DecodedText before = NoText();
   std::optional<FileAttributes> keep;
-  if (fs::symlink_status(target, error).type() != fs::file_type::not_found) {
+  if (fs::symlink_status(target, error).type() == fs::file_type::not_found) {
+    before = StartingText(startFrom);
+  } else {
     // Replacing a file we could not read would lose what it holds.
     std::optional<RegularFile> file = ReadRegularFile(target);
     if (!file || !MayReplace(target)) return false;

@@ -35,9 +35,11 @@ int GetPrivateProfileString(std::string_view section, std::string_view key,
 // is made read-only or is not the runner's to write, has more than one name
 // (hard links), or is UTF-16 that does not read exactly. A value holding a
 // line break or a NUL byte would break the file's lines and is refused too,
-// as is one that the file's encoding cannot hold. Returns true on success.
+// as is one that the file's encoding cannot hold. A file that does not
+// exist yet starts from the text of startFrom, in its encoding, when that
+// reads exactly; else from nothing. Returns true on success.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
-                               std::string_view value,
-                               const std::filesystem::path& path);
+                               std::string_view value, const std::filesystem::path& path,
+                               const std::optional<std::filesystem::path>& startFrom = {});
 
 }  // namespace platform

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "platform/executable_path.h"
+#include "platform/file_io.h"
 #include "platform/file_names.h"
 #include "platform/info_message.h"
 #include "platform/profile_file.h"
 #include "platform/profile_text.h"
+#include "platform/settings_location.h"
 #include "texts/text_table.h"
 
 namespace fs = std::filesystem;
@@ -35,10 +37,12 @@ std::optional<fs::path> ProgramFolder() {
   return program->parent_path();
 }
 
-std::optional<fs::path> SettingsFile() {
+std::optional<platform::SettingsLocation> Settings() {
+  constexpr std::string_view kSettingsName = "Vardex.ini";
   const std::optional<fs::path> folder = ProgramFolder();
   if (!folder) return std::nullopt;
-  return *folder / "Vardex.ini";
+  return platform::ChooseSettingsLocation(*folder / kSettingsName,
+                                          platform::PerUserSettingsFile(kSettingsName));
 }
 
 // The code comes from a file that anyone may edit and becomes part of a file
@@ -123,12 +127,13 @@ int LoadLanguageFile(const char* code, int showError) {
 
 int ReadLanguageId(char* code) {
   std::strcpy(code, "EN");
-  const std::optional<fs::path> path = SettingsFile();
-  if (!path) return 0;
+  const std::optional<platform::SettingsLocation> settings = Settings();
+  if (!settings) return 0;
 
   char saved[3];
-  const int length = platform::GetPrivateProfileString(
-      kSettingsSection, kSettingsKey, kNoSavedCode, saved, sizeof saved, *path);
+  const int length = platform::GetPrivateProfileString(kSettingsSection, kSettingsKey,
+                                                       kNoSavedCode, saved, sizeof saved,
+                                                       platform::FileToRead(*settings));
   if (length == 0 || saved == kNoSavedCode) return 0;
   UnescapeNewlines(saved);
   std::strcpy(code, saved);
@@ -136,10 +141,12 @@ int ReadLanguageId(char* code) {
 }
 
 int WriteLanguageId(const char* code) {
-  const std::optional<fs::path> path = SettingsFile();
-  if (!path) return 0;
-  return platform::WritePrivateProfileString(kSettingsSection, kSettingsKey,
-                                             code, *path)
+  const std::optional<platform::SettingsLocation> settings = Settings();
+  if (!settings) return 0;
+  // The user's own folder may not be there yet.
+  if (settings->defaults && !platform::MakePrivateFolders(settings->file.parent_path())) return 0;
+  return platform::WritePrivateProfileString(kSettingsSection, kSettingsKey, code,
+                                             settings->file, settings->defaults)
              ? 1
              : 0;
 }

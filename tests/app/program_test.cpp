@@ -127,17 +127,21 @@ fs::path ImageOf(pid_t pid) {
 }
 
 // The environment of this process with the platform and the runtime folder
-// set for a run without a screen.
-std::vector<std::string> ProgramEnvironment(const fs::path& runtimeFolder) {
+// set for a run without a screen, and the user's settings folder in the
+// test's own, so that no run touches the real one.
+std::vector<std::string> ProgramEnvironment(const fs::path& runtimeFolder,
+                                            const fs::path& configFolder) {
   std::vector<std::string> variables;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view variable = *entry;
-    if (variable.starts_with("QT_QPA_PLATFORM=") || variable.starts_with("XDG_RUNTIME_DIR="))
+    if (variable.starts_with("QT_QPA_PLATFORM=") || variable.starts_with("XDG_RUNTIME_DIR=") ||
+        variable.starts_with("XDG_CONFIG_HOME="))
       continue;
     variables.emplace_back(variable);
   }
   variables.push_back("QT_QPA_PLATFORM=offscreen");
   variables.push_back("XDG_RUNTIME_DIR=" + runtimeFolder.string());
+  variables.push_back("XDG_CONFIG_HOME=" + configFolder.string());
   return variables;
 }
 
@@ -148,6 +152,7 @@ public:
   ProgramRun(fs::path program, const fs::path& scratch)
       : program_(std::move(program)),
         runtimeFolder_(scratch / "runtime"),
+        configFolder_(scratch / "config"),
         log_(scratch / "program.log") {
     fs::create_directory(runtimeFolder_);
     fs::permissions(runtimeFolder_, fs::perms::owner_all, fs::perm_options::replace);
@@ -188,7 +193,8 @@ public:
 
 private:
   testing::AssertionResult Start() {
-    const std::vector<std::string> environment = ProgramEnvironment(runtimeFolder_);
+    const std::vector<std::string> environment =
+        ProgramEnvironment(runtimeFolder_, configFolder_);
     std::vector<char*> envp;
     for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
     envp.push_back(nullptr);
@@ -264,6 +270,7 @@ private:
 
   fs::path program_;
   fs::path runtimeFolder_;
+  fs::path configFolder_;
   fs::path log_;
   pid_t pid_ = -1;
 };
@@ -293,6 +300,10 @@ public:
     ProgramRun run(program(), scratch_.path());
     return run.EndWith(endSignal);
   }
+
+  // The settings file of the user who runs the program, where the program's
+  // folder cannot take it.
+  fs::path UserSettings() const { return scratch_ / "config" / "vardex" / "Vardex.ini"; }
 
 private:
   TempDir folder_;
@@ -441,22 +452,26 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramEndSignal, testing::ValuesIn(kSignalRow
                          RowName<SignalRow>);
 
 // ---------------------------------------------------------------------------
-// A folder the program may not write: the choice is lost without a word,
-// and the program still ends normally.
+// A folder the program may not write, as an installed copy's: the folder
+// stays as it was, the choice goes to the user's own settings file, which
+// starts from the file beside the program, and the program ends normally.
 
 struct ReadOnlyRow {
   const char* name;
   std::optional<std::string> settings;  // nothing: no settings file
+  std::string userSettings;             // his own file after the run
 };
 
 const ReadOnlyRow kReadOnlyRows[] = {
-    {.name = "NoSettingsFile", .settings = std::nullopt},
-    {.name = "SavedCode", .settings = "[Languages]\nLanguageID=DE\n"},
+    {.name = "NoSettingsFile", .settings = std::nullopt, .userSettings = kNewSettingsFile},
+    {.name = "SavedCode",
+     .settings = "; shipped\n[Languages]\nLanguageID=DE\n",
+     .userSettings = "; shipped\n[Languages]\nLanguageID=DE\n"},
 };
 
 class ProgramReadOnlyFolder : public testing::TestWithParam<ReadOnlyRow> {};
 
-TEST_P(ProgramReadOnlyFolder, EndsNormallyAndWritesNothing) {
+TEST_P(ProgramReadOnlyFolder, KeepsTheChoiceInTheUsersOwnFile) {
   if (!PermissionsBind()) GTEST_SKIP() << "permission bits do not bind this user";
   const ReadOnlyRow& row = GetParam();
   const ProgramFolder folder;
@@ -472,6 +487,7 @@ TEST_P(ProgramReadOnlyFolder, EndsNormallyAndWritesNothing) {
   if (row.settings) {
     EXPECT_EQ(ReadBytes(folder / "Vardex.ini"), *row.settings);
   }
+  EXPECT_EQ(ReadBytes(folder.UserSettings()), row.userSettings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ProgramReadOnlyFolder, testing::ValuesIn(kReadOnlyRows),

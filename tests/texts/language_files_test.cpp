@@ -11,6 +11,7 @@
 
 #include "platform/executable_path.h"
 #include "platform/info_message.h"
+#include "support/environment.h"
 #include "support/named_rows.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
@@ -31,8 +32,9 @@ struct Message {
   bool operator==(const Message&) const = default;
 };
 
-// The program's folder is a fresh temporary one, the message box records
-// what it would show, and the text table is put back afterwards.
+// The program's folder is a fresh temporary one, and so is the user's own
+// settings folder; the message box records what it would show, and the text
+// table is put back afterwards.
 class LanguageFilesTest : public testing::Test {
 protected:
   void SetUp() override {
@@ -53,6 +55,8 @@ protected:
   }
 
   const TempDir dir_;
+  const TempDir home_;
+  const ScopedEnvironment configHome_{"XDG_CONFIG_HOME", (home_ / "config").string()};
   const SavedTextTable saved_;
   std::vector<Message> messages_;
 };
@@ -610,5 +614,79 @@ TEST_P(WriteLanguageIdTest, SavesCodeForNextStart) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, WriteLanguageIdTest,
                          testing::ValuesIn(kWriteIdRows), RowName<WriteIdRow>);
+
+// ---------------------------------------------------------------------------
+// A program folder that cannot take the settings file, as an installed copy's:
+// each user keeps his own, and the file beside the program stands in for it
+// until he has one. A file made read-only is such a case for every user,
+// root too.
+
+struct UserSettingsRow {
+  const char* name;
+  std::string beside;               // Vardex.ini beside the program, read-only
+  std::optional<std::string> own;   // the user's own file before; nothing: none
+  bool userHasFolder;               // the environment names his folder
+  std::string read;                 // the code read at start
+  const char* code;                 // the code written at the end
+  std::optional<std::string> after;  // his own file then; nothing: not written
+};
+
+const UserSettingsRow kUserSettingsRows[] = {
+    {"FirstWriteStartsFromTheProgramsFile", "; shipped\r\n[Languages]\r\nLanguageID=DE\r\n",
+     std::nullopt, true, "DE", "ES", "; shipped\r\n[Languages]\r\nLanguageID=ES\r\n"},
+    {"OwnFileTakesPrecedence", "[Languages]\nLanguageID=DE\n", "[Languages]\nLanguageID=ES\n",
+     true, "ES", "XX", "[Languages]\nLanguageID=XX\n"},
+    {"ProgramsFileWithoutCodeStillStartsTheFile", "; shipped\n", std::nullopt, true, "EN", "EN",
+     "; shipped\n[Languages]\nLanguageID=EN\n"},
+    {"Utf16ProgramsFileGivesUtf16File", Utf16Le(u"[Languages]\r\nLanguageID=DE\r\n"),
+     std::nullopt, true, "DE", "ES", Utf16Le(u"[Languages]\r\nLanguageID=ES\r\n")},
+    {"NoFolderOfHisOwnLosesTheChoice", "[Languages]\nLanguageID=DE\n", std::nullopt, false, "DE",
+     "ES", std::nullopt},
+};
+
+class UserSettingsTest : public LanguageFilesTest,
+                         public testing::WithParamInterface<UserSettingsRow> {};
+
+TEST_P(UserSettingsTest, KeepsEachUsersChoice) {
+  const UserSettingsRow& row = GetParam();
+  const fs::path own = home_ / "config" / "vardex" / "Vardex.ini";
+  if (row.own) {
+    fs::create_directories(own.parent_path());
+    WriteBytes(own, *row.own);
+  }
+  WriteBytes(dir_ / "Vardex.ini", row.beside);
+  fs::permissions(dir_ / "Vardex.ini", fs::perms::owner_read | fs::perms::group_read);
+  const ScopedEnvironment config("XDG_CONFIG_HOME", row.userHasFolder
+                                                        ? std::optional((home_ / "config").string())
+                                                        : std::nullopt);
+  const ScopedEnvironment home("HOME", std::nullopt);
+
+  char code[3] = "ZZ";
+  ReadLanguageId(code);
+  EXPECT_EQ(code, row.read);
+  EXPECT_EQ(WriteLanguageId(row.code), row.after ? 1 : 0);
+
+  EXPECT_EQ(ReadBytes(dir_ / "Vardex.ini"), row.beside);
+  EXPECT_EQ(fs::exists(own), row.after.has_value());
+  if (row.after) {
+    EXPECT_EQ(ReadBytes(own), *row.after);
+    ReadLanguageId(code);
+    EXPECT_STREQ(code, row.code);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, UserSettingsTest, testing::ValuesIn(kUserSettingsRows),
+                         RowName<UserSettingsRow>);
+
+// The folders of the user's settings are made for him alone.
+TEST_F(LanguageFilesTest, UsersOwnFoldersMadePrivate) {
+  WriteBytes(dir_ / "Vardex.ini", "[Languages]\nLanguageID=DE\n");
+  fs::permissions(dir_ / "Vardex.ini", fs::perms::owner_read);
+
+  ASSERT_EQ(WriteLanguageId("DE"), 1);
+
+  EXPECT_EQ(fs::status(home_ / "config").permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(home_ / "config" / "vardex").permissions(), fs::perms::owner_all);
+}
 
 }  // namespace
