@@ -4,7 +4,8 @@
 // The input is both the language file Vardex_DE.ini and the settings file
 // Vardex.ini of a program that lies in a folder of the target's own. Each
 // run starts from the built-in texts, puts them back at its end, and checks
-// the promises of text_table.h after every load.
+// the promises of text_table.h after every load, and that the load's one
+// pass gives what one read a key gives.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "platform/executable_path.h"
+#include "platform/profile_file.h"
 #include "require.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
@@ -38,6 +40,24 @@ void CheckTable() {
   }
 }
 
+// The load walks the table with one read a key, stops at the first that is
+// missing, empty or "VALUENOTFOUND", and leaves the rest as they were.
+void CheckAgainstSeparateReads(const SavedTextTable& before, const std::filesystem::path& file,
+                               int loaded) {
+  int entry = 0;
+  for (; entry < TEXT_COUNT; ++entry) {
+    char value[sizeof g_textTable[entry].text];
+    const int length = platform::GetPrivateProfileString(
+        "SYSTEM", g_textTable[entry].key, "VALUENOTFOUND", value, sizeof value, file);
+    if (length == 0 || std::strcmp(value, "VALUENOTFOUND") == 0) break;
+    UnescapeNewlines(value);
+    FUZZ_REQUIRE(std::strcmp(g_textTable[entry].text, value) == 0);
+  }
+  for (int rest = entry; rest < TEXT_COUNT; ++rest)
+    FUZZ_REQUIRE(std::strcmp(g_textTable[rest].text, before.Text(rest)) == 0);
+  FUZZ_REQUIRE(loaded == (entry == TEXT_COUNT ? 1 : 0));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,8 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteBytes(program.folder / "Vardex_DE.ini",
              std::string_view(reinterpret_cast<const char*>(data), size));
 
-  LoadLanguageFile("DE", 1);
+  const int loaded = LoadLanguageFile("DE", 1);
   CheckTable();
+  CheckAgainstSeparateReads(builtIn, program.folder / "Vardex_DE.ini", loaded);
 
   // The program loads the saved language at start: a code of at most two
   // bytes, "EN" when none is saved.

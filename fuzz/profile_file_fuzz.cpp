@@ -1,8 +1,9 @@
 // The profile-file reader and writer on arbitrary files.
 //
 // The input's first line asks "section<TAB>key<TAB>value"; the bytes after
-// it are the file. The target reads the key from the file on disk, writes
-// the value back and checks what profile_file.h promises.
+// it are the file, 8-bit or UTF-16. The target reads the key from the file
+// on disk, writes the value back and checks what profile_file.h,
+// profile_text.h and text_encoding.h promise.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +16,14 @@
 #include <string_view>
 
 #include "platform/profile_file.h"
+#include "platform/profile_text.h"
+#include "platform/text_encoding.h"
 #include "require.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using platform::ProfileFile;
+using platform::FindProfileValue;
 
 constexpr std::string_view kDefault = "<none>";
 
@@ -29,6 +32,7 @@ struct Request {
   std::string_view key;
   std::string_view value;
   std::string_view file;
+  std::string text;  // what the file reads as
 };
 
 // Splits off the first field of line at a tab; the last field takes the rest.
@@ -47,6 +51,7 @@ Request ReadRequest(std::string_view input) {
   request.key = NextField(line);
   request.value = line;
   if (end != std::string_view::npos) request.file = input.substr(end + 1);
+  request.text = platform::DecodeText(std::string(request.file)).text;
   return request;
 }
 
@@ -76,21 +81,30 @@ bool ReadsBackAsWritten(const Request& request) {
 
 // A read into a buffer of size bytes copies the first size - 1 bytes of
 // what the file holds, or of the default, and a terminator.
-void CheckRead(const ProfileFile& file, const Request& request, int size) {
+void CheckRead(const std::filesystem::path& path, const Request& request, int size) {
   char buffer[512];
   std::memset(buffer, '#', sizeof buffer);
-  const int count = platform::GetProfileValue(file, request.section, request.key,
-                                              kDefault, buffer, size);
+  const int count = platform::GetPrivateProfileString(request.section, request.key, kDefault,
+                                                      buffer, size, path);
   if (size == 0) {
     FUZZ_REQUIRE(count == 0 && buffer[0] == '#');
     return;
   }
   const std::string_view expected =
-      file.Find(request.section, request.key).value_or(kDefault);
+      FindProfileValue(request.text, request.section, request.key).value_or(kDefault);
   const std::size_t room = static_cast<std::size_t>(size - 1);
   FUZZ_REQUIRE(static_cast<std::size_t>(count) == std::min(expected.size(), room));
   FUZZ_REQUIRE(std::memcmp(buffer, expected.data(), static_cast<std::size_t>(count)) == 0);
   FUZZ_REQUIRE(buffer[count] == '\0');
+}
+
+// One pass for several keys finds what a look-up of each finds: the
+// request's key, its section's name as a key, and a key of the dictionary.
+void CheckLookUps(const Request& request) {
+  const std::string_view keys[] = {request.key, request.section, "LanguageID", request.key};
+  const auto values = platform::FindProfileValues(request.text, request.section, keys);
+  for (std::size_t i = 0; i < std::size(keys); ++i)
+    FUZZ_REQUIRE(values[i] == FindProfileValue(request.text, request.section, keys[i]));
 }
 
 // Bytes the write took away: what lies between the longest common start
@@ -106,6 +120,16 @@ std::string_view Removed(std::string_view before, std::string_view after) {
   return before.substr(start, before.size() - start - end);
 }
 
+// The file after the write, as the text rules and the file's encoding make
+// it; nothing when the file must stay as it is.
+std::optional<std::string> ExpectedAfterWrite(const Request& request) {
+  const platform::DecodedText before = platform::DecodeText(std::string(request.file));
+  if (!before.exact) return std::nullopt;
+  return platform::EncodeText(
+      platform::WithProfileValue(before.text, request.section, request.key, request.value),
+      before.encoding);
+}
+
 void CheckWrite(const TempDir& folder, const std::filesystem::path& path,
                 const Request& request) {
   const bool written = platform::WritePrivateProfileString(
@@ -115,8 +139,9 @@ void CheckWrite(const TempDir& folder, const std::filesystem::path& path,
   if (BreaksLines(request.value)) FUZZ_REQUIRE(!written);
   const bool linesIntact = !BreaksLines(request.section) &&
                            !BreaksLines(request.key) && !BreaksLines(request.value);
+  const std::optional<std::string> expected = ExpectedAfterWrite(request);
   // A writable file in a writable folder: nothing else may make it fail.
-  if (linesIntact) FUZZ_REQUIRE(written);
+  if (linesIntact && expected) FUZZ_REQUIRE(written);
   // The temporary file beside it is gone, whatever the outcome.
   FUZZ_REQUIRE(std::distance(std::filesystem::directory_iterator(folder.path()),
                              std::filesystem::directory_iterator()) == 1);
@@ -125,15 +150,14 @@ void CheckWrite(const TempDir& folder, const std::filesystem::path& path,
     return;
   }
 
-  FUZZ_REQUIRE(after == platform::WithProfileValue(request.file, request.section,
-                                                   request.key, request.value));
+  FUZZ_REQUIRE(after == expected);
   if (!linesIntact) return;
-  // Every other line stays byte for byte: at most the text of one line
-  // gives way to the key's.
-  FUZZ_REQUIRE(Removed(request.file, after).find_first_of("\r\n") == std::string_view::npos);
+  // Every other line stays as it was: at most the text of one line gives
+  // way to the key's.
+  const std::string textAfter = platform::DecodeText(after).text;
+  FUZZ_REQUIRE(Removed(request.text, textAfter).find_first_of("\r\n") == std::string_view::npos);
   if (ReadsBackAsWritten(request))
-    FUZZ_REQUIRE(ProfileFile::Parse(after).Find(request.section, request.key) ==
-                 request.value);
+    FUZZ_REQUIRE(FindProfileValue(textAfter, request.section, request.key) == request.value);
 }
 
 }  // namespace
@@ -145,15 +169,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ReadRequest(std::string_view(reinterpret_cast<const char*>(data), size));
   WriteBytes(path, request.file);
 
-  const ProfileFile loaded = ProfileFile::Load(path);
-  FUZZ_REQUIRE(loaded.Find(request.section, request.key) ==
-               ProfileFile::Parse(std::string(request.file)).Find(request.section, request.key));
-  for (const int bufferSize : {0, 1, 2, 512}) CheckRead(loaded, request, bufferSize);
-  char buffer[512];
-  const int count = platform::GetPrivateProfileString(
-      request.section, request.key, kDefault, buffer, sizeof buffer, path);
-  FUZZ_REQUIRE(std::string_view(buffer, static_cast<std::size_t>(count)) ==
-               loaded.Find(request.section, request.key).value_or(kDefault).substr(0, 511));
+  FUZZ_REQUIRE(platform::ReadProfileText(path) == request.text);
+  for (const int bufferSize : {0, 1, 2, 512}) CheckRead(path, request, bufferSize);
+  CheckLookUps(request);
 
   CheckWrite(folder, path, request);
   return 0;

@@ -1,16 +1,22 @@
 #include "texts/language_files.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/executable_path.h"
+#include "platform/file_io.h"
+#include "platform/file_names.h"
 #include "platform/info_message.h"
 #include "platform/profile_file.h"
+#include "platform/profile_text.h"
+#include "platform/settings_location.h"
 #include "texts/text_table.h"
 
 namespace fs = std::filesystem;
@@ -24,14 +30,20 @@ constexpr std::string_view kSettingsKey = "LanguageID";
 // Stands for "nothing saved"; never taken as a code.
 constexpr std::string_view kNoSavedCode = "VA";
 
-// A file beside the running program, or nothing when its folder is unknown.
-std::optional<fs::path> ProgramFile(const std::string& name) {
+// The folder of the running program, or nothing when it is unknown.
+std::optional<fs::path> ProgramFolder() {
   std::optional<fs::path> program = platform::ExecutablePath();
   if (!program) return std::nullopt;
-  return program->parent_path() / name;
+  return program->parent_path();
 }
 
-std::optional<fs::path> SettingsFile() { return ProgramFile("Vardex.ini"); }
+std::optional<platform::SettingsLocation> Settings() {
+  constexpr std::string_view kSettingsName = "Vardex.ini";
+  const std::optional<fs::path> folder = ProgramFolder();
+  if (!folder) return std::nullopt;
+  return platform::ChooseSettingsLocation(*folder / kSettingsName,
+                                          platform::PerUserSettingsFile(kSettingsName));
+}
 
 // The code comes from a file that anyone may edit and becomes part of a file
 // name: letters, digits, '_' and '-' keep that name inside the program's
@@ -43,12 +55,20 @@ bool CanNameFile(std::string_view code) {
   });
 }
 
-std::optional<fs::path> LanguageFile(const char* code) {
-  return ProgramFile("Vardex_" + std::string(code) + ".ini");
+// The language file of code in folder: the exact name first, else the name
+// in other case, as names on Windows, where the files come from, ignore case.
+std::optional<fs::path> FindLanguageFile(const fs::path& folder, const char* code) {
+  if (!CanNameFile(code)) return std::nullopt;
+  const std::string name = "Vardex_" + std::string(code) + ".ini";
+  if (FileExists((folder / name).string().c_str())) return folder / name;
+  return platform::FindNameIgnoringCase(folder, name);
 }
 
-bool IsLanguageFile(const fs::path& path, const char* code) {
-  return CanNameFile(code) && FileExists(path.string().c_str());
+// The keys of the table, in table order.
+std::array<std::string_view, TEXT_COUNT> TableKeys() {
+  std::array<std::string_view, TEXT_COUNT> keys;
+  for (int i = 0; i < TEXT_COUNT; ++i) keys[static_cast<std::size_t>(i)] = g_textTable[i].key;
+  return keys;
 }
 
 }  // namespace
@@ -72,8 +92,8 @@ void UnescapeNewlines(char* s) {
 }
 
 int LanguageFileExists(const char* code) {
-  const std::optional<fs::path> path = LanguageFile(code);
-  return path && IsLanguageFile(*path, code) ? 1 : 0;
+  const std::optional<fs::path> folder = ProgramFolder();
+  return folder && FindLanguageFile(*folder, code) ? 1 : 0;
 }
 
 int LoadLanguageFile(const char* code, int showError) {
@@ -81,10 +101,11 @@ int LoadLanguageFile(const char* code, int showError) {
 }
 
 int LoadLanguageTexts(const char* code, int showError) {
-  const std::optional<fs::path> path = LanguageFile(code);
-  if (!path) return 0;
+  const std::optional<fs::path> folder = ProgramFolder();
+  if (!folder) return 0;
 
-  if (!IsLanguageFile(*path, code)) {
+  const std::optional<fs::path> path = FindLanguageFile(*folder, code);
+  if (!path) {
     if (showError)
       platform::ShowInfoMessage("Language File not found",
                                 Text(MAIN_WINDOWTITLE));
@@ -93,15 +114,18 @@ int LoadLanguageTexts(const char* code, int showError) {
 
   // Stopping at the first missing or empty text leaves the rest as it was,
   // so an incomplete file never empties a control.
-  const platform::ProfileFile file = platform::ProfileFile::Load(*path);
+  const std::string text = platform::ReadProfileText(*path).value_or(std::string());
+  const std::vector<std::optional<std::string_view>> values =
+      platform::FindProfileValues(text, kLanguageSection, TableKeys());
   int replaced = 0;
   for (TextEntry& entry : g_textTable) {
-    char value[sizeof entry.text];
-    const int length = platform::GetProfileValue(
-        file, kLanguageSection, entry.key, kNotFound, value, sizeof value);
-    if (length == 0 || value == kNotFound) return replaced;
-    UnescapeNewlines(value);
-    std::memcpy(entry.text, value, sizeof value);
+    const std::string_view value = values[static_cast<std::size_t>(replaced)]
+                                       .value_or(kNotFound)
+                                       .substr(0, sizeof entry.text - 1);
+    if (value.empty() || value == kNotFound) return replaced;
+    value.copy(entry.text, value.size());
+    entry.text[value.size()] = '\0';
+    UnescapeNewlines(entry.text);
     ++replaced;
   }
   return replaced;
@@ -109,12 +133,13 @@ int LoadLanguageTexts(const char* code, int showError) {
 
 int ReadLanguageId(char* code) {
   std::strcpy(code, "EN");
-  const std::optional<fs::path> path = SettingsFile();
-  if (!path) return 0;
+  const std::optional<platform::SettingsLocation> settings = Settings();
+  if (!settings) return 0;
 
   char saved[3];
-  const int length = platform::GetPrivateProfileString(
-      kSettingsSection, kSettingsKey, kNoSavedCode, saved, sizeof saved, *path);
+  const int length = platform::GetPrivateProfileString(kSettingsSection, kSettingsKey,
+                                                       kNoSavedCode, saved, sizeof saved,
+                                                       platform::FileToRead(*settings));
   if (length == 0 || saved == kNoSavedCode) return 0;
   UnescapeNewlines(saved);
   std::strcpy(code, saved);
@@ -122,10 +147,12 @@ int ReadLanguageId(char* code) {
 }
 
 int WriteLanguageId(const char* code) {
-  const std::optional<fs::path> path = SettingsFile();
-  if (!path) return 0;
-  return platform::WritePrivateProfileString(kSettingsSection, kSettingsKey,
-                                             code, *path)
+  const std::optional<platform::SettingsLocation> settings = Settings();
+  if (!settings) return 0;
+  // The user's own folder may not be there yet.
+  if (settings->defaults && !platform::MakePrivateFolders(settings->file.parent_path())) return 0;
+  return platform::WritePrivateProfileString(kSettingsSection, kSettingsKey, code,
+                                             settings->file, settings->defaults)
              ? 1
              : 0;
 }

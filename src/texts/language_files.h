@@ -1,9 +1,11 @@
-// The language files Vardex_<CODE>.ini and the settings file Vardex.ini,
-// both in the folder of the running program.
+// The language files Vardex_<CODE>.ini in the folder of the running program,
+// and the settings file Vardex.ini beside them or in the user's own folder
+// (see settings_location.h).
 //
 // A language file holds section "SYSTEM" with one key per entry of the text
-// table; in a value, backslash and "n" stand for a line feed. The settings
-// file holds the chosen language code under [Languages] LanguageID.
+// table; in a value, backslash and "n" stand for a line feed. Its name is
+// found whatever its case. The settings file holds the chosen language code
+// under [Languages] LanguageID.
 // Every result but LoadLanguageTexts' count is 1 or 0; the window looks at
 // that count only to bring Qt's own texts into the language it loaded.
 #pragma once

@@ -106,8 +106,10 @@ inline std::string_view VariableName(std::string_view variable) {
 }
 
 // The environment of this process with what a run without a screen needs,
-// and then the run's own variables, which win over everything.
+// the user's settings folder in the test's own, so that no run touches the
+// real one, and then the run's own variables, which win over everything.
 inline std::vector<std::string> ProgramEnvironment(const fs::path& runtimeFolder,
+                                                   const fs::path& configFolder,
                                                    const std::vector<std::string>& own) {
   std::vector<std::string> variables;
   auto set = [&](const std::string& variable) {
@@ -119,6 +121,7 @@ inline std::vector<std::string> ProgramEnvironment(const fs::path& runtimeFolder
   for (char** entry = environ; *entry != nullptr; ++entry) variables.emplace_back(*entry);
   set("QT_QPA_PLATFORM=offscreen");
   set("XDG_RUNTIME_DIR=" + runtimeFolder.string());
+  set("XDG_CONFIG_HOME=" + configFolder.string());
   // The scripted user (support/scripted_user_plugin.cpp) plays the steps of
   // VARDEX_USER_SCRIPT, and with none does nothing.
   set("QT_PLUGIN_PATH=" VARDEX_TEST_PLUGINS);
@@ -135,6 +138,7 @@ public:
   ProgramRun(fs::path program, const fs::path& scratch, std::vector<std::string> environment = {})
       : program_(std::move(program)),
         runtimeFolder_(scratch / "runtime"),
+        configFolder_(scratch / "config"),
         log_(scratch / "program.log"),
         environment_(std::move(environment)) {
     fs::create_directory(runtimeFolder_);
@@ -205,7 +209,7 @@ public:
   }
 
   testing::AssertionResult Start() {
-    const std::vector<std::string> environment = ProgramEnvironment(runtimeFolder_, environment_);
+    const std::vector<std::string> environment = ProgramEnvironment(runtimeFolder_, configFolder_, environment_);
     std::vector<char*> envp;
     for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
     envp.push_back(nullptr);
@@ -264,6 +268,7 @@ private:
 
   fs::path program_;
   fs::path runtimeFolder_;
+  fs::path configFolder_;
   fs::path log_;
   std::vector<std::string> environment_;
   pid_t pid_ = -1;
@@ -294,6 +299,10 @@ public:
     ProgramRun run(program(), scratch_.path());
     return run.EndWith(endSignal);
   }
+
+  // The settings file of the user who runs the program, where the program's
+  // folder cannot take it.
+  fs::path UserSettings() const { return scratch_ / "config" / "vardex" / "Vardex.ini"; }
 
   // A run with variables of its own, for the caller to start.
   ProgramRun Run(std::vector<std::string> environment) const {

@@ -2,18 +2,25 @@
 // its INI files beside it, started on the offscreen platform, ended with a
 // signal (which closes its window as the user would) and its folder checked
 // byte for byte afterwards.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/program_run.h"
 #include "support/named_rows.h"
 #include "support/temp_dir.h"
+#include "support/utf16.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -105,9 +112,19 @@ const SettingsRow kSettingsRows[] = {
      .languageFiles = {"DE"},
      .after = "[Languages]\n"
               "LanguageID=EN\n"},
+    // Saved by a Windows editor as "Unicode": read, and written back in
+    // its own encoding, mark and line ends.
+    {.name = "Utf16LittleEndianCodeReadAndKept",
+     .before = Utf16Le(u"; Einstellungen f\u00FCr den Planer\r\n[Languages]\r\nLanguageID=DE\r\n"),
+     .languageFiles = {"DE"},
+     .after = Utf16Le(u"; Einstellungen f\u00FCr den Planer\r\n[Languages]\r\nLanguageID=DE\r\n")},
+    {.name = "Utf16BigEndianKeyAdded",
+     .before = Utf16Be(u"[Window]\nLeft=120\n"),
+     .languageFiles = {},
+     .after = Utf16Be(u"[Window]\nLeft=120\n[Languages]\nLanguageID=EN\n")},
     {.name = "LowerCaseCodeKeptAsItIs",
      .before = "[Languages]\n"
-               "LanguageID=de\n",  // not the marker, and no file of that name
+               "LanguageID=de\n",  // not the marker; finds Vardex_DE.ini, stays as given
      .languageFiles = {"DE"},
      .after = "[Languages]\n"
               "LanguageID=de\n"},
@@ -166,22 +183,26 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramEndSignal, testing::ValuesIn(kSignalRow
                          RowName<SignalRow>);
 
 // ---------------------------------------------------------------------------
-// A folder the program may not write: the choice is lost without a word,
-// and the program still ends normally.
+// A folder the program may not write, as an installed copy's: the folder
+// stays as it was, the choice goes to the user's own settings file, which
+// starts from the file beside the program, and the program ends normally.
 
 struct ReadOnlyRow {
   const char* name;
   std::optional<std::string> settings;  // nothing: no settings file
+  std::string userSettings;             // his own file after the run
 };
 
 const ReadOnlyRow kReadOnlyRows[] = {
-    {.name = "NoSettingsFile", .settings = std::nullopt},
-    {.name = "SavedCode", .settings = "[Languages]\nLanguageID=DE\n"},
+    {.name = "NoSettingsFile", .settings = std::nullopt, .userSettings = kNewSettingsFile},
+    {.name = "SavedCode",
+     .settings = "; shipped\n[Languages]\nLanguageID=DE\n",
+     .userSettings = "; shipped\n[Languages]\nLanguageID=DE\n"},
 };
 
 class ProgramReadOnlyFolder : public testing::TestWithParam<ReadOnlyRow> {};
 
-TEST_P(ProgramReadOnlyFolder, EndsNormallyAndWritesNothing) {
+TEST_P(ProgramReadOnlyFolder, KeepsTheChoiceInTheUsersOwnFile) {
   if (!PermissionsBind()) GTEST_SKIP() << "permission bits do not bind this user";
   const ReadOnlyRow& row = GetParam();
   const ProgramFolder folder;
@@ -197,9 +218,102 @@ TEST_P(ProgramReadOnlyFolder, EndsNormallyAndWritesNothing) {
   if (row.settings) {
     EXPECT_EQ(ReadBytes(folder / "Vardex.ini"), *row.settings);
   }
+  EXPECT_EQ(ReadBytes(folder.UserSettings()), row.userSettings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ProgramReadOnlyFolder, testing::ValuesIn(kReadOnlyRows),
                          RowName<ReadOnlyRow>);
+
+// ---------------------------------------------------------------------------
+// A FIFO under the name of a file the program reads: opening it to read
+// would wait for a writer that never comes. The program starts, ends
+// normally, and leaves the FIFO as it was.
+
+struct FifoRow {
+  const char* name;
+  std::optional<std::string> settings;  // nothing: Vardex.ini is the FIFO
+  std::string fifo;
+};
+
+const FifoRow kFifoRows[] = {
+    {.name = "SettingsFile", .settings = std::nullopt, .fifo = "Vardex.ini"},
+    {.name = "SavedLanguagesFile",
+     .settings = "[Languages]\nLanguageID=DE\n",
+     .fifo = LanguageFileName("DE")},
+};
+
+class ProgramFifo : public testing::TestWithParam<FifoRow> {};
+
+TEST_P(ProgramFifo, StartsAndEndsNormally) {
+  const FifoRow& row = GetParam();
+  const ProgramFolder folder;
+  if (row.settings) folder.Write("Vardex.ini", *row.settings);
+  MakeFifo(folder / row.fifo);
+  const std::set<std::string> namesBefore = folder.Names();
+
+  ASSERT_TRUE(folder.RunAndEndWith(SIGTERM));
+
+  EXPECT_EQ(fs::symlink_status(folder / row.fifo).type(), fs::file_type::fifo);
+  EXPECT_EQ(folder.Names(), namesBefore);
+  if (row.settings) {
+    EXPECT_EQ(ReadBytes(folder / "Vardex.ini"), *row.settings);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ProgramFifo, testing::ValuesIn(kFifoRows), RowName<FifoRow>);
+
+// The wait status of the program run with arguments, or nothing when it has
+// not ended within the limit, after which it is killed.
+std::optional<int> RunToEnd(const fs::path& program, std::vector<std::string> arguments,
+                            std::chrono::milliseconds limit) {
+  std::string path = program.string();
+  std::vector<char*> argv{path.data()};
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  const int nullFd = open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (nullFd < 0) return std::nullopt;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(nullFd, STDIN_FILENO);
+    dup2(nullFd, STDOUT_FILENO);
+    dup2(nullFd, STDERR_FILENO);
+    execv(path.c_str(), argv.data());
+    _exit(127);
+  }
+  close(nullFd);
+  if (pid < 0) return std::nullopt;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+// vardex-calc --lang with a FIFO as the language file ends, as it does for
+// a language file it cannot read (a folder of that name).
+TEST(CalcFifo, LanguageFileEndsTheRunAsAnUnreadableOne) {
+  const TempDir folder;
+  const fs::path calc = folder / "vardex-calc";
+  fs::copy_file(VARDEX_CALC, calc);
+  const std::vector<std::string> arguments{"--disk",    "500", "--model", "RX-A",
+                                           "--cameras", "4",   "--hours", "24",
+                                           "--picture", "full", "--lang", "XX"};
+  fs::create_directory(folder / LanguageFileName("XX"));
+  const std::optional<int> unreadable = RunToEnd(calc, arguments, kEndLimit);
+  ASSERT_TRUE(unreadable) << "vardex-calc did not end with a folder as its language file";
+  fs::remove(folder / LanguageFileName("XX"));
+  MakeFifo(folder / LanguageFileName("XX"));
+
+  const std::optional<int> status = RunToEnd(calc, arguments, kEndLimit);
+
+  ASSERT_TRUE(status) << "vardex-calc did not end within " << kEndLimit.count() << " s";
+  EXPECT_EQ(DescribeStatus(*status), DescribeStatus(*unreadable));
+}
 
 }  // namespace

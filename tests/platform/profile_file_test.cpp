@@ -7,15 +7,19 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/profile_text.h"
 #include "support/named_rows.h"
+#include "support/other_user.h"
 #include "support/temp_dir.h"
+#include "support/utf16.h"
+#include "support/watchdog.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using platform::GetPrivateProfileString;
-using platform::GetProfileValue;
-using platform::ProfileFile;
 using platform::WithProfileValue;
 using platform::WritePrivateProfileString;
 
@@ -161,16 +165,31 @@ const ReadRow kReadRows[] = {
     {.name = "BytesTakenUnchanged",
      .file = "[SYSTEM]\nKEY=Gr\xF6\xDF" "e \xC3\xA9\n",  // Windows-1252, UTF-8
      .expected = "Gr\xF6\xDF" "e \xC3\xA9"},
+    // Saved as "Unicode" by a Windows editor: read as UTF-8.
+    {.name = "Utf16LittleEndianRead",
+     .file = Utf16Le(u"[system]\r\n key = \"Gr\u00F6\u00DFe\" \r\n"),
+     .expected = "Gr\xC3\xB6\xC3\x9F" "e"},
+    {.name = "Utf16BigEndianRead",
+     .file = Utf16Be(u"[SYSTEM]\nKEY=\u65E5\U0001F600\n"),
+     .expected = "\xE6\x97\xA5\xF0\x9F\x98\x80"},
+    {.name = "Utf16LoneSurrogateReadsAsReplacement",
+     .file = Utf16Le(u"[SYSTEM]\nKEY=a\xD800" u"b\n"),
+     .expected = "a\xEF\xBF\xBD" "b"},
+    {.name = "Utf16WithoutMarkIsNotTaken",  // NUL bytes in every name
+     .file = Utf16Le(u"[SYSTEM]\nKEY=v\n").substr(2),
+     .expected = "dflt"},
 };
 
 class ProfileReadTest : public testing::TestWithParam<ReadRow> {};
 
 TEST_P(ProfileReadTest, ReadsValue) {
   const ReadRow& row = GetParam();
+  const TempDir dir;
+  WriteBytes(dir / "read.ini", row.file);
   char buffer[128];
   std::memset(buffer, '#', sizeof buffer);
-  const int count = GetProfileValue(ProfileFile::Parse(row.file), "SYSTEM",
-                                    row.key, kDefault, buffer, row.size);
+  const int count = GetPrivateProfileString("SYSTEM", row.key, kDefault, buffer,
+                                            row.size, dir / "read.ini");
   EXPECT_EQ(Copied(buffer, sizeof buffer), row.expected);
   EXPECT_EQ(count, static_cast<int>(row.expected.size()));
 }
@@ -179,10 +198,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, ProfileReadTest, testing::ValuesIn(kReadRows),
                          RowName<ReadRow>);
 
 TEST(ProfileRead, SizeZeroCopiesNothing) {
+  const TempDir dir;
+  WriteBytes(dir / "read.ini", "[SYSTEM]\nKEY=v\n");
   char buffer[4] = {'#', '#', '#', '#'};
-  EXPECT_EQ(GetProfileValue(ProfileFile::Parse("[SYSTEM]\nKEY=v\n"), "SYSTEM",
-                            "KEY", kDefault, buffer, 0),
-            0);
+  EXPECT_EQ(GetPrivateProfileString("SYSTEM", "KEY", kDefault, buffer, 0, dir / "read.ini"), 0);
   EXPECT_EQ(std::string(buffer, sizeof buffer), "####");
 }
 
@@ -215,7 +234,23 @@ void MakeFiftyMegabyteLine(const fs::path& file) {
                        "\nKEY=after\n");
 }
 
+// The file's size reaches far past any buffer the reader might grow.
+void MakeTwoHundredMegabyteHole(const fs::path& file) {
+  WriteWithHole(file, "[SYSTEM]\nA=1\n", std::uintmax_t{200} << 20, "\nKEY=after\n");
+}
+
 void MakeFolder(const fs::path& file) { fs::create_directory(file); }
+
+// Opening it to read would wait for a writer that never comes.
+void MakeFifoFile(const fs::path& file) { MakeFifo(file); }
+
+// Never ends, and the reader must not try to read it whole.
+void MakeLinkToEndlessDevice(const fs::path& file) { fs::create_symlink("/dev/zero", file); }
+
+void MakeLinkToFile(const fs::path& file) {
+  WriteBytes(file.parent_path() / "target.ini", "[SYSTEM]\nKEY=through\n");
+  fs::create_symlink("target.ini", file);
+}
 
 void MakeUnreadable(const fs::path& file) {
   WriteBytes(file, "[SYSTEM]\nKEY=v\n");
@@ -230,7 +265,11 @@ const BadFileRow kBadFileRows[] = {
     {"FiftyMegabyteLineIsCut", MakeFiftyMegabyteLine, "LONG",
      std::string(511, 'x')},
     {"KeyAfterFiftyMegabyteLineFound", MakeFiftyMegabyteLine, "KEY", "after"},
+    {"KeyAfterTwoHundredMegabyteHoleFound", MakeTwoHundredMegabyteHole, "KEY", "after"},
     {"FolderGivesDefault", MakeFolder, "KEY", "dflt"},
+    {"FifoGivesDefault", MakeFifoFile, "KEY", "dflt"},
+    {"EndlessDeviceGivesDefault", MakeLinkToEndlessDevice, "KEY", "dflt"},
+    {"LinkReadThrough", MakeLinkToFile, "KEY", "through"},
     {"UnreadableFileGivesDefault", MakeUnreadable, "KEY", "dflt", true},
     {"MissingFileGivesDefault", MakeNothing, "KEY", "dflt"},
 };
@@ -244,6 +283,7 @@ TEST_P(BadFileReadTest, ReadsWithoutHarm) {
   const TempDir dir;
   row.make(dir / "bad.ini");
   char buffer[512];
+  const Watchdog watchdog;
   const int count = GetPrivateProfileString("SYSTEM", row.key, kDefault,
                                             buffer, sizeof buffer,
                                             dir / "bad.ini");
@@ -360,6 +400,62 @@ TEST_P(ProfileWriteTest, ChangesOnlyTheKey) {
 INSTANTIATE_TEST_SUITE_P(Writes, ProfileWriteTest,
                          testing::ValuesIn(kWriteRows), RowName<WriteRow>);
 
+// A file saved as UTF-16 stays UTF-16 of its byte order, with its mark and
+// its line ends; what it cannot take back exactly is refused and kept.
+struct Utf16WriteRow {
+  const char* name;
+  std::string before;
+  std::string_view value = "DE";
+  std::optional<std::string> after = std::nullopt;  // nothing: refused
+};
+
+const Utf16WriteRow kUtf16WriteRows[] = {
+    {.name = "ValueReplacedWithCrlf",
+     .before = Utf16Le(u"[Languages]\r\nLanguageID=EN\r\n"),
+     .after = Utf16Le(u"[Languages]\r\nLanguageID=DE\r\n")},
+    {.name = "KeyAddedBigEndian",
+     .before = Utf16Be(u"[Languages]\nOther=1\n\n[Next]\n"),
+     .after = Utf16Be(u"[Languages]\nOther=1\nLanguageID=DE\n\n[Next]\n")},
+    {.name = "SectionAppendedWithFirstLineEnd",
+     .before = Utf16Le(u"; note\r\n"),
+     .after = Utf16Le(u"; note\r\n[Languages]\r\nLanguageID=DE\r\n")},
+    {.name = "OtherTextKept",
+     .before = Utf16Le(u"; Gr\u00F6\u00DFe \u65E5 \U0001F600\r\n[Languages]\r\nLanguageID=EN"),
+     .after = Utf16Le(u"; Gr\u00F6\u00DFe \u65E5 \U0001F600\r\n[Languages]\r\nLanguageID=DE")},
+    {.name = "OnlyTheMarkFilled",
+     .before = Utf16Be(u""),
+     .after = Utf16Be(Widened("[Languages]" + kNewLine + "LanguageID=DE" + kNewLine))},
+    {.name = "Utf8ValueWritten",
+     .before = Utf16Le(u"[Languages]\r\nLanguageID=EN\r\n"),
+     .value = "\xC3\xA9",
+     .after = Utf16Le(u"[Languages]\r\nLanguageID=\u00E9\r\n")},
+    {.name = "LoneSurrogateRefused",
+     .before = Utf16Le(u"; \xD800\r\n[Languages]\r\nLanguageID=EN\r\n")},
+    {.name = "OddLastByteRefused",
+     .before = Utf16Le(u"[Languages]\r\nLanguageID=EN\r\n") + "\n"},
+    {.name = "ValueUtf16CannotHoldRefused",
+     .before = Utf16Le(u"[Languages]\r\nLanguageID=EN\r\n"),
+     .value = "\xE9"},
+};
+
+class ProfileUtf16WriteTest : public testing::TestWithParam<Utf16WriteRow> {};
+
+TEST_P(ProfileUtf16WriteTest, StaysInItsEncoding) {
+  const Utf16WriteRow& row = GetParam();
+  const TempDir dir;
+  const fs::path file = dir / "Vardex.ini";
+  WriteBytes(file, row.before);
+
+  EXPECT_EQ(WritePrivateProfileString("Languages", "LanguageID", row.value, file),
+            row.after.has_value());
+
+  EXPECT_EQ(ReadBytes(file), row.after.value_or(row.before));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ProfileUtf16WriteTest, testing::ValuesIn(kUtf16WriteRows),
+                         RowName<Utf16WriteRow>);
+
 TEST(ProfileWrite, KeepsPermissionBits) {
   const TempDir dir;
   const fs::path file = dir / "Vardex.ini";
@@ -374,12 +470,151 @@ TEST(ProfileWrite, KeepsPermissionBits) {
 }
 
 // ---------------------------------------------------------------------------
+// A link to the settings file stays a link, and the file it leads to takes
+// the new text, replaced in its own folder.
+
+struct LinkRow {
+  const char* name;
+  // Links made in order, as (name, target), in the test's folder; a target
+  // that begins with "/" is taken from the test's folder.
+  std::vector<std::pair<std::string, std::string>> links;
+  std::string target;  // the file the links lead to
+  bool targetExists = true;
+};
+
+const LinkRow kLinkRows[] = {
+    {.name = "LinkBeside",
+     .links = {{"Vardex.ini", "real.ini"}},
+     .target = "real.ini"},
+    {.name = "RelativeLinkIntoOtherFolder",
+     .links = {{"Vardex.ini", "other/real.ini"}},
+     .target = "other/real.ini"},
+    {.name = "AbsoluteLink",
+     .links = {{"Vardex.ini", "/other/real.ini"}},
+     .target = "other/real.ini"},
+    {.name = "LinkToLink",
+     .links = {{"other/second.ini", "real.ini"}, {"Vardex.ini", "other/second.ini"}},
+     .target = "other/real.ini"},
+    {.name = "LinkOutOfItsFolder",
+     .links = {{"other/first.ini", "../real.ini"}, {"Vardex.ini", "other/first.ini"}},
+     .target = "real.ini"},
+    {.name = "DanglingLinkCreatesTarget",
+     .links = {{"Vardex.ini", "other/new.ini"}},
+     .target = "other/new.ini",
+     .targetExists = false},
+};
+
+class ProfileWriteLinkTest : public testing::TestWithParam<LinkRow> {};
+
+TEST_P(ProfileWriteLinkTest, WritesThroughToTarget) {
+  const LinkRow& row = GetParam();
+  const TempDir dir;
+  fs::create_directory(dir / "other");
+  if (row.targetExists) WriteBytes(dir / row.target, "[Languages]\r\nLanguageID=EN\r\n");
+  const auto linkText = [&](const std::string& target) {
+    return target.starts_with('/') ? dir.path().string() + target : target;
+  };
+  for (const auto& [name, target] : row.links) fs::create_symlink(linkText(target), dir / name);
+
+  ASSERT_TRUE(WritePrivateProfileString("Languages", "LanguageID", "DE", dir / "Vardex.ini"));
+
+  const std::string after = row.targetExists
+                                ? "[Languages]\r\nLanguageID=DE\r\n"
+                                : "[Languages]" + kNewLine + "LanguageID=DE" + kNewLine;
+  EXPECT_EQ(ReadBytes(dir / row.target), after);
+  for (const auto& [name, target] : row.links) {
+    ASSERT_TRUE(fs::is_symlink(fs::symlink_status(dir / name))) << name;
+    EXPECT_EQ(fs::read_symlink(dir / name), linkText(target)) << name;
+  }
+  // Nothing else is left in either folder.
+  std::size_t entries = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+    entries += 1;
+    EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
+  }
+  EXPECT_EQ(entries, row.links.size() + 2);  // the links, "other" and the target
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ProfileWriteLinkTest, testing::ValuesIn(kLinkRows),
+                         RowName<LinkRow>);
+
+TEST(ProfileWrite, LeftoversRemovedBesideTheLinksTarget) {
+  const TempDir dir;
+  fs::create_directory(dir / "other");
+  WriteBytes(dir / "other" / "real.ini", "[Languages]\nLanguageID=EN\n");
+  WriteBytes(dir / "other" / "real.ini.tmp-5eed", "left by a crash");
+  fs::create_symlink("other/real.ini", dir / "Vardex.ini");
+
+  ASSERT_TRUE(WritePrivateProfileString("Languages", "LanguageID", "DE", dir / "Vardex.ini"));
+
+  EXPECT_FALSE(fs::exists(dir / "other" / "real.ini.tmp-5eed"));
+}
+
+// A second name of the file would keep the old text after a rename, and a
+// write in place could leave half a file: the write is refused instead.
+TEST(ProfileWrite, RefusesFileWithSeveralNames) {
+  const TempDir dir;
+  const std::string text = "[Languages]\nLanguageID=EN\n";
+  WriteBytes(dir / "Vardex.ini", text);
+  fs::create_hard_link(dir / "Vardex.ini", dir / "backup.ini");
+
+  EXPECT_FALSE(WritePrivateProfileString("Languages", "LanguageID", "DE", dir / "Vardex.ini"));
+
+  EXPECT_EQ(ReadBytes(dir / "Vardex.ini"), text);
+  EXPECT_EQ(fs::hard_link_count(dir / "Vardex.ini"), 2u);
+  EXPECT_TRUE(fs::equivalent(dir / "Vardex.ini", dir / "backup.ini"));
+}
+
+// Whether a file is the runner's to write is what the system says, not the
+// owner's write bit: another user's file in a folder anyone may write is
+// not taken over, while one he lets anyone write is written.
+struct OtherUsersFileRow {
+  const char* name;
+  fs::perms mode;
+  bool written;
+};
+
+const OtherUsersFileRow kOtherUsersFileRows[] = {
+    {"OwnerOnlyMayWrite", fs::perms::owner_read | fs::perms::owner_write |
+                              fs::perms::group_read | fs::perms::others_read,
+     false},
+    {"AnyoneMayWrite",
+     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+         fs::perms::group_write | fs::perms::others_read | fs::perms::others_write,
+     true},
+};
+
+class OtherUsersFileTest : public testing::TestWithParam<OtherUsersFileRow> {};
+
+TEST_P(OtherUsersFileTest, WrittenOnlyWhereTheSystemAllows) {
+  if (!CanBecomeOtherUser()) GTEST_SKIP() << "needs root to make another user's file";
+  const OtherUsersFileRow& row = GetParam();
+  const TempDir dir;
+  fs::permissions(dir.path(), fs::perms::all);
+  const fs::path file = dir / "Vardex.ini";
+  WriteBytes(file, "[Languages]\nLanguageID=EN\n");
+  fs::permissions(file, row.mode);
+
+  const int written = AsOtherUser(
+      [&] { return WritePrivateProfileString("Languages", "LanguageID", "DE", file) ? 1 : 0; });
+
+  EXPECT_EQ(written, row.written ? 1 : 0);
+  EXPECT_EQ(ReadBytes(file), row.written ? "[Languages]\nLanguageID=DE\n"
+                                         : "[Languages]\nLanguageID=EN\n");
+  EXPECT_EQ(fs::status(file).permissions(), row.mode);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OtherUsersFileTest, testing::ValuesIn(kOtherUsersFileRows),
+                         RowName<OtherUsersFileRow>);
+
+// ---------------------------------------------------------------------------
 // Writes that must fail and leave everything as it was.
 
 struct WriteErrorRow {
   const char* name;
   std::string_view value = "DE";
-  bool fileIsFolder = false;
+  void (*makeInPlaceOfFile)(const fs::path& file) = nullptr;
   std::optional<fs::perms> folderPermissions = std::nullopt;
   std::optional<fs::perms> filePermissions = std::nullopt;
   // The writer itself looks at these bits, so they hold for root too.
@@ -393,20 +628,35 @@ const WriteErrorRow kWriteErrorRows[] = {
     {.name = "ReadOnlyFile",
      .filePermissions = fs::perms::owner_read | fs::perms::group_read,
      .refusedByBits = true},
-    {.name = "FolderInPlaceOfFile", .fileIsFolder = true},
+    {.name = "FolderInPlaceOfFile", .makeInPlaceOfFile = MakeFolder},
+    {.name = "FifoInPlaceOfFile", .makeInPlaceOfFile = MakeFifoFile},
+    {.name = "DeviceInPlaceOfFile", .makeInPlaceOfFile = MakeLinkToEndlessDevice},
     {.name = "ValueWithLineFeed", .value = "D\nE"},
     {.name = "ValueWithCarriageReturn", .value = "D\rE"},
     {.name = "ValueWithNulByte", .value = std::string_view("D\0E", 3)},
 };
 
-// What a folder holds: each name, with the bytes of the files.
-std::map<std::string, std::optional<std::string>> Snapshot(
-    const fs::path& folder) {
-  std::map<std::string, std::optional<std::string>> contents;
-  for (const auto& entry : fs::directory_iterator(folder))
-    contents[entry.path().filename().string()] =
-        entry.is_directory() ? std::nullopt
-                             : std::optional(ReadBytes(entry.path()));
+// One entry of a folder: its type, and a file's bytes or a link's target.
+struct Entry {
+  fs::file_type type;
+  std::string content;
+  bool operator==(const Entry&) const = default;
+};
+
+void PrintTo(const Entry& entry, std::ostream* out) {
+  *out << "type " << static_cast<int>(entry.type) << ": " << testing::PrintToString(entry.content);
+}
+
+// What a folder holds, without opening anything but its regular files.
+std::map<std::string, Entry> Snapshot(const fs::path& folder) {
+  std::map<std::string, Entry> contents;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const fs::file_type type = entry.symlink_status().type();
+    std::string content;
+    if (type == fs::file_type::regular) content = ReadBytes(entry.path());
+    if (type == fs::file_type::symlink) content = fs::read_symlink(entry.path()).string();
+    contents[entry.path().filename().string()] = {type, std::move(content)};
+  }
   return contents;
 }
 
@@ -420,19 +670,21 @@ TEST_P(ProfileWriteErrorTest, RefusedAndNothingChanged) {
     GTEST_SKIP() << "permissions do not bind this user";
   const TempDir dir;
   const fs::path file = dir / "Vardex.ini";
-  if (row.fileIsFolder)
-    fs::create_directory(file);
+  if (row.makeInPlaceOfFile)
+    row.makeInPlaceOfFile(file);
   else
     WriteBytes(file, "; kept\r\n[Languages]\r\nLanguageID=EN\r\n");
   const auto before = Snapshot(dir.path());
 
   if (row.filePermissions) fs::permissions(file, *row.filePermissions);
   if (row.folderPermissions) fs::permissions(dir.path(), *row.folderPermissions);
-  EXPECT_FALSE(
-      WritePrivateProfileString("Languages", "LanguageID", row.value, file));
+  {
+    const Watchdog watchdog;
+    EXPECT_FALSE(WritePrivateProfileString("Languages", "LanguageID", row.value, file));
+  }
   fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write,
-                  fs::perm_options::add);
+  if (row.filePermissions)
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
 
   EXPECT_EQ(Snapshot(dir.path()), before);
 }

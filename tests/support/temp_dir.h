@@ -2,6 +2,8 @@
 // removed with everything in it when the test ends.
 #pragma once
 
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -10,6 +12,7 @@
 #include <system_error>
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -67,6 +70,25 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
     bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
   return bytes;
 }
+
+// A file of before, a hole of holeSize bytes and after. The system keeps no
+// blocks for the hole, which reads as NUL bytes: a large file costs little.
+inline void WriteWithHole(const std::filesystem::path& path, std::string_view before,
+                          std::uintmax_t holeSize, std::string_view after) {
+  WriteBytes(path, before);
+  std::filesystem::resize_file(path, before.size() + holeSize);
+  std::ofstream file(path, std::ios::binary | std::ios::app);
+  file.write(after.data(), static_cast<std::streamsize>(after.size()));
+}
+
+#ifndef _WIN32
+// A FIFO: opening it to read waits for a writer, reading it for his bytes.
+inline void MakeFifo(const std::filesystem::path& path) {
+  if (mkfifo(path.c_str(), 0666) != 0)
+    throw std::filesystem::filesystem_error("mkfifo", path,
+                                            std::error_code(errno, std::generic_category()));
+}
+#endif
 
 // Root may read and write whatever the permission bits say.
 inline bool PermissionsBind() {

@@ -6,13 +6,17 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/executable_path.h"
 #include "platform/info_message.h"
+#include "support/environment.h"
 #include "support/named_rows.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
+#include "support/utf16.h"
+#include "support/watchdog.h"
 #include "texts/text_table.h"
 
 namespace fs = std::filesystem;
@@ -28,8 +32,9 @@ struct Message {
   bool operator==(const Message&) const = default;
 };
 
-// The program's folder is a fresh temporary one, the message box records
-// what it would show, and the text table is put back afterwards.
+// The program's folder is a fresh temporary one, and so is the user's own
+// settings folder; the message box records what it would show, and the text
+// table is put back afterwards.
 class LanguageFilesTest : public testing::Test {
 protected:
   void SetUp() override {
@@ -50,6 +55,8 @@ protected:
   }
 
   const TempDir dir_;
+  const TempDir home_;
+  const ScopedEnvironment configHome_{"XDG_CONFIG_HOME", (home_ / "config").string()};
   const SavedTextTable saved_;
   std::vector<Message> messages_;
 };
@@ -145,17 +152,10 @@ const LoadRow kLoadRows[] = {
      .replaced = 31},
 };
 
-class LanguageLoadTest : public LanguageFilesTest,
-                         public testing::WithParamInterface<LoadRow> {};
-
-TEST_P(LanguageLoadTest, ReplacesTextsInTableOrder) {
-  const LoadRow& row = GetParam();
-  WriteBytes(dir_ / "Vardex_XX.ini", LanguageFile(row.values));
-
-  EXPECT_EQ(LoadLanguageFile("XX", 1), row.result);
-
+// The table after a load of a file made from the row.
+void ExpectLoaded(const LoadRow& row, const SavedTextTable& saved) {
   for (int i = 0; i < TEXT_COUNT; ++i) {
-    std::string expected = saved_.Text(i);
+    std::string expected = saved.Text(i);
     if (i < row.replaced) {
       const auto value = row.values.find(i);
       const auto text = row.texts.find(i);
@@ -165,6 +165,18 @@ TEST_P(LanguageLoadTest, ReplacesTextsInTableOrder) {
     }
     EXPECT_EQ(g_textTable[i].text, expected) << "entry " << i;
   }
+}
+
+class LanguageLoadTest : public LanguageFilesTest,
+                         public testing::WithParamInterface<LoadRow> {};
+
+TEST_P(LanguageLoadTest, ReplacesTextsInTableOrder) {
+  const LoadRow& row = GetParam();
+  WriteBytes(dir_ / "Vardex_XX.ini", LanguageFile(row.values));
+
+  EXPECT_EQ(LoadLanguageFile("XX", 1), row.result);
+
+  ExpectLoaded(row, saved_);
   EXPECT_TRUE(messages_.empty());
 }
 
@@ -180,6 +192,40 @@ TEST_P(LanguageLoadTest, TellsHowManyTextsItReplaced) {
 INSTANTIATE_TEST_SUITE_P(Files, LanguageLoadTest, testing::ValuesIn(kLoadRows),
                          RowName<LoadRow>);
 
+// A file of 200 MB loads like a small one: its texts lie on both sides of a
+// hole of NUL bytes inside [SYSTEM], and a missing key stops the load in
+// table order on either side.
+const LoadRow kLargeFileRows[] = {
+    {.name = "CompleteFileReplacesAll", .result = 1, .replaced = 31},
+    {.name = "MissingKeyBeforeHoleStops",
+     .values = {{5, std::nullopt}},
+     .result = 0,
+     .replaced = 5},
+    {.name = "MissingKeyAfterHoleStops",
+     .values = {{20, std::nullopt}},
+     .result = 0,
+     .replaced = 20},
+};
+
+class LargeLanguageFileTest : public LanguageFilesTest,
+                              public testing::WithParamInterface<LoadRow> {};
+
+TEST_P(LargeLanguageFileTest, LoadsInTableOrder) {
+  const LoadRow& row = GetParam();
+  const std::string file = LanguageFile(row.values);
+  const std::size_t split = file.find(std::string("\n") + g_textTable[15].key + "=") + 1;
+  WriteWithHole(dir_ / "Vardex_XX.ini", file.substr(0, split), std::uintmax_t{200} << 20,
+                "\n" + file.substr(split));
+
+  EXPECT_EQ(LoadLanguageFile("XX", 1), row.result);
+
+  ExpectLoaded(row, saved_);
+  EXPECT_TRUE(messages_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LargeLanguageFileTest, testing::ValuesIn(kLargeFileRows),
+                         RowName<LoadRow>);
+
 TEST_F(LanguageFilesTest, FolderNamedLikeFileStopsAtFirstEntry) {
   fs::create_directory(dir_ / "Vardex_XX.ini");
 
@@ -189,6 +235,70 @@ TEST_F(LanguageFilesTest, FolderNamedLikeFileStopsAtFirstEntry) {
   ExpectTableUnchanged();
   EXPECT_TRUE(messages_.empty());
 }
+
+// A language file saved as UTF-16 gives the same texts as its UTF-8 form.
+struct Utf16LoadRow {
+  const char* name;
+  std::string (*save)(std::u16string_view units);
+};
+
+const Utf16LoadRow kUtf16LoadRows[] = {
+    {"LittleEndian", Utf16Le},
+    {"BigEndian", Utf16Be},
+};
+
+class Utf16LanguageFileTest : public LanguageFilesTest,
+                              public testing::WithParamInterface<Utf16LoadRow> {};
+
+TEST_P(Utf16LanguageFileTest, LoadsAsUtf8) {
+  // Entry 9 holds letters beyond ASCII, a line-feed escape and a character
+  // beyond U+FFFF.
+  std::u16string file = Widened(LanguageFile({{9, "@"}}));
+  file.replace(file.find(u'@'), 1, u"Gr\u00F6\u00DFe \u65E5\\n\U0001F600");
+  WriteBytes(dir_ / "Vardex_XX.ini", GetParam().save(file));
+
+  EXPECT_EQ(LoadLanguageFile("XX", 1), 1);
+
+  ExpectLoaded({.name = "Utf16",
+                .result = 1,
+                .replaced = 31,
+                .texts = {{9, "Gr\xC3\xB6\xC3\x9F" "e \xE6\x97\xA5\n\xF0\x9F\x98\x80"}}},
+               saved_);
+  EXPECT_TRUE(messages_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Utf16LanguageFileTest, testing::ValuesIn(kUtf16LoadRows),
+                         RowName<Utf16LoadRow>);
+
+// Something that exists under the file's name but is no regular file: it
+// counts as there, yet the load reads nothing from it, never waits on it and
+// never reads without end.
+struct NoRegularFileRow {
+  const char* name;
+  void (*make)(const fs::path& path);
+};
+
+const NoRegularFileRow kNoRegularFileRows[] = {
+    {"Fifo", [](const fs::path& path) { MakeFifo(path); }},
+    {"LinkToEndlessDevice", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+};
+
+class NoRegularFileTest : public LanguageFilesTest,
+                          public testing::WithParamInterface<NoRegularFileRow> {};
+
+TEST_P(NoRegularFileTest, StopsAtFirstEntryAtOnce) {
+  GetParam().make(dir_ / "Vardex_XX.ini");
+  const Watchdog watchdog;
+
+  EXPECT_EQ(LanguageFileExists("XX"), 1);
+  EXPECT_EQ(LoadLanguageFile("XX", 1), 0);
+
+  ExpectTableUnchanged();
+  EXPECT_TRUE(messages_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NoRegularFileTest, testing::ValuesIn(kNoRegularFileRows),
+                         RowName<NoRegularFileRow>);
 
 TEST_F(LanguageFilesTest, RandomBytesStopAtFirstEntry) {
   std::string bytes(1 << 16, '\0');
@@ -271,6 +381,49 @@ TEST_F(LanguageFilesTest, NoExecutablePathReadsAndWritesNothing) {
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(ReadBytes(dir_ / "Vardex.ini"), "[Languages]\nLanguageID=XX\n");
 }
+
+// ---------------------------------------------------------------------------
+// File names ignore case, as on Windows: the exact name first, else the name
+// in other case. The code itself stays as it was given.
+
+struct NameCaseRow {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;  // name, first text
+  std::string code;
+  std::optional<std::string> loaded;  // the first text taken; nothing: no file
+};
+
+const NameCaseRow kNameCaseRows[] = {
+    {"ExactName", {{"Vardex_DE.ini", "exact"}}, "DE", "exact"},
+    {"LowerCaseCodeFindsUpperCaseFile", {{"Vardex_DE.ini", "upper"}}, "de", "upper"},
+    {"UpperCaseCodeFindsLowerCaseFile", {{"vardex_de.INI", "lower"}}, "DE", "lower"},
+    {"MixedCase", {{"VARDEX_dE.Ini", "mixed"}}, "De", "mixed"},
+    {"ExactNameBeforeOtherCase", {{"Vardex_DE.ini", "upper"}, {"Vardex_de.ini", "lower"}}, "de",
+     "lower"},
+    {"ExactNameBeforeOtherCaseUpper", {{"Vardex_de.ini", "lower"}, {"Vardex_DE.ini", "upper"}},
+     "DE", "upper"},
+    {"FirstInByteOrderOfSeveral", {{"vardex_de.ini", "lower"}, {"VARDEX_DE.INI", "upper"}}, "De",
+     "upper"},
+    {"OtherCodeNotFound", {{"Vardex_DF.ini", "other"}}, "de", std::nullopt},
+    {"LongerNameNotFound", {{"Vardex_DE.ini.bak", "longer"}}, "de", std::nullopt},
+};
+
+class NameCaseTest : public LanguageFilesTest,
+                     public testing::WithParamInterface<NameCaseRow> {};
+
+TEST_P(NameCaseTest, FindsFileWhateverTheCase) {
+  const NameCaseRow& row = GetParam();
+  for (const auto& [name, text] : row.files) WriteBytes(dir_ / name, LanguageFile({{0, text}}));
+
+  EXPECT_EQ(LanguageFileExists(row.code.c_str()), row.loaded ? 1 : 0);
+  EXPECT_EQ(LoadLanguageFile(row.code.c_str(), 1), row.loaded ? 1 : 0);
+
+  EXPECT_EQ(g_textTable[0].text, row.loaded.value_or(saved_.Text(0)));
+  EXPECT_EQ(messages_.size(), row.loaded ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameCaseTest, testing::ValuesIn(kNameCaseRows),
+                         RowName<NameCaseRow>);
 
 // ---------------------------------------------------------------------------
 // Codes that would lead the file name out of the program's folder or to a
@@ -402,6 +555,8 @@ const ReadIdRow kReadIdRows[] = {
     {"OneCharacter", "[Languages]\nLanguageID=D\n", "D", 1},
     {"NamesIgnoreCase", "[LANGUAGES]\r\nlanguageid = \"DE\"\r\n", "DE", 1},
     {"EscapeBecomesLineFeed", "[Languages]\nLanguageID=\\n\n", "\n", 1},
+    {"Utf16LittleEndian", Utf16Le(u"[Languages]\r\nLanguageID=DE\r\n"), "DE", 1},
+    {"Utf16BigEndian", Utf16Be(u"[Languages]\nLanguageID=ES\n"), "ES", 1},
 };
 
 class ReadLanguageIdTest : public LanguageFilesTest,
@@ -447,6 +602,10 @@ const WriteIdRow kWriteIdRows[] = {
      "; chosen language\r\n[Languages]\r\nLanguageID=ES\r\n\r\n[Window]\r\nX=1\r\n"},
     {"SectionAddedToOtherSettings", "[Window]\nX=1", "DE",
      "[Window]\nX=1\n[Languages]\nLanguageID=DE\n"},
+    {"Utf16LittleEndianStaysSo", Utf16Le(u"[Languages]\r\nLanguageID=DE\r\n"), "ES",
+     Utf16Le(u"[Languages]\r\nLanguageID=ES\r\n")},
+    {"Utf16BigEndianStaysSo", Utf16Be(u"; \u00C4\n"), "DE",
+     Utf16Be(u"; \u00C4\n[Languages]\nLanguageID=DE\n")},
 };
 
 class WriteLanguageIdTest : public LanguageFilesTest,
@@ -466,5 +625,79 @@ TEST_P(WriteLanguageIdTest, SavesCodeForNextStart) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, WriteLanguageIdTest,
                          testing::ValuesIn(kWriteIdRows), RowName<WriteIdRow>);
+
+// ---------------------------------------------------------------------------
+// A program folder that cannot take the settings file, as an installed copy's:
+// each user keeps his own, and the file beside the program stands in for it
+// until he has one. A file made read-only is such a case for every user,
+// root too.
+
+struct UserSettingsRow {
+  const char* name;
+  std::string beside;               // Vardex.ini beside the program, read-only
+  std::optional<std::string> own;   // the user's own file before; nothing: none
+  bool userHasFolder;               // the environment names his folder
+  std::string read;                 // the code read at start
+  const char* code;                 // the code written at the end
+  std::optional<std::string> after;  // his own file then; nothing: not written
+};
+
+const UserSettingsRow kUserSettingsRows[] = {
+    {"FirstWriteStartsFromTheProgramsFile", "; shipped\r\n[Languages]\r\nLanguageID=DE\r\n",
+     std::nullopt, true, "DE", "ES", "; shipped\r\n[Languages]\r\nLanguageID=ES\r\n"},
+    {"OwnFileTakesPrecedence", "[Languages]\nLanguageID=DE\n", "[Languages]\nLanguageID=ES\n",
+     true, "ES", "XX", "[Languages]\nLanguageID=XX\n"},
+    {"ProgramsFileWithoutCodeStillStartsTheFile", "; shipped\n", std::nullopt, true, "EN", "EN",
+     "; shipped\n[Languages]\nLanguageID=EN\n"},
+    {"Utf16ProgramsFileGivesUtf16File", Utf16Le(u"[Languages]\r\nLanguageID=DE\r\n"),
+     std::nullopt, true, "DE", "ES", Utf16Le(u"[Languages]\r\nLanguageID=ES\r\n")},
+    {"NoFolderOfHisOwnLosesTheChoice", "[Languages]\nLanguageID=DE\n", std::nullopt, false, "DE",
+     "ES", std::nullopt},
+};
+
+class UserSettingsTest : public LanguageFilesTest,
+                         public testing::WithParamInterface<UserSettingsRow> {};
+
+TEST_P(UserSettingsTest, KeepsEachUsersChoice) {
+  const UserSettingsRow& row = GetParam();
+  const fs::path own = home_ / "config" / "vardex" / "Vardex.ini";
+  if (row.own) {
+    fs::create_directories(own.parent_path());
+    WriteBytes(own, *row.own);
+  }
+  WriteBytes(dir_ / "Vardex.ini", row.beside);
+  fs::permissions(dir_ / "Vardex.ini", fs::perms::owner_read | fs::perms::group_read);
+  const ScopedEnvironment config("XDG_CONFIG_HOME", row.userHasFolder
+                                                        ? std::optional((home_ / "config").string())
+                                                        : std::nullopt);
+  const ScopedEnvironment home("HOME", std::nullopt);
+
+  char code[3] = "ZZ";
+  ReadLanguageId(code);
+  EXPECT_EQ(code, row.read);
+  EXPECT_EQ(WriteLanguageId(row.code), row.after ? 1 : 0);
+
+  EXPECT_EQ(ReadBytes(dir_ / "Vardex.ini"), row.beside);
+  EXPECT_EQ(fs::exists(own), row.after.has_value());
+  if (row.after) {
+    EXPECT_EQ(ReadBytes(own), *row.after);
+    ReadLanguageId(code);
+    EXPECT_STREQ(code, row.code);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, UserSettingsTest, testing::ValuesIn(kUserSettingsRows),
+                         RowName<UserSettingsRow>);
+
+// The folders of the user's settings are made for him alone.
+TEST_F(LanguageFilesTest, UsersOwnFoldersMadePrivate) {
+  WriteBytes(dir_ / "Vardex.ini", "[Languages]\nLanguageID=DE\n");
+  fs::permissions(dir_ / "Vardex.ini", fs::perms::owner_read);
+
+  ASSERT_EQ(WriteLanguageId("DE"), 1);
+
+  EXPECT_EQ(fs::status(home_ / "config").permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(home_ / "config" / "vardex").permissions(), fs::perms::owner_all);
+}
 
 }  // namespace

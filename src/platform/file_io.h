@@ -1,0 +1,59 @@
+// Reading and replacing the program's files.
+//
+// Only regular files are read, and never more than they held when opened:
+// a FIFO is not waited on, and a device or a file that grows while it is
+// read cannot make the program read without end. A file is replaced
+// atomically, so that a crash or a full disk never leaves a part of it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// What a replacement keeps of the file it replaces.
+struct FileAttributes {
+  std::uint32_t mode;  // the permission bits
+  std::uint32_t owner;
+  std::uint32_t group;
+  std::uint64_t links;  // the file's names (hard links)
+};
+
+struct RegularFile {
+  std::string bytes;
+  FileAttributes attributes;
+};
+
+// The bytes of a regular file, as many as it held when it was opened, with
+// its attributes; nothing when there is no file, when it is not a regular
+// file (a folder, a FIFO, a device) or when it cannot be read. The type is
+// that of the file opened, not of whatever the path named a moment before.
+std::optional<RegularFile> ReadRegularFile(const std::filesystem::path& path);
+
+// The file that path finally names: links followed to their last target,
+// which need not exist.
+std::filesystem::path FinalTarget(const std::filesystem::path& path);
+
+// Whether the runner may put a new file at path (its final target): he may
+// write the folder, and a file already there is his to write and not made
+// read-only, which its owner's write bit says even to root.
+bool MayReplace(const std::filesystem::path& path);
+
+// Puts bytes at path in one step: a reader sees the old file or the new
+// one, never a part of either. The new file is written beside it under the
+// name "<name>.tmp-<hex digits>" and renamed over it; such files left by an
+// earlier replacement that never ended are removed first. With keep, the
+// new file has the old mode from its creation on, and the old owner and
+// group where the runner may give them; else the mode of any new file.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                 const std::optional<FileAttributes>& keep);
+
+// Makes folder and its missing parents, each open to its owner only, as
+// the XDG rules ask of the folders they name. True when folder is a folder
+// then.
+bool MakePrivateFolders(const std::filesystem::path& folder);
+
+}  // namespace platform
