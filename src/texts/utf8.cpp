@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/unicode.h"
+#include "texts/text_table.h"
 
 namespace {
 
@@ -18,6 +19,33 @@ constexpr std::array<char16_t, 32> kCp1252High{
 
 char16_t Cp1252CodePoint(unsigned char byte) {
   return byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80u] : char16_t{byte};
+}
+
+// The bytes a character starting with this lead byte spans, 0 for a byte
+// that starts none.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// The language load keeps a text's first bytes up to the table's limit,
+// which may end inside a UTF-8 character: a text of that length loses the
+// part of a character it ends with. A shorter text was not cut, and its
+// last byte may well be a Windows-1252 letter such as "ß".
+std::string_view WithoutCutCharacter(std::string_view bytes) {
+  constexpr std::size_t kLongestText = sizeof(TextEntry{}.text) - 1;
+  if (bytes.size() != kLongestText) return bytes;
+  std::size_t lead = bytes.size();
+  while (lead > 0 && bytes.size() - lead < 3 &&
+         IsContinuation(static_cast<unsigned char>(bytes[lead - 1])))
+    --lead;
+  if (lead == 0) return bytes;
+  --lead;
+  const std::size_t tail = bytes.size() - lead;
+  return tail < SequenceLength(static_cast<unsigned char>(bytes[lead])) ? bytes.substr(0, lead)
+                                                                         : bytes;
 }
 
 }  // namespace
@@ -42,6 +70,9 @@ std::string_view CutToCharacters(std::string_view bytes, std::size_t maxBytes) {
 
 std::string TableTextToUtf8(std::string_view bytes) {
   if (IsValidUtf8(bytes)) return std::string(bytes);
+  if (const std::string_view whole = WithoutCutCharacter(bytes);
+      whole.size() < bytes.size() && IsValidUtf8(whole))
+    return std::string(whole);
   std::string text;
   text.reserve(bytes.size() * 2);
   for (const char c : bytes)

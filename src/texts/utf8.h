@@ -14,6 +14,8 @@ bool IsValidUtf8(std::string_view bytes);
 // other text each byte is one.
 std::string_view CutToCharacters(std::string_view bytes, std::size_t maxBytes);
 
-// The text as UTF-8: valid UTF-8 stays as it is, anything else is read as
-// Windows-1252, so files from an old editor and from a new one both show.
+// The text as UTF-8: valid UTF-8 stays as it is, and so does UTF-8 that the
+// language load cut inside its last character, without that part; anything
+// else is read as Windows-1252, so files from an old editor and from a new
+// one both show.
 std::string TableTextToUtf8(std::string_view bytes);

@@ -76,6 +76,16 @@ TEST_F(DialogTest, TitleAndCaptionsShowTheTableTextsAsTheyAre) {
   EXPECT_EQ(Caption(Control(IDC_PRODUCT_LABEL)), QString::fromUtf8("Gerät:"));
 }
 
+// A language file's text of 300 "ä" is cut to 511 bytes, inside the last
+// "ä": the label shows the 255 whole ones.
+TEST_F(DialogTest, TextCutInsideALetterShowsItsWholeLetters) {
+  std::string umlauts;
+  for (int i = 0; i < 300; ++i) umlauts += "\xC3\xA4";
+  SetText(COMBO_PRODUCT, umlauts);
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Caption(Control(IDC_PRODUCT_LABEL)), QString(255, QChar(0xE4)));
+}
+
 struct ListRow {
   const char* name;
   int id;

@@ -102,6 +102,31 @@ TEST_P(TableTextToUtf8Test, Converts) {
 INSTANTIATE_TEST_SUITE_P(Bytes, TableTextToUtf8Test, testing::ValuesIn(kToUtf8Rows),
                          RowName<ToUtf8Row>);
 
+// 300 "ä" are 600 bytes; the load keeps 511, the last of them half an "ä".
+TEST(TableTextToUtf8, TextCutInsideItsLastCharacterStaysUtf8) {
+  std::string umlauts;
+  for (int i = 0; i < 300; ++i) umlauts += "\xC3\xA4";
+  const std::string cut = umlauts.substr(0, 511);
+  EXPECT_EQ(TableTextToUtf8(cut), umlauts.substr(0, 510));
+  // Cut inside a three- and a four-byte character.
+  const std::string euro = std::string(509, 'a') + "\xE2\x82";
+  EXPECT_EQ(TableTextToUtf8(euro), std::string(509, 'a'));
+  const std::string emoji = std::string(508, 'a') + "\xF0\x9F\x98";
+  EXPECT_EQ(TableTextToUtf8(emoji), std::string(508, 'a'));
+  // At that length a last byte that could lead a character counts as cut.
+  const std::string sharpS = std::string(510, 'a') + "\xDF";
+  EXPECT_EQ(TableTextToUtf8(sharpS), std::string(510, 'a'));
+}
+
+// Only a text of the longest length can have been cut: a shorter one that
+// ends in a byte that could lead a UTF-8 character is Windows-1252.
+TEST(TableTextToUtf8, ShorterTextEndingLikeACutIsWindows1252) {
+  EXPECT_EQ(TableTextToUtf8("Fu\xDF"), "Fu\xC3\x9F");
+  // A flaw before the end is no cut: the whole text is Windows-1252.
+  const std::string flawed = "\xFC" + std::string(508, 'a') + "\xC3\xA4";
+  EXPECT_EQ(TableTextToUtf8(flawed).substr(0, 2), "\xC3\xBC");
+}
+
 TEST(TableTextToUtf8, EveryByteAloneGivesOneValidCharacter) {
   for (int byte = 1; byte < 256; ++byte) {
     const std::string utf8 = TableTextToUtf8(std::string(1, static_cast<char>(byte)));
