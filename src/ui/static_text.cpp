@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <utility>
 
+#include "ui/readable_colour.h"
+
 namespace ui {
 
 const QBrush* NullBrush() {
@@ -41,9 +43,23 @@ void StaticText::paintEvent(QPaintEvent* event) {
   painter.setBackgroundMode(dc.transparent() ? Qt::TransparentMode : Qt::OpaqueMode);
   painter.setBackground(palette().window());
   painter.setFont(dc.font());
-  painter.setPen(dc.textColour().value_or(palette().color(foregroundRole())));
+  painter.setPen(TextColour(dc, *background));
   const int wrap = wordWrap() ? int{Qt::TextWordWrap} : 0;
   painter.drawText(contentsRect(), int(alignment()) | wrap, text());
+}
+
+// The default text colour goes with the background: on a brush of the
+// dialog's own the system's text colour is black on its light grey, and a
+// dark palette's light text would not read there. A colour the dialog
+// chose stays as it is on a light palette, and becomes a shade that reads
+// on a dark one.
+QColor StaticText::TextColour(const CDC& dc, const QBrush& background) const {
+  const bool ownGround = background.style() == Qt::SolidPattern;
+  const QColor ground = ownGround ? background.color() : palette().color(QPalette::Window);
+  if (!dc.textColour()) return ownGround ? TextColourOn(ground) : palette().color(foregroundRole());
+  const bool darkPalette = palette().color(QPalette::Window).lightness() <
+                           palette().color(QPalette::WindowText).lightness();
+  return darkPalette ? ReadableOn(*dc.textColour(), ground) : *dc.textColour();
 }
 
 // A static reports a click when the button goes down, not when it comes up.

@@ -65,6 +65,8 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+  QColor TextColour(const CDC& dc, const QBrush& background) const;
+
   ColourRequest request_;
   ClickSink clicked_;
   bool notify_ = false;
