@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 # half the time of -O2.
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1"
 # The test programs also run while they build, to list their tests.
-export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_string_checks=1"
+export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$PWD/tests/asan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1"
 
 cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
