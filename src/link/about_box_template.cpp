@@ -22,7 +22,8 @@ constexpr std::array<ui::ControlTemplate, 7> kControls{{
     {kNoId, "IDC_ABOUT_BANNER", ControlKind::Picture, false, {7, 7, 251, 30}, "", IDB_ABOUT_BANNER},
     {kNoId, "IDC_AUTHOR_LINE", ControlKind::Text, false, {73, 62, 138, 10},
      "Produced by Telvara Systems"},
-    {IDC_WEBLINK, "IDC_WEBLINK", ControlKind::Text, false, {73, 82, 71, 8}, kHomePage},
+    // A tab stop after OK, so that the keyboard reaches the home page too.
+    {IDC_WEBLINK, "IDC_WEBLINK", ControlKind::Text, true, {73, 82, 71, 8}, kHomePage},
 }};
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRegularExpressionValidator>
@@ -16,6 +15,7 @@
 #include <string>
 
 #include "platform/decimal.h"
+#include "ui/focus_rect.h"
 
 namespace ui {
 namespace {
@@ -50,11 +50,7 @@ FlagButton::FlagButton(QWidget* parent) : QPushButton(parent) { setFlat(true); }
 
 void FlagButton::paintEvent(QPaintEvent* event) {
   QPushButton::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (hasFocus()) DrawFocusRect(this);
 }
 
 DropDownList::DropDownList(QWidget* parent, int droppedHeight)

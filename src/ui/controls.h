@@ -34,7 +34,7 @@ protected:
 
 // A flat button that shows a picture. Qt's styles draw the focus of a flat
 // button too faintly to see over a picture: the flag with the keyboard
-// focus gets the dotted rectangle that Windows inverts around its inside.
+// focus gets Windows' dotted rectangle.
 class FlagButton : public QPushButton {
   Q_OBJECT
 

@@ -1,9 +1,11 @@
 #include "ui/static_text.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
 
+#include "ui/focus_rect.h"
 #include "ui/readable_colour.h"
 
 namespace ui {
@@ -33,17 +35,22 @@ void StaticText::paintEvent(QPaintEvent* event) {
   const QBrush* background = request_ ? request_(dc, this) : nullptr;
   if (!background) {
     QLabel::paintEvent(event);
-    return;
+  } else {
+    PaintAsChosen(dc, *background);
   }
+  if (hasFocus()) DrawFocusRect(this);
+}
+
+void StaticText::PaintAsChosen(const CDC& dc, const QBrush& background) {
   // The dialog chose the look: fill the whole control with its brush and
   // draw the text in its font and colour.
   QPainter painter(this);
-  painter.fillRect(rect(), *background);
+  painter.fillRect(rect(), background);
   // An opaque background mode fills the text's own cells, as on Windows.
   painter.setBackgroundMode(dc.transparent() ? Qt::TransparentMode : Qt::OpaqueMode);
   painter.setBackground(palette().window());
   painter.setFont(dc.font());
-  painter.setPen(TextColour(dc, *background));
+  painter.setPen(TextColour(dc, background));
   const int wrap = wordWrap() ? int{Qt::TextWordWrap} : 0;
   painter.drawText(contentsRect(), int(alignment()) | wrap, text());
 }
@@ -65,6 +72,16 @@ QColor StaticText::TextColour(const CDC& dc, const QBrush& background) const {
 // A static reports a click when the button goes down, not when it comes up.
 void StaticText::mousePressEvent(QMouseEvent* event) {
   if (!notify_ || event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+  event->accept();
+  if (clicked_) clicked_();
+}
+
+// A static with the notify style that has the keyboard focus takes Enter
+// and Space as a click.
+void StaticText::keyPressEvent(QKeyEvent* event) {
+  const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                     event->key() == Qt::Key_Space;
+  if (!notify_ || !press || event->modifiers() != Qt::NoModifier) return QLabel::keyPressEvent(event);
   event->accept();
   if (clicked_) clicked_();
 }

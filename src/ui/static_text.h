@@ -63,8 +63,10 @@ protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  void PaintAsChosen(const CDC& dc, const QBrush& background);
   QColor TextColour(const CDC& dc, const QBrush& background) const;
 
   ColourRequest request_;

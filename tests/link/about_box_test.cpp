@@ -140,6 +140,30 @@ TEST_F(AboutBoxTest, LinkOpensTheHomePageAndShowsItsTip) {
             QStringList{QStringLiteral("https://") + QString::fromLatin1(kHomePage)});
 }
 
+// The keyboard reaches the home page too: Tab from OK to the address, whose
+// focus shows as a dotted rectangle, and Enter or Space opens it.
+TEST_F(AboutBoxTest, TabReachesTheAddressAfterOkAndEnterAndSpaceOpenIt) {
+  CAboutDlg box;
+  ASSERT_TRUE(box.Create());
+  ASSERT_TRUE(pointer::ShowActive(&box));
+  QWidget* link = box.GetDlgItem(IDC_WEBLINK);
+  ASSERT_NE(link, nullptr);
+  ASSERT_EQ(box.focusWidget(), Child(box, "IDOK"));
+  const QImage unfocused = link->grab().toImage();
+
+  QTest::keyClick(box.windowHandle(), Qt::Key_Tab);
+  ASSERT_EQ(box.focusWidget(), link);
+  EXPECT_NE(link->grab().toImage(), unfocused) << "the focus does not show";
+  QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+  QTest::keyClick(box.windowHandle(), Qt::Key_Space);
+  const QString page = QStringLiteral("https://") + QString::fromLatin1(kHomePage);
+  EXPECT_EQ(urls_.opened, (QStringList{page, page}));
+  EXPECT_TRUE(box.isVisible()) << "Enter on the address ended the box";
+
+  QTest::keyClick(box.windowHandle(), Qt::Key_Tab);
+  EXPECT_EQ(box.focusWidget(), Child(box, "IDOK")) << "Tab does not go round";
+}
+
 // Each showing is a new box, so a link clicked before is blue again.
 TEST_F(AboutBoxTest, EachNewBoxStartsUnvisited) {
   const QRgb blue = qRgb(0, 0, 255);
