@@ -1,12 +1,8 @@
 #include "cli/help.h"
 
 #include <string_view>
-#include <vector>
 
-#include "calc/picture_sizes.h"
-#include "calc/recorder_models.h"
-#include "calc/storage_calc.h"
-#include "texts/text_table.h"
+#include "cli/option_table.h"
 
 namespace {
 
@@ -31,74 +27,6 @@ constexpr std::string_view kExamples =
     "  vardex-calc --disk 500 --model RX-C --cameras 8 --hours 24 --picture 20 --events 10 --minutes 6 --lang DE\n"
     "      Aufnahmedauer in Tagen: 37.47 Tage\n";
 
-struct OptionHelp {
-  std::string_view synopsis;
-  std::string text;  // lines ended by line feeds
-  std::string_view example;
-};
-
-std::string ModelList() {
-  std::string list;
-  for (const RecorderModel& model : kRecorderModels)
-    list += std::string(list.empty() ? "" : ", ") + std::string(model.name) + " (" +
-            std::to_string(model.cameras) + ")";
-  return list;
-}
-
-std::string PictureList() {
-  std::string list;
-  for (const PictureSize& size : kPictureSizes)
-    list += "  " + std::string(size.key) + ": " + Text(size.text) + "\n";
-  return list;
-}
-
-std::vector<OptionHelp> Options() {
-  const std::string largest = std::to_string(kLargestInput);
-  return {
-      {"--disk GB[,GB...]",
-       "The days of recording a disk of GB gigabytes holds; GB from 0 to\n" + largest +
-           ". A comma list gives one answer per value, in order.\n",
-       "--disk 500,1000"},
-      {"--days N[,N...]",
-       "The disk size in GB that N days of recording need; N as for --disk.\n"
-       "Give exactly one of --disk and --days.\n",
-       "--days 7,14,30"},
-      {"--model NAME",
-       "The recorder model, exactly as written, with the cameras it takes:\n" + ModelList() +
-           "\n",
-       "--model RX-C"},
-      {"--cameras N", "The cameras recording, from 1 to the model's number.\n", "--cameras 8"},
-      {"--hours H", "The hours of recording a day, from 1 to 24.\n", "--hours 24"},
-      {"--picture KEY",
-       "The average picture size by its key, the same in every language:\n" + PictureList(),
-       "--picture 20"},
-      {"--motion PCT",
-       "Smart recording by motion: the share of the time with motion, in\n"
-       "percent from 10 to 90 in steps of ten.\n",
-       "--motion 30"},
-      {"--events N",
-       "Smart recording by events: N events a day, from 0 to " + largest +
-           ".\nAlways with --minutes; the pair wins over --motion.\n",
-       "--events 10"},
-      {"--minutes M",
-       "How long an event lasts, in minutes from 0 to " + largest +
-           ".\nAlways with --events.\n",
-       "--minutes 6"},
-      {"--lang CODE",
-       "The language of the answer: the file Vardex_CODE.ini beside the\n"
-       "program, CODE being two letters in either case. Without it English.\n"
-       "A file that cannot be read, or lacks a text the answer shows, is a\n"
-       "mistake: no answer in English or in a mix of the two languages.\n",
-       "--lang DE"},
-      {"--json",
-       "A JSON array instead of the lines: for each value an object with\n"
-       "mode, input, value, exact, unit and text.\n",
-       "--json"},
-      {"--help", "This text.\n", "--help"},
-      {"--version", "The version line.\n", "--version"},
-  };
-}
-
 // Each line of text indented under its option.
 std::string Indented(std::string_view text) {
   std::string indented;
@@ -114,8 +42,12 @@ std::string Indented(std::string_view text) {
 
 std::string HelpText() {
   std::string help = std::string(kUsage) + "\nOptions:\n";
-  for (const OptionHelp& option : Options())
-    help += "  " + std::string(option.synopsis) + "\n" + Indented(option.text) +
-            "      Example: " + std::string(option.example) + "\n";
+  for (const OptionSpec& option : OptionTable()) {
+    const std::string synopsis = std::string(option.name) +
+                                 (option.valueName.empty() ? "" : " ") +
+                                 std::string(option.valueName);
+    help += "  " + synopsis + "\n" + Indented(option.help()) + "      Example: " +
+            std::string(option.example) + "\n";
+  }
   return help + "\n" + std::string(kExamples);
 }

@@ -4,45 +4,9 @@
 #include <array>
 #include <charconv>
 
+#include "cli/option_table.h"
+
 namespace {
-
-enum Option : std::size_t {
-  kDisk,
-  kDays,
-  kModel,
-  kCameras,
-  kHours,
-  kPicture,
-  kMotion,
-  kEvents,
-  kMinutes,
-  kLang,
-  kJson,
-  kHelp,
-  kVersion,
-  kOptionCount
-};
-
-struct OptionName {
-  std::string_view name;
-  bool takesValue;
-};
-
-constexpr std::array<OptionName, kOptionCount> kOptions{{
-    {"--disk", true},
-    {"--days", true},
-    {"--model", true},
-    {"--cameras", true},
-    {"--hours", true},
-    {"--picture", true},
-    {"--motion", true},
-    {"--events", true},
-    {"--minutes", true},
-    {"--lang", true},
-    {"--json", false},
-    {"--help", false},
-    {"--version", false},
-}};
 
 // An option as the command line gives it; a value option without its value
 // is present with no value.
@@ -56,7 +20,7 @@ using GivenOptions = std::array<Given, kOptionCount>;
 // mistake ends the reading.
 [[noreturn]] void Reject(std::string message) { throw UsageError{std::move(message)}; }
 
-std::string Name(Option option) { return std::string(kOptions[option].name); }
+std::string Name(Option option) { return std::string(Spec(option).name); }
 
 // Control characters would break the one line of the message.
 std::string Printable(std::string_view text) {
@@ -67,8 +31,8 @@ std::string Printable(std::string_view text) {
 }
 
 std::optional<Option> FindOption(std::string_view name) {
-  for (std::size_t i = 0; i < kOptions.size(); ++i)
-    if (kOptions[i].name == name) return static_cast<Option>(i);
+  for (const OptionSpec& spec : OptionTable())
+    if (spec.name == name) return spec.option;
   return std::nullopt;
 }
 
@@ -89,7 +53,7 @@ GivenOptions Split(std::span<const char* const> arguments) {
     Given& entry = given[*option];
     if (entry.present) Reject(Name(*option) + " is given twice: give it once");
     entry.present = true;
-    const bool takesValue = kOptions[*option].takesValue;
+    const bool takesValue = !Spec(*option).valueName.empty();
     if (equals != std::string_view::npos) {
       if (!takesValue) Reject(Name(*option) + " takes no value");
       entry.value = argument.substr(equals + 1);

@@ -10,6 +10,7 @@
 
 #include "cli/cli_run.h"
 #include "cli/language_file.h"
+#include "cli/option_table.h"
 #include "support/named_rows.h"
 #include "support/temp_dir.h"
 
@@ -475,16 +476,15 @@ TEST(CliHelp, ExplainsEveryOptionWithAnExample) {
   EXPECT_EQ(result.err, "");
 
   const std::vector<std::string> lines = Lines(result.out);
-  for (const char* option : {"--disk", "--days", "--model", "--cameras", "--hours", "--picture",
-                             "--motion", "--events", "--minutes", "--lang", "--json", "--help",
-                             "--version"}) {
+  // Every option the parser knows.
+  for (const OptionSpec& spec : OptionTable()) {
+    const std::string option(spec.name);
     // "  --option ..." starts its block; an "Example: --option" line ends it.
     bool explained = false;
     for (std::size_t i = 0; i < lines.size() && !explained; ++i) {
-      if (!lines[i].starts_with("  " + std::string(option))) continue;
+      if (!lines[i].starts_with("  " + option)) continue;
       for (std::size_t j = i + 1; j < lines.size() && lines[j].starts_with("      "); ++j)
-        explained = explained ||
-                    lines[j].starts_with("      Example: " + std::string(option));
+        explained = explained || lines[j].starts_with("      Example: " + option);
     }
     EXPECT_TRUE(explained) << option;
   }

@@ -1,0 +1,101 @@
+#include "cli/option_table.h"
+
+#include <array>
+
+#include "calc/picture_sizes.h"
+#include "calc/recorder_models.h"
+#include "calc/storage_calc.h"
+#include "texts/text_table.h"
+
+namespace {
+
+std::string Largest() { return std::to_string(kLargestInput); }
+
+std::string DiskHelp() {
+  return "The days of recording a disk of GB gigabytes holds; GB from 0 to\n" + Largest() +
+         ". A comma list gives one answer per value, in order.\n";
+}
+
+std::string DaysHelp() {
+  return "The disk size in GB that N days of recording need; N as for --disk.\n"
+         "Give exactly one of --disk and --days.\n";
+}
+
+std::string ModelHelp() {
+  std::string list;
+  for (const RecorderModel& model : kRecorderModels)
+    list += std::string(list.empty() ? "" : ", ") + std::string(model.name) + " (" +
+            std::to_string(model.cameras) + ")";
+  return "The recorder model, exactly as written, with the cameras it takes:\n" + list + "\n";
+}
+
+std::string CamerasHelp() { return "The cameras recording, from 1 to the model's number.\n"; }
+
+std::string HoursHelp() { return "The hours of recording a day, from 1 to 24.\n"; }
+
+// Names the sizes by the current table texts.
+std::string PictureHelp() {
+  std::string list;
+  for (const PictureSize& size : kPictureSizes)
+    list += "  " + std::string(size.key) + ": " + Text(size.text) + "\n";
+  return "The average picture size by its key, the same in every language:\n" + list;
+}
+
+std::string MotionHelp() {
+  return "Smart recording by motion: the share of the time with motion, in\n"
+         "percent from 10 to 90 in steps of ten.\n";
+}
+
+std::string EventsHelp() {
+  return "Smart recording by events: N events a day, from 0 to " + Largest() +
+         ".\nAlways with --minutes; the pair wins over --motion.\n";
+}
+
+std::string MinutesHelp() {
+  return "How long an event lasts, in minutes from 0 to " + Largest() + ".\nAlways with --events.\n";
+}
+
+std::string LangHelp() {
+  return "The language of the answer: the file Vardex_CODE.ini beside the\n"
+         "program, CODE being two letters in either case. Without it English.\n"
+         "A file that cannot be read, or lacks a text the answer shows, is a\n"
+         "mistake: no answer in English or in a mix of the two languages.\n";
+}
+
+std::string JsonHelp() {
+  return "A JSON array instead of the lines: for each value an object with\n"
+         "mode, input, value, exact, unit and text.\n";
+}
+
+std::string HelpHelp() { return "This text.\n"; }
+
+std::string VersionHelp() { return "The version line.\n"; }
+
+// clang-format off
+constexpr std::array<OptionSpec, kOptionCount> kOptions{{
+    {kDisk,    "--disk",    "GB[,GB...]", DiskHelp,    "--disk 500,1000"},
+    {kDays,    "--days",    "N[,N...]",   DaysHelp,    "--days 7,14,30"},
+    {kModel,   "--model",   "NAME",       ModelHelp,   "--model RX-C"},
+    {kCameras, "--cameras", "N",          CamerasHelp, "--cameras 8"},
+    {kHours,   "--hours",   "H",          HoursHelp,   "--hours 24"},
+    {kPicture, "--picture", "KEY",        PictureHelp, "--picture 20"},
+    {kMotion,  "--motion",  "PCT",        MotionHelp,  "--motion 30"},
+    {kEvents,  "--events",  "N",          EventsHelp,  "--events 10"},
+    {kMinutes, "--minutes", "M",          MinutesHelp, "--minutes 6"},
+    {kLang,    "--lang",    "CODE",       LangHelp,    "--lang DE"},
+    {kJson,    "--json",    "",           JsonHelp,    "--json"},
+    {kHelp,    "--help",    "",           HelpHelp,    "--help"},
+    {kVersion, "--version", "",           VersionHelp, "--version"},
+}};
+// clang-format on
+
+constexpr bool EachRowAtItsIndex() {
+  for (std::size_t i = 0; i < kOptions.size(); ++i)
+    if (kOptions[i].option != i) return false;
+  return true;
+}
+static_assert(EachRowAtItsIndex(), "the rows of kOptions stand in the order of Option");
+
+}  // namespace
+
+std::span<const OptionSpec> OptionTable() { return kOptions; }
