@@ -4,6 +4,17 @@
 // It works on the texts and check states the dialog reads from its controls,
 // with the picture size the selected text names, so the dialog and the
 // command line give the same answers from the same inputs.
+//
+// A worked example, the window's choices at start-up: RX-A records 3
+// pictures a second a camera, and 4 cameras of "Full Size (25KB)" all day
+// write
+//     4 cameras x 3 pictures a second x 25 KB x 3,600 s x 24 h
+//   = 25,920,000 KB a day,
+// so a disk of 500 GB (500 x 1024 x 1024 KB) holds
+//     524,288,000 KB / 25,920,000 KB a day = 20.23 days.
+// Smart recording lowers the rate: with motion M % of the time, the
+// cameras record at the model's rate for M % of the hours and at one
+// picture a second for the rest; with events, for the events' hours.
 #pragma once
 
 #include <cstdint>

@@ -166,4 +166,16 @@ TEST_P(CliError, GivesOneLineNamingTheOptionAndStatus2) {
 
 INSTANTIATE_TEST_SUITE_P(Mistakes, CliError, testing::ValuesIn(kErrorRows), RowName<ErrorRow>);
 
+// An answer that cannot be written is no answer: a full disk ends the run
+// with status 1 and says so.
+TEST(CliOutput, FailedWriteEndsWithStatusOne) {
+  for (const std::vector<std::string>& arguments :
+       {Plus({"--disk", "500"}, kStartUpRecorder), std::vector<std::string>{"--help"},
+        std::vector<std::string>{"--version"}}) {
+    const CliResult result = RunCli(kBuiltCli, arguments, {}, "/dev/full");
+    EXPECT_EQ(result.status, 1) << arguments.front();
+    EXPECT_EQ(result.err, "vardex-calc: could not write the answer\n") << arguments.front();
+  }
+}
+
 }  // namespace

@@ -50,12 +50,14 @@ inline std::vector<std::string> ChildEnvironment(const std::vector<std::string>&
   return variables;
 }
 
-// Runs program with arguments, its input empty, and waits for its end.
+// Runs program with arguments, its input empty, and waits for its end. Its
+// output goes to outTarget where one is given, and is then not kept.
 inline CliResult RunCli(const std::filesystem::path& program,
                         const std::vector<std::string>& arguments,
-                        const std::vector<std::string>& environmentChanges = {}) {
+                        const std::vector<std::string>& environmentChanges = {},
+                        const std::string& outTarget = {}) {
   const TempDir output;
-  const std::string outPath = (output / "stdout").string();
+  const std::string outPath = outTarget.empty() ? (output / "stdout").string() : outTarget;
   const std::string errPath = (output / "stderr").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -87,7 +89,7 @@ inline CliResult RunCli(const std::filesystem::path& program,
   int status = 0;
   waitpid(pid, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.out = ReadBytes(outPath);
+  if (outTarget.empty()) result.out = ReadBytes(outPath);
   result.err = ReadBytes(errPath);
   return result;
 }

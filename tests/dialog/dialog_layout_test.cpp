@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "dialog/main_dialog_template.h"
 #include "dialog_fixture.h"
 #include "support/named_rows.h"
 #include "support/qt_printers.h"
@@ -283,6 +284,35 @@ TEST_P(TabOrderTest, TabVisitsTheTabStopsInTemplateOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, TabOrderTest, testing::ValuesIn(kTabRows), RowName<TabRow>);
+
+// Windows stacks a template's controls from the first on top to the last at
+// the bottom, so that a frame drawn late lies under the controls it frames.
+// Qt stacks each new child on top: of two controls that overlap, the one
+// earlier in the template must lie above.
+TEST_F(DialogTest, EarlierOfTwoOverlappingControlsLiesAbove) {
+  ASSERT_TRUE(Open());
+  QList<QWidget*> controls;
+  for (const ui::ControlTemplate& row : kMainDialogTemplate.controls)
+    if (auto* control = dlg().findChild<QWidget*>(QString::fromLatin1(row.name.data(), row.name.size()),
+                                                  Qt::FindDirectChildrenOnly))
+      controls << control;
+  // From the bottom of the stack to its top.
+  QList<QWidget*> stack;
+  for (QObject* child : dlg().children())
+    if (auto* widget = qobject_cast<QWidget*>(child); widget && controls.contains(widget))
+      stack << widget;
+
+  int overlaps = 0;
+  for (qsizetype earlier = 0; earlier < controls.size(); ++earlier)
+    for (qsizetype later = earlier + 1; later < controls.size(); ++later) {
+      if (!controls[earlier]->geometry().intersects(controls[later]->geometry())) continue;
+      ++overlaps;
+      EXPECT_GT(stack.indexOf(controls[earlier]), stack.indexOf(controls[later]))
+          << controls[earlier]->objectName().toStdString() << " lies under "
+          << controls[later]->objectName().toStdString();
+    }
+  EXPECT_GT(overlaps, 0) << "no two controls overlap";
+}
 
 // A click into a group box reaches the control under the pointer, not the
 // frame that surrounds it.

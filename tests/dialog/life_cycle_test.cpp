@@ -141,13 +141,17 @@ TEST_F(DialogTest, RightClickOverAControlOpensNoMenu) {
   EXPECT_EQ(ResultText(), "");
 }
 
-TEST_F(DialogTest, ShiftF10OpensTheWindowMenu) {
+// Shift+F10, and Alt+Space where the window manager passes it on.
+TEST_F(DialogTest, KeysOpenTheWindowMenu) {
   ASSERT_TRUE(Open());
   QMenu* menu = dlg().GetSystemMenu()->menu();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
-  EXPECT_TRUE(menu->isVisible());
-  menu->hide();
+  for (const QKeyCombination keys : {Qt::SHIFT | Qt::Key_F10, Qt::ALT | Qt::Key_Space}) {
+    QTest::keyClick(dlg().windowHandle(), keys.key(), keys.keyboardModifiers());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(menu)) << QKeySequence(keys).toString().toStdString();
+    EXPECT_TRUE(menu->isVisible());
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+  }
 }
 
 // Each way of ending the window ends it with its result and takes its
