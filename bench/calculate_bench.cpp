@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "dialog/planner_dlg.h"
-#include "dialog/resource.h"
+#include "resource.h"
 #include "support/pointer.h"
 #include "ui/message_box.h"
 
@@ -73,7 +73,8 @@ private:
 
 void BM_Calculate(benchmark::State& state, const Entry& entry) {
   const CountedBoxes boxes;
-  CPlannerDlg dlg;
+  char language[3] = "EN";
+  CPlannerDlg dlg(nullptr, language);
   auto* calculate = dlg.Create() ? Control<QAbstractButton>(dlg, IDC_CALCULATE) : nullptr;
   if (!calculate || !pointer::ShowActive(&dlg) || !Enter(dlg, entry)) {
     state.SkipWithError("the window could not be made ready");

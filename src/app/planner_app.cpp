@@ -13,7 +13,7 @@ bool CPlannerApp::InitInstance() {
   ReadLanguageId(m_szLanguage);
   if (LoadLanguageTexts(m_szLanguage, 0) > 0) ui::UseToolkitLanguage(m_szLanguage);
 
-  CPlannerDlg dialog;
+  CPlannerDlg dialog(nullptr, m_szLanguage);
   dialog.DoModal();
   return false;
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "dialog/resource.h"
+#include "resource.h"
 
 namespace {
 

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <span>
 
+#include "calc/storage_calc.h"
 #include "dialog/main_dialog_template.h"
-#include "dialog/resource.h"
+#include "resource.h"
 #include "link/about_dlg.h"
 #include "texts/text_table.h"
 #include "ui/bitmaps.h"
@@ -16,24 +18,21 @@ using ui::BN_CLICKED;
 using ui::CBN_SELCHANGE;
 using ui::EN_CHANGE;
 
-// In the order of the Windows message map. A minimized window shows its
-// window icon here, so WM_PAINT and WM_QUERYDRAGICON need no handler.
+// The notifications of the Windows message map, in its order. Its window
+// messages are the overrides of ui::CDialog's virtual methods: OnSysCommand,
+// OnCtlColor, OnDestroy, OnMouseMove, OnCreate and OnLButtonDown. A
+// minimized window shows its window icon here, so WM_PAINT and
+// WM_QUERYDRAGICON need none, and the window menu stands in for the
+// default handling of WM_CONTEXTMENU.
 const ui::MessageEntry<CPlannerDlg> CPlannerDlg::kMessageMap[] = {
-    {ui::WM_SYSCOMMAND, 0, &CPlannerDlg::OnSysCommand},
     {BN_CLICKED, IDC_MODE_TIME, &CPlannerDlg::OnModeTime},
     {BN_CLICKED, IDC_MODE_DISK, &CPlannerDlg::OnModeDisk},
     {BN_CLICKED, IDC_SMART, &CPlannerDlg::OnSmartRecording},
     {CBN_SELCHANGE, IDC_PRODUCT, &CPlannerDlg::OnProductChanged},
-    {ui::WM_CTLCOLOR, 0, &CPlannerDlg::OnCtlColor},
     {BN_CLICKED, IDC_CALCULATE, &CPlannerDlg::OnCalculate},
-    {ui::WM_DESTROY, 0, &CPlannerDlg::OnDestroy},
     {BN_CLICKED, IDC_LANG_EN, &CPlannerDlg::OnLangEn},
     {BN_CLICKED, IDC_LANG_DE, &CPlannerDlg::OnLangDe},
-    {ui::WM_MOUSEMOVE, 0, &CPlannerDlg::OnMouseMove},
-    {ui::WM_CREATE, 0, &CPlannerDlg::OnCreate},
-    {ui::WM_LBUTTONDOWN, 0, &CPlannerDlg::OnLButtonDown},
     {BN_CLICKED, IDC_LANG_ES, &CPlannerDlg::OnLangEs},
-    {ui::WM_CONTEXTMENU, 0, &CPlannerDlg::OnContextMenu},
     {EN_CHANGE, IDC_EVENTCOUNT, &CPlannerDlg::OnEventFieldChanged},
     {EN_CHANGE, IDC_EVENTDURATION, &CPlannerDlg::OnEventFieldChanged},
     {CBN_SELCHANGE, IDC_CAMERAS, &CPlannerDlg::ClearResult},
@@ -44,13 +43,15 @@ const ui::MessageEntry<CPlannerDlg> CPlannerDlg::kMessageMap[] = {
     {CBN_SELCHANGE, IDC_PICSIZE, &CPlannerDlg::ClearResult},
 };
 
-CPlannerDlg::CPlannerDlg(QWidget* parent)
-    : ui::CDialog(kMainDialogTemplate, parent), m_hIcon(ui::LoadIcon(IDR_MAINFRAME)) {}
+CPlannerDlg::CPlannerDlg(QWidget* parent, char* languageCode)
+    : ui::CDialog(kMainDialogTemplate, parent),
+      m_hIcon(ui::LoadIcon(IDR_MAINFRAME)),
+      m_languageCode(languageCode) {}
 
 CPlannerDlg::~CPlannerDlg() { DestroyWindow(); }
 
-bool CPlannerDlg::OnWndMsg(ui::WindowMessage& message) {
-  return ui::Dispatch<CPlannerDlg>(*this, kMessageMap, message);
+bool CPlannerDlg::OnCommand(ui::Notification notification, int controlId) {
+  return ui::Dispatch<CPlannerDlg>(*this, kMessageMap, notification, controlId);
 }
 
 bool CPlannerDlg::OnInitDialog() {
@@ -59,12 +60,16 @@ bool CPlannerDlg::OnInitDialog() {
   for (const auto& [button, bitmap] : {std::pair{IDC_LANG_EN, IDB_FLAG_EN},
                                       std::pair{IDC_LANG_DE, IDB_FLAG_DE},
                                       std::pair{IDC_LANG_ES, IDB_FLAG_ES}}) {
-    if (auto* flag = qobject_cast<QAbstractButton*>(GetDlgItem(button))) {
+    if (auto* flag = Item<QAbstractButton>(button)) {
       const QPixmap image = ui::LoadBitmap(bitmap);
       flag->setIcon(image);
       flag->setIconSize(image.size());
     }
   }
+
+  // No more digits than the calculation takes exactly.
+  for (const int field : {IDC_DISKSIZE, IDC_DURATION, IDC_EVENTCOUNT, IDC_EVENTDURATION})
+    if (auto* edit = Item<QLineEdit>(field)) edit->setMaxLength(kMaxInputDigits);
 
   ApplyTexts();
   SetUpAccessibility();
@@ -78,27 +83,22 @@ bool CPlannerDlg::OnInitDialog() {
   return true;
 }
 
-void CPlannerDlg::OnSysCommand(unsigned id, long lParam) {
-  if ((id & 0xFFF0u) == IDM_ABOUTBOX) {
+void CPlannerDlg::OnSysCommand(unsigned command) {
+  if ((command & 0xFFF0u) == IDM_ABOUTBOX) {
     CAboutDlg about;
     about.DoModal();
   } else {
-    ui::CDialog::OnSysCommand(id, lParam);
+    ui::CDialog::OnSysCommand(command);
   }
 }
 
-void CPlannerDlg::OnContextMenu(QWidget* window, QPoint point) {
-  ui::CDialog::OnContextMenu(window, point);
-}
-
 void CPlannerDlg::OnDestroy() {
-  ui::CDialog::OnDestroy();
   m_pResultFont.reset();
   m_hResultBrush.reset();
 }
 
 std::string CPlannerDlg::GetComboText(int id) const {
-  auto* list = qobject_cast<QComboBox*>(GetDlgItem(id));
+  auto* list = Item<QComboBox>(id);
   return list ? ui::ItemBytes(list, list->currentIndex()) : std::string();
 }
 

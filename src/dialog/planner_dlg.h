@@ -16,12 +16,14 @@
 //
 // How a click travels: ui::CDialog turns a control's Qt signal into the
 // Windows notification (a button's clicked into BN_CLICKED, a list's
-// activated into CBN_SELCHANGE, an edit's textChanged into EN_CHANGE) and
-// hands it to OnWndMsg, which finds the handler in kMessageMap. The handler
-// reads the controls by identifier, and OnCalculate hands what it read to
-// the calculation (calc/storage_calc.h) and writes the answer into
-// IDC_RESULT, whose painting asks OnCtlColor for its bold font and grey
-// background.
+// choice of another item into CBN_SELCHANGE, an edit's textChanged into
+// EN_CHANGE) and hands it to OnCommand, which finds the handler in
+// kMessageMap. The handler reads the controls by identifier, and
+// OnCalculate hands what it read to the calculation (calc/storage_calc.h)
+// and writes the answer into IDC_RESULT, whose painting asks OnCtlColor for
+// its bold font and grey background. Messages to the window itself (its
+// creation, the mouse over the banner, the window menu's commands) are
+// virtual methods of ui::CDialog that this class overrides.
 #pragma once
 
 #include <QBrush>
@@ -35,8 +37,12 @@
 #include "ui/tool_tip_ctrl.h"
 
 class CPlannerDlg : public ui::CDialog {
+  Q_OBJECT
+
 public:
-  explicit CPlannerDlg(QWidget* parent = nullptr);
+  // languageCode: where the flags put the language they switch to, room
+  // for two letters and the terminating zero; the program's own code.
+  CPlannerDlg(QWidget* parent, char* languageCode);
   ~CPlannerDlg() override;
 
   // The selected item's text of the list id; empty without a selection or
@@ -56,21 +62,23 @@ public:
 
 protected:
   bool OnInitDialog() override;
-  bool OnWndMsg(ui::WindowMessage& message) override;
-  bool PreTranslateMessage(ui::WindowMessage& message) override;
+  bool OnCommand(ui::Notification notification, int controlId) override;
+
+  // Life cycle and window menu.
+  void OnSysCommand(unsigned command) override;
+  void OnDestroy() override;
+
+  // Banner link.
+  int OnCreate() override;
+  void OnMouseMove(QPoint point) override;
+  void OnLButtonDown(QPoint point) override;
+  bool PreTranslateMessage(const ui::MouseMessage& message) override;
+
+  // The look of the result field.
+  const QBrush* OnCtlColor(ui::CDC& dc, QWidget* control) override;
 
 private:
   static const ui::MessageEntry<CPlannerDlg> kMessageMap[];
-
-  // Life cycle and window menu.
-  void OnSysCommand(unsigned id, long lParam);
-  void OnContextMenu(QWidget* window, QPoint point);
-  void OnDestroy();
-
-  // Banner link.
-  int OnCreate();
-  void OnMouseMove(unsigned flags, QPoint point);
-  void OnLButtonDown(unsigned flags, QPoint point);
 
   // Language switching.
   void OnLangEn();
@@ -98,7 +106,6 @@ private:
 
   // Calculation and result field.
   void OnCalculate();
-  const QBrush* OnCtlColor(ui::CDC& dc, QWidget* control, unsigned kind);
   void CreateResultFont();
 
   std::unique_ptr<QFont> m_pResultFont;
@@ -108,4 +115,5 @@ private:
   ui::CToolTipCtrl m_bannerTip;
   int m_bOverBanner = 0;
   QIcon m_hIcon;
+  char* m_languageCode;
 };

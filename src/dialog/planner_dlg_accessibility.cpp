@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "dialog/planner_dlg.h"
-#include "dialog/resource.h"
+#include "resource.h"
 #include "link/home_page.h"
 #include "texts/text_table.h"
 #include "ui/accessible_link.h"
@@ -41,7 +41,7 @@ constexpr std::array<std::pair<int, const char*>, 3> kFlagNames{{
 
 void CPlannerDlg::SetUpAccessibility() {
   for (const auto& [label, control] : kLabelOf)
-    if (auto* text = qobject_cast<QLabel*>(GetDlgItem(label))) text->setBuddy(GetDlgItem(control));
+    if (auto* text = Item<QLabel>(label)) text->setBuddy(GetDlgItem(control));
   for (const auto& [flag, name] : kFlagNames)
     if (QWidget* button = GetDlgItem(flag)) button->setAccessibleName(QString::fromUtf8(name));
   if (QWidget* banner = Banner()) {

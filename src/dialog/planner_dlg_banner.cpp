@@ -23,7 +23,7 @@ int CPlannerDlg::OnCreate() {
   return 0;
 }
 
-void CPlannerDlg::OnMouseMove(unsigned flags, QPoint point) {
+void CPlannerDlg::OnMouseMove(QPoint point) {
   if (IsInBanner(point)) {
     setCursor(m_hHandCursor);
     m_bOverBanner = 1;
@@ -31,28 +31,23 @@ void CPlannerDlg::OnMouseMove(unsigned flags, QPoint point) {
     setCursor(m_hArrowCursor);
     m_bOverBanner = 0;
   }
-  ui::CDialog::OnMouseMove(flags, point);
 }
 
 // Runs before the move is dispatched, so it goes by where the previous
 // move left the pointer: the first move into the zone still deactivates the
 // tip, the first move out of it is still relayed.
-bool CPlannerDlg::PreTranslateMessage(ui::WindowMessage& message) {
-  if (message.message == ui::WM_MOUSEMOVE || message.message == ui::WM_LBUTTONDOWN ||
-      message.message == ui::WM_LBUTTONUP) {
-    if (m_bOverBanner) {
-      m_bannerTip.Activate(true);
-      m_bannerTip.RelayEvent(message);
-    } else {
-      m_bannerTip.Activate(false);
-    }
-    m_bannerTip.Update();
+bool CPlannerDlg::PreTranslateMessage(const ui::MouseMessage& message) {
+  if (m_bOverBanner) {
+    m_bannerTip.Activate(true);
+    m_bannerTip.RelayEvent(message);
+  } else {
+    m_bannerTip.Activate(false);
   }
+  m_bannerTip.Update();
   return ui::CDialog::PreTranslateMessage(message);
 }
 
 // The page opens when the button goes down, not when it comes up.
-void CPlannerDlg::OnLButtonDown(unsigned flags, QPoint point) {
+void CPlannerDlg::OnLButtonDown(QPoint point) {
   if (IsInBanner(point)) ui::ShellOpen(kHomePage);
-  ui::CDialog::OnLButtonDown(flags, point);
 }

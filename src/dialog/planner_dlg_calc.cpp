@@ -4,7 +4,7 @@
 #include "calc/picture_sizes.h"
 #include "calc/storage_calc.h"
 #include "dialog/planner_dlg.h"
-#include "dialog/resource.h"
+#include "resource.h"
 #include "platform/decimal.h"
 #include "texts/text_table.h"
 #include "ui/message_box.h"
@@ -50,8 +50,8 @@ void CPlannerDlg::OnCalculate() {
   SetDlgItemText(IDC_RESULT, line.c_str());
 }
 
-const QBrush* CPlannerDlg::OnCtlColor(ui::CDC& dc, QWidget* control, unsigned kind) {
-  const QBrush* brush = ui::CDialog::OnCtlColor(dc, control, kind);
+const QBrush* CPlannerDlg::OnCtlColor(ui::CDC& dc, QWidget* control) {
+  const QBrush* brush = ui::CDialog::OnCtlColor(dc, control);
   if (GetDlgCtrlID(control) != IDC_RESULT) return brush;
   if (!m_pResultFont) CreateResultFont();
   dc.SelectObject(*m_pResultFont);

@@ -1,9 +1,8 @@
 // The three flag buttons switch the language while the window is open.
 #include <cstring>
 
-#include "app/planner_app.h"
 #include "dialog/planner_dlg.h"
-#include "dialog/resource.h"
+#include "resource.h"
 #include "texts/language_files.h"
 #include "texts/text_table.h"
 #include "ui/table_text.h"
@@ -18,7 +17,7 @@ void CPlannerDlg::SwitchLanguage(const char* code) {
   // window keeps the language it shows.
   if (LoadLanguageTexts(code, 1) > 0) ui::UseToolkitLanguage(code);
   // The code counts even when its file is missing: it is saved at the end.
-  std::strncpy(theApp.m_szLanguage, code, sizeof theApp.m_szLanguage - 1);
+  if (m_languageCode) std::strcpy(m_languageCode, code);
   ApplyTexts();
   RefreshLanguageDependents();
 }

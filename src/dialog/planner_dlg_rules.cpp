@@ -1,6 +1,6 @@
 // Only the inputs that the current choices use stay enabled.
 #include "dialog/planner_dlg.h"
-#include "dialog/resource.h"
+#include "resource.h"
 
 void CPlannerDlg::OnModeTime() {
   if (IsDlgButtonChecked(IDC_MODE_TIME) == 1) {

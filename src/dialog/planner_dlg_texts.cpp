@@ -7,13 +7,11 @@
 #include "calc/picture_sizes.h"
 #include "calc/recorder_models.h"
 #include "dialog/planner_dlg.h"
-#include "dialog/resource.h"
+#include "resource.h"
 #include "texts/text_table.h"
 #include "ui/combo_box.h"
 
 namespace {
-
-QComboBox* List(QWidget* control) { return qobject_cast<QComboBox*>(control); }
 
 // The number lists show 1 to 9 with a leading space when two-digit
 // numbers follow, so that the numbers line up.
@@ -36,7 +34,7 @@ void CPlannerDlg::ApplyTexts() {
   SetDlgItemText(IDC_OPTIONS_GROUP, Text(GROUP_OPTIONS_FIELD));
   SetDlgItemText(IDC_PRODUCT_LABEL, Text(COMBO_PRODUCT));
 
-  if (QComboBox* products = List(GetDlgItem(IDC_PRODUCT))) {
+  if (QComboBox* products = Item<QComboBox>(IDC_PRODUCT)) {
     products->clear();
     for (const RecorderModel& model : kRecorderModels) ui::AddString(products, model.name);
     products->setCurrentIndex(0);
@@ -44,7 +42,7 @@ void CPlannerDlg::ApplyTexts() {
   }
 
   SetDlgItemText(IDC_HOURS_LABEL, Text(COMBO_HOURS_PER_DAY));
-  if (QComboBox* hours = List(GetDlgItem(IDC_HOURS))) {
+  if (QComboBox* hours = Item<QComboBox>(IDC_HOURS)) {
     hours->clear();
     std::string item;
     for (int hour = 1; hour <= 24; ++hour) {
@@ -59,7 +57,7 @@ void CPlannerDlg::ApplyTexts() {
   SetDlgItemText(IDC_DISKSIZE_LABEL, Text(EDIT_FIELD_HD));
   SetDlgItemText(IDC_PICSIZE_LABEL, Text(COMBO_MODE));
 
-  if (QComboBox* sizes = List(GetDlgItem(IDC_PICSIZE))) {
+  if (QComboBox* sizes = Item<QComboBox>(IDC_PICSIZE)) {
     sizes->clear();
     for (const PictureSize& size : kPictureSizes)
       if (size.listed) ui::AddString(sizes, Text(size.text));
@@ -71,7 +69,7 @@ void CPlannerDlg::ApplyTexts() {
   OnSmartRecording();
   SetDlgItemText(IDC_MOTION_LABEL, Text(COMBO_AVERAGE_MOTION));
 
-  if (QComboBox* motion = List(GetDlgItem(IDC_MOTION))) {
+  if (QComboBox* motion = Item<QComboBox>(IDC_MOTION)) {
     motion->clear();
     for (int tens = 1; tens <= 9; ++tens) ui::AddString(motion, std::to_string(tens) + "0%");
     motion->setCurrentIndex(0);
@@ -104,7 +102,7 @@ void CPlannerDlg::OnProductChanged() {
 }
 
 void CPlannerDlg::FillCameraList(int count) {
-  QComboBox* cameras = List(GetDlgItem(IDC_CAMERAS));
+  QComboBox* cameras = Item<QComboBox>(IDC_CAMERAS);
   if (!cameras) return;
   cameras->clear();
   std::string item;

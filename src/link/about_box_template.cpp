@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "dialog/resource.h"
+#include "resource.h"
 #include "link/home_page.h"
 #include "texts/version_line.h"
 

@@ -1,6 +1,6 @@
 #include "link/about_dlg.h"
 
-#include "dialog/resource.h"
+#include "resource.h"
 #include "link/about_box_template.h"
 #include "link/home_page.h"
 #include "texts/text_table.h"
@@ -10,7 +10,7 @@ CAboutDlg::CAboutDlg() : ui::CDialog(kAboutBoxTemplate, nullptr) {}
 CAboutDlg::~CAboutDlg() { DestroyWindow(); }
 
 // The box has no handlers of its own: OK, Escape and the close box end it.
-bool CAboutDlg::OnWndMsg(ui::WindowMessage& /*message*/) { return false; }
+bool CAboutDlg::OnCommand(ui::Notification /*notification*/, int /*controlId*/) { return false; }
 
 void CAboutDlg::DoDataExchange() { DDX_Control(IDC_WEBLINK, m_link); }
 

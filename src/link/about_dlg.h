@@ -7,6 +7,8 @@
 #include "ui/dialog.h"
 
 class CAboutDlg : public ui::CDialog {
+  Q_OBJECT
+
 public:
   CAboutDlg();
   ~CAboutDlg() override;
@@ -16,7 +18,7 @@ public:
 protected:
   void DoDataExchange() override;
   bool OnInitDialog() override;
-  bool OnWndMsg(ui::WindowMessage& message) override;
+  bool OnCommand(ui::Notification notification, int controlId) override;
 
 private:
   CHyperLink m_link;

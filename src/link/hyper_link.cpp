@@ -4,17 +4,6 @@
 #include "ui/shell_open.h"
 #include "ui/table_text.h"
 
-const ui::MessageEntry<CHyperLink> CHyperLink::kMessageMap[] = {
-    {ui::WM_MOUSEMOVE, 0, &CHyperLink::OnMouseMove},
-    {ui::WM_SETCURSOR, 0, &CHyperLink::OnSetCursor},
-    {ui::STN_CLICKED_REFLECT, 0, &CHyperLink::OnClicked},
-    {ui::WM_CTLCOLOR_REFLECT, 0, &CHyperLink::CtlColor},
-};
-
-bool CHyperLink::OnWndMsg(ui::WindowMessage& message) {
-  return ui::Dispatch<CHyperLink>(*this, kMessageMap, message);
-}
-
 void CHyperLink::SetURL(const std::string& url) { m_strURL = url; }
 
 void CHyperLink::SetLinkText(const std::string& text) {
@@ -47,15 +36,14 @@ void CHyperLink::PreSubclassWindow() {
 
 // Every message meant for the link feeds its tooltip, whether tips are
 // enabled or not: a tool without text shows nothing.
-bool CHyperLink::PreTranslateMessage(ui::WindowMessage& message) {
+bool CHyperLink::PreTranslateMessage(const ui::MouseMessage& message) {
   m_toolTip.RelayEvent(message);
   return ui::CStatic::PreTranslateMessage(message);
 }
 
 // While hovering the link holds the mouse, so the move that leaves it comes
 // here too and ends the hover.
-void CHyperLink::OnMouseMove(unsigned flags, QPoint point) {
-  ui::CStatic::OnMouseMove(flags, point);
+void CHyperLink::OnMouseMove(QPoint point) {
   if (m_bHover) {
     if (GetClientRect().contains(point)) return;
     m_bHover = false;
@@ -68,19 +56,20 @@ void CHyperLink::OnMouseMove(unsigned flags, QPoint point) {
   }
 }
 
-bool CHyperLink::OnSetCursor(QWidget* /*window*/, unsigned /*hitTest*/, unsigned /*message*/) {
+bool CHyperLink::OnSetCursor() {
   if (ui::StaticText* control = GetSafeHwnd()) control->setCursor(m_hLinkCursor);
   return true;
 }
 
 // Visited even when the address did not open.
-void CHyperLink::OnClicked() {
+bool CHyperLink::OnClicked() {
   OpenURL(m_strURL);
   m_bVisited = true;
   Invalidate();
+  return true;
 }
 
-const QBrush* CHyperLink::CtlColor(ui::CDC& dc, unsigned /*ctlColor*/) {
+const QBrush* CHyperLink::CtlColor(ui::CDC& dc) {
   dc.SetTextColor(m_bVisited ? m_crVisited : m_bHover ? m_crHover : m_crLink);
   dc.SetBkMode(true);
   return ui::NullBrush();

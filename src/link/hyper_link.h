@@ -5,11 +5,11 @@
 // EnableToolTip(true) and SetToolTipText, in that order.
 #pragma once
 
+#include <QColor>
 #include <QCursor>
 #include <QFont>
 #include <string>
 
-#include "ui/message_map.h"
 #include "ui/static_control.h"
 #include "ui/tool_tip_ctrl.h"
 
@@ -17,6 +17,8 @@
 inline constexpr unsigned IDT_LINKTIP = 1001;
 
 class CHyperLink : public ui::CStatic {
+  Q_OBJECT
+
 public:
   CHyperLink() = default;
 
@@ -31,21 +33,19 @@ public:
   // Opens the address with the desktop's opener; false when it failed.
   bool OpenURL(const std::string& url);
 
-  bool PreTranslateMessage(ui::WindowMessage& message) override;
-  bool OnWndMsg(ui::WindowMessage& message) override;
+  bool PreTranslateMessage(const ui::MouseMessage& message) override;
+  // The click reflected by the dialog: opens the address.
+  bool OnClicked() override;
+  const QBrush* CtlColor(ui::CDC& dc) override;
 
   const ui::CToolTipCtrl& toolTip() const { return m_toolTip; }
 
 protected:
   void PreSubclassWindow() override;
+  void OnMouseMove(QPoint point) override;
+  bool OnSetCursor() override;
 
 private:
-  static const ui::MessageEntry<CHyperLink> kMessageMap[];
-
-  void OnMouseMove(unsigned flags, QPoint point);
-  bool OnSetCursor(QWidget* window, unsigned hitTest, unsigned message);
-  void OnClicked();
-  const QBrush* CtlColor(ui::CDC& dc, unsigned ctlColor);
 
   QCursor m_hLinkCursor{Qt::PointingHandCursor};
   bool m_bTipEnabled = false;
@@ -55,7 +55,7 @@ private:
   ui::CToolTipCtrl m_toolTip;
   std::string m_strText;
   std::string m_strURL;
-  const ui::COLORREF m_crHover = ui::RGB(255, 0, 0);
-  const ui::COLORREF m_crLink = ui::RGB(0, 0, 255);
-  const ui::COLORREF m_crVisited = ui::RGB(5, 34, 143);
+  const QColor m_crHover{255, 0, 0};     // red, while hovering over a link not yet visited
+  const QColor m_crLink{0, 0, 255};      // blue, a link not yet visited
+  const QColor m_crVisited{5, 34, 143};  // dark blue, once clicked
 };

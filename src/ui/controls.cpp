@@ -90,10 +90,9 @@ void DropDownList::wheelEvent(QWheelEvent* event) {
   QComboBox::wheelEvent(event);
 }
 
-NumberField::NumberField(QWidget* parent, int maxDigits) : QLineEdit(parent) {
+NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {
   // What is typed: digits only, as a Windows number field takes them.
   setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
-  setMaxLength(maxDigits);
 }
 
 void NumberField::keyPressEvent(QKeyEvent* event) {

@@ -84,7 +84,7 @@ class NumberField : public QLineEdit {
   Q_OBJECT
 
 public:
-  NumberField(QWidget* parent, int maxDigits);
+  explicit NumberField(QWidget* parent);
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -12,7 +12,7 @@ namespace ui {
 
 enum class ControlKind {
   DropDownList,       // choose only, never type; items unsorted
-  NumericField,       // single-line edit that takes digits only, up to kMaxInputDigits
+  NumericField,       // single-line edit that takes digits only
   Label,              // static text, right-aligned
   Text,               // static text, left-aligned
   ResultField,        // static text without border, centred, wrapping

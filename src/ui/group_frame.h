@@ -9,6 +9,8 @@
 namespace ui {
 
 class GroupFrame : public QWidget {
+  Q_OBJECT
+
 public:
   GroupFrame(const QString& title, QWidget* parent);
 

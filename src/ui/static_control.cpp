@@ -25,14 +25,18 @@ bool CStatic::SubclassWindow(StaticText* control) {
 
 CStatic* CStatic::FromHandlePermanent(const QWidget* widget) {
   if (!widget) return nullptr;
-  return dynamic_cast<CStatic*>(widget->property(kAttachedProperty).value<QObject*>());
+  return qobject_cast<CStatic*>(widget->property(kAttachedProperty).value<QObject*>());
 }
 
-bool CStatic::PreTranslateMessage(WindowMessage& /*message*/) { return false; }
+bool CStatic::PreTranslateMessage(const MouseMessage& /*message*/) { return false; }
 
-bool CStatic::OnWndMsg(WindowMessage& /*message*/) { return false; }
+bool CStatic::OnClicked() { return false; }
 
-void CStatic::OnMouseMove(unsigned /*flags*/, QPoint /*point*/) {}
+const QBrush* CStatic::CtlColor(CDC& /*dc*/) { return nullptr; }
+
+void CStatic::OnMouseMove(QPoint /*point*/) {}
+
+bool CStatic::OnSetCursor() { return false; }
 
 std::string CStatic::GetWindowText(int maxCount) const {
   const StaticText* control = control_;
@@ -70,14 +74,8 @@ void CStatic::ReleaseCapture() {
 // would cast an object that is no StaticText any more.
 bool CStatic::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseMove || watched != control_) return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  WindowMessage setCursor{WM_SETCURSOR};
-  setCursor.window = control_;
-  setCursor.wParam = HTCLIENT;
-  setCursor.lParam = WM_MOUSEMOVE;
-  OnWndMsg(setCursor);
-  WindowMessage move = MouseMessage(WM_MOUSEMOVE, control_, mouse->position().toPoint(), *mouse);
-  if (!OnWndMsg(move)) OnMouseMove(move.wParam, move.point);
+  OnSetCursor();
+  OnMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
   return false;
 }
 

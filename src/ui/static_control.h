@@ -1,20 +1,24 @@
 // The object side of a static control: attached to a static that a dialog
-// template has already made, as DDX_Control attaches one, it receives the
-// static's own mouse messages through its message map, the notifications
-// and colour requests that the dialog reflects back to it, and a first look
-// at the mouse messages meant for the static before they are dispatched.
+// template has already made, as DDX_Control attaches one, it hears the
+// static's own mouse moves and cursor questions, the click and the colour
+// request that the dialog reflects back to it, and gets a first look at
+// the mouse messages meant for the static before they are dispatched. Each
+// is a virtual method that a derived class overrides, as Qt's event
+// handlers are.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <string>
 
-#include "ui/message_map.h"
+#include "ui/mouse_message.h"
 #include "ui/static_text.h"
 
 namespace ui {
 
 class CStatic : public QObject {
+  Q_OBJECT
+
 public:
   CStatic() = default;
   ~CStatic() override;
@@ -31,17 +35,21 @@ public:
 
   // Sees a mouse message meant for the static before it is dispatched;
   // true ends its processing.
-  virtual bool PreTranslateMessage(WindowMessage& message);
-  // Hands a message to the derived class's message map; false when no
-  // handler takes it.
-  virtual bool OnWndMsg(WindowMessage& message);
+  virtual bool PreTranslateMessage(const MouseMessage& message);
+  // The click of a static with the notify style, reflected by its dialog;
+  // true when the object took it.
+  virtual bool OnClicked();
+  // The colour request, reflected by its dialog: the background brush, or
+  // null for the dialog's own answer.
+  virtual const QBrush* CtlColor(CDC& dc);
 
 protected:
   // Runs just before the object is attached.
   virtual void PreSubclassWindow() {}
-
-  // Default processing.
-  void OnMouseMove(unsigned flags, QPoint point);
+  // The pointer moved over the static, or anywhere while it holds the mouse.
+  virtual void OnMouseMove(QPoint point);
+  // Asked before each of those moves; true when the object set the cursor.
+  virtual bool OnSetCursor();
 
   // The window text as bytes, cut to maxCount - 1 as a read into a buffer
   // of maxCount characters is.

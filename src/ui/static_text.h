@@ -7,20 +7,10 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
-#include <cstdint>
 #include <functional>
 #include <optional>
 
 namespace ui {
-
-// A colour in the Windows layout 0x00BBGGRR.
-using COLORREF = std::uint32_t;
-constexpr COLORREF RGB(unsigned red, unsigned green, unsigned blue) {
-  return (red & 0xFFu) | (green & 0xFFu) << 8 | (blue & 0xFFu) << 16;
-}
-inline QColor ToQColor(COLORREF colour) {
-  return QColor(int(colour & 0xFFu), int(colour >> 8 & 0xFFu), int(colour >> 16 & 0xFFu));
-}
 
 // The drawing context a static hands to its dialog with the colour request.
 class CDC {
@@ -29,7 +19,7 @@ public:
 
   void SelectObject(const QFont& font) { font_ = font; }
   void SetBkMode(bool transparent) { transparent_ = transparent; }
-  void SetTextColor(COLORREF colour) { textColour_ = ToQColor(colour); }
+  void SetTextColor(const QColor& colour) { textColour_ = colour; }
 
   const QFont& font() const { return font_; }
   bool transparent() const { return transparent_; }
@@ -46,6 +36,8 @@ private:
 const QBrush* NullBrush();
 
 class StaticText : public QLabel {
+  Q_OBJECT
+
 public:
   // Answers a colour request with the background brush, or null for the
   // default look; a brush without a pattern leaves the background as it is.

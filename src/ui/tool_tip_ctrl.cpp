@@ -57,7 +57,7 @@ void CToolTipCtrl::Activate(bool active) {
   active_ = active;
 }
 
-void CToolTipCtrl::RelayEvent(const WindowMessage& message) {
+void CToolTipCtrl::RelayEvent(const MouseMessage& message) {
   if (!IsWindow() || !active_ || !message.window) return;
   const int tool = ToolAt(message);
   if (tool != current_) {
@@ -66,7 +66,7 @@ void CToolTipCtrl::RelayEvent(const WindowMessage& message) {
     pressed_ = false;
   }
   if (current_ < 0) return;
-  if (message.message != WM_MOUSEMOVE) {
+  if (message.kind != MouseMessage::Move) {
     Hide();
     pressed_ = true;
     return;
@@ -100,7 +100,7 @@ int CToolTipCtrl::FindTool(const QWidget* window, unsigned toolId) const {
   return -1;
 }
 
-int CToolTipCtrl::ToolAt(const WindowMessage& message) const {
+int CToolTipCtrl::ToolAt(const MouseMessage& message) const {
   for (std::size_t i = 0; i < tools_.size(); ++i) {
     const Tool& tool = tools_[i];
     if (tool.window == message.window &&

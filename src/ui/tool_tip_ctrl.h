@@ -17,7 +17,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "ui/message_map.h"
+#include "ui/mouse_message.h"
 
 namespace ui {
 
@@ -43,7 +43,7 @@ public:
   // deactivating hides the tip.
   void Activate(bool active);
   // A mouse message meant for message.window, as the owner received it.
-  void RelayEvent(const WindowMessage& message);
+  void RelayEvent(const MouseMessage& message);
   // Replaces the text of a tool; a tip already showing keeps its text
   // until the next Update.
   void UpdateTipText(const QString& text, QWidget* window, unsigned toolId = 0);
@@ -70,7 +70,7 @@ private:
 
   // Indexes into tools_, -1 for none.
   int FindTool(const QWidget* window, unsigned toolId) const;
-  int ToolAt(const WindowMessage& message) const;
+  int ToolAt(const MouseMessage& message) const;
   void Show();
   void Hide();
 

@@ -25,7 +25,7 @@
 
 #include "app/planner_app.h"
 #include "dialog/planner_dlg.h"
-#include "dialog/resource.h"
+#include "resource.h"
 #include "platform/executable_path.h"
 #include "platform/info_message.h"
 #include "support/pointer.h"
@@ -45,7 +45,7 @@ inline QString Caption(const QWidget* control) {
   if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
   if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
   if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
-  if (auto* group = dynamic_cast<const ui::GroupFrame*>(control)) return group->title();
+  if (auto* group = qobject_cast<const ui::GroupFrame*>(control)) return group->title();
   return {};
 }
 
@@ -116,7 +116,7 @@ public:
   // Makes the window and its controls without showing it. Texts changed
   // before this call are the ones the window starts with.
   bool Make() {
-    dialog_ = std::make_unique<CPlannerDlg>();
+    dialog_ = std::make_unique<CPlannerDlg>(nullptr, theApp.m_szLanguage);
     if (!dialog_->Create()) {
       ADD_FAILURE() << "the window could not be made";
       return false;
@@ -143,7 +143,7 @@ public:
   template <class Widget = QWidget>
   Widget* Control(int id) {
     QWidget* control = dialog_ ? dialog_->GetDlgItem(id) : nullptr;
-    auto* typed = dynamic_cast<Widget*>(control);
+    auto* typed = qobject_cast<Widget*>(control);
     if (!typed) ADD_FAILURE() << "no control " << id << " of the expected kind";
     return typed;
   }

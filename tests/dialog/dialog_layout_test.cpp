@@ -54,21 +54,21 @@ testing::AssertionResult IsKind(const QWidget* control, Kind kind) {
       return testing::AssertionSuccess();
     }
     case Kind::Label: {
-      auto* label = dynamic_cast<const ui::StaticText*>(control);
+      auto* label = qobject_cast<const ui::StaticText*>(control);
       if (!label) return fail();
       if (!(label->alignment() & Qt::AlignRight))
         return testing::AssertionFailure() << "the label is not right-aligned";
       return testing::AssertionSuccess();
     }
     case Kind::ResultField: {
-      auto* field = dynamic_cast<const ui::StaticText*>(control);
+      auto* field = qobject_cast<const ui::StaticText*>(control);
       if (!field) return fail();
       if (!(field->alignment() & Qt::AlignHCenter) || !field->wordWrap())
         return testing::AssertionFailure() << "the result is not centred and wrapped";
       return testing::AssertionSuccess();
     }
     case Kind::GroupBox:
-      return dynamic_cast<const ui::GroupFrame*>(control) ? testing::AssertionSuccess() : fail();
+      return qobject_cast<const ui::GroupFrame*>(control) ? testing::AssertionSuccess() : fail();
     case Kind::RadioButton: {
       auto* radio = qobject_cast<const QRadioButton*>(control);
       if (!radio) return fail();

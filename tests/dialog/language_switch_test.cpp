@@ -187,7 +187,7 @@ TEST_F(LanguageSwitchTest, AboutBoxOpenedAfterASwitchHasTheNewTitleAndTip) {
   QString title, tip;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
-    auto* box = dynamic_cast<CAboutDlg*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
     if (!box) return;
     title = box->windowTitle();
     tip = box->link().toolTip().GetText(box->GetDlgItem(IDC_WEBLINK), IDT_LINKTIP);

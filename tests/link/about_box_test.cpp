@@ -13,7 +13,7 @@
 #include <QToolTip>
 #include <functional>
 
-#include "dialog/resource.h"
+#include "resource.h"
 #include "link/about_dlg.h"
 #include "link/home_page.h"
 #include "support/named_rows.h"

@@ -45,7 +45,7 @@ public:
 
 protected:
   void DoDataExchange() override { DDX_Control(IDC_LINK, link); }
-  bool OnWndMsg(ui::WindowMessage& /*message*/) override { return false; }
+  bool OnCommand(ui::Notification /*notification*/, int /*controlId*/) override { return false; }
 };
 
 const QRgb kBlue = qRgb(0, 0, 255);

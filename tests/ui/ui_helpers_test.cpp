@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialog/resource.h"
+#include "resource.h"
 #include "support/named_rows.h"
 #include "support/url_recorder.h"
 #include "ui/bitmaps.h"

@@ -1,0 +1,47 @@
+# Checks that each folder of src/ includes only the layers it stands on, so
+# that no layer grows a dependency on one above it. Run as a test:
+#   cmake -DSOURCE_DIR=<project>/src -P CheckLayers.cmake
+# A layer may include its own headers, those of the layers listed for it,
+# and "root" stands for the program-level resource.h.
+cmake_minimum_required(VERSION 3.25)
+
+set(allowed_platform platform)
+set(allowed_texts    texts platform)
+set(allowed_calc     calc texts platform)
+set(allowed_cli      cli calc texts platform)
+set(allowed_ui       ui texts platform)
+set(allowed_link     link ui texts platform root)
+set(allowed_dialog   dialog link ui calc texts platform root)
+set(allowed_app      app dialog ui texts platform)
+
+set(violations "")
+file(GLOB layers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+foreach(layer ${layers})
+  if(NOT IS_DIRECTORY ${SOURCE_DIR}/${layer})
+    continue()
+  endif()
+  if(NOT DEFINED allowed_${layer})
+    string(APPEND violations "\n  ${layer}/: a folder with no layers listed in CheckLayers.cmake")
+    continue()
+  endif()
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^#include \"")
+    foreach(include ${includes})
+      string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${include}")
+      if(header MATCHES "/")
+        string(REGEX REPLACE "/.*" "" used "${header}")
+      else()
+        set(used root)
+      endif()
+      if(NOT used IN_LIST allowed_${layer})
+        file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
+        string(APPEND violations "\n  ${name} includes ${header}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(violations)
+  message(FATAL_ERROR "Includes across the layers:${violations}")
+endif()
