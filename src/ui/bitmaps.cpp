@@ -31,6 +31,9 @@ QPixmap LoadBitmap(int id, qreal devicePixelRatio) {
   QString path = QStringLiteral(":/bitmap/%1").arg(id);
   if (scale > 1) path += QStringLiteral("@%1x").arg(scale);
   QPixmap bitmap = ReadPng(path);
+  // Qt's reader takes the ratio from the "@2x" of the name as well, but not
+  // under QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING, and the window's layout must
+  // not grow with the image.
   bitmap.setDevicePixelRatio(scale);
   return bitmap;
 }
