@@ -35,4 +35,8 @@ if(NOT WIN32)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME vardex.png)
   endforeach()
+  # For any other size, and for screens that scale.
+  install(FILES ${PROJECT_SOURCE_DIR}/res/icon.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          RENAME vardex.svg)
 endif()

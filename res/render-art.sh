@@ -1,8 +1,9 @@
 #!/bin/sh
-# Renders every PNG in this folder from its SVG source.
+# Renders every PNG in this folder from its SVG source: the bitmaps at 1x,
+# 2x and 3x (banner.png, banner@2x.png, banner@3x.png), for screens that
+# scale, and the program icon in each of its sizes.
 #
-#   res/render-art.sh              write the PNGs beside their sources
-#   res/render-art.sh DIR          also write 2x renders into DIR, for checking
+#   res/render-art.sh
 #
 # Needs rsvg-convert (librsvg2-bin), convert (imagemagick) and optipng
 # (Debian: apt-get install librsvg2-bin imagemagick optipng). Text is set in
@@ -12,7 +13,6 @@
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
-preview=${1:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -31,6 +31,15 @@ opaque() {
     mv "$tmp/rgb.png" "$here/$2"
 }
 
+# bitmap NAME W H: NAME.png at W x H, NAME@2x.png and NAME@3x.png at two and
+# three times that, each drawn from the source at its own size
+bitmap() {
+    opaque "$1.svg" "$1.png" "$2" "$3"
+    for scale in 2 3; do
+        opaque "$1.svg" "$1@${scale}x.png" $(($2 * scale)) $(($3 * scale))
+    done
+}
+
 # alpha SRC OUT SIZE: 32-bit RGBA
 alpha() {
     rsvg-convert -w "$3" -h "$3" "$here/$1" -o "$tmp/out.png"
@@ -39,26 +48,20 @@ alpha() {
     mv "$tmp/rgba.png" "$here/$2"
 }
 
-# check SRC OUT W H: 2x render into the preview folder
-check() {
-    [ -n "$preview" ] || return 0
-    mkdir -p "$preview"
-    rsvg-convert -w $(($3 * 2)) -h $(($4 * 2)) "$here/$1" -o "$preview/${2%.png}@2x.png"
-}
-
-opaque banner.svg       banner.png       600 85;  check banner.svg banner.png 600 85
-opaque about_banner.svg about_banner.png 376 48;  check about_banner.svg about_banner.png 376 48
+bitmap banner       600 85
+bitmap about_banner 376 48
 for lang in en de es; do
-    opaque "flag_$lang.svg" "flag_$lang.png" 31 22; check "flag_$lang.svg" "flag_$lang.png" 31 22
+    bitmap "flag_$lang" 31 22
 done
 
-# the program icon: pixel-fitted sources for the small sizes, icon.svg above them
-alpha icon_16.svg icon_16.png  16;  check icon_16.svg icon_16.png 16 16
-alpha icon_24.svg icon_24.png  24;  check icon_24.svg icon_24.png 24 24
-alpha icon_32.svg icon_32.png  32;  check icon_32.svg icon_32.png 32 32
-alpha icon_48.svg icon_48.png  48;  check icon_48.svg icon_48.png 48 48
+# The program icon: pixel-fitted sources for the small sizes, icon.svg above
+# them. It needs no 2x renders: a screen that scales takes its larger sizes.
+alpha icon_16.svg icon_16.png  16
+alpha icon_24.svg icon_24.png  24
+alpha icon_32.svg icon_32.png  32
+alpha icon_48.svg icon_48.png  48
 for size in 64 128 256; do
-    alpha icon.svg "icon_$size.png" "$size"; check icon.svg "icon_$size.png" "$size" "$size"
+    alpha icon.svg "icon_$size.png" "$size"
 done
 
 echo "render-art.sh: done"

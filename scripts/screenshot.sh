@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the real program: starts the built program
 # on a virtual X display and, with a pointer and keys of xdotool's, saves
-# the window with the banner's tip, and the About box.
+# the window with the banner's tip, and the About box: screenshot.png and
+# about.png on a plain screen, screenshot@2x.png and about@2x.png on one
+# scaled by 2 (QT_SCALE_FACTOR=2), as a high-density screen is.
 # Usage: scripts/screenshot.sh BUILD_DIR OUTPUT_FOLDER
 set -euo pipefail
 build=${1:?build folder}
@@ -13,7 +15,8 @@ cp "$build/vardex" "$build"/Vardex_*.ini "$folder/"
 
 program=
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 700x560x24 -nolisten tcp &
+# Room for the window at scale 2.
+Xvfb "$display" -screen 0 1400x1120x24 -nolisten tcp &
 xvfb=$!
 trap 'kill $program "$xvfb" 2>/dev/null || true; rm -rf "$folder"' EXIT
 export DISPLAY=$display
@@ -22,37 +25,47 @@ sleep 1
 # The program's windows, all titled like the calculator, oldest first.
 windows() { xdotool search --name '^Telvara Vardex$' 2>/dev/null || true; }
 
-QT_QPA_PLATFORM=xcb "$folder/vardex" &
-program=$!
-main=
-for _ in $(seq 50); do
-  main=$(windows | head -n 1)
-  [ -n "$main" ] && break
-  sleep 0.2
-done
-[ -n "$main" ] || { echo "the window did not show" >&2; exit 1; }
-sleep 1
+# shoot SCALE SUFFIX: the two pictures of the program on a screen of that
+# scale, named with the suffix. xdotool counts the screen's pixels, so the
+# window's points are scaled.
+shoot() {
+  local scale=$1 suffix=$2 main= about=
+  QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "$folder/vardex" &
+  program=$!
+  for _ in $(seq 50); do
+    main=$(windows | head -n 1)
+    [ -n "$main" ] && break
+    sleep 0.2
+  done
+  [ -n "$main" ] || { echo "the window did not show" >&2; exit 1; }
+  sleep 1
 
-# There is no window manager: give the window the focus, so that it is the
-# active one and the banner shows its tip. The tip only comes with the
-# second move over the banner, and after a rest.
-xdotool windowfocus --sync "$main"
-xdotool mousemove --window "$main" 290 60 sleep 0.2 mousemove --window "$main" 300 62
-sleep 2
-eval "$(xdotool getwindowgeometry --shell "$main")"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/screenshot.png"
+  # There is no window manager: give the window the focus, so that it is the
+  # active one and the banner shows its tip. The tip only comes with the
+  # second move over the banner, and after a rest.
+  xdotool windowfocus --sync "$main"
+  xdotool mousemove --window "$main" $((290 * scale)) $((60 * scale)) sleep 0.2 \
+          mousemove --window "$main" $((300 * scale)) $((62 * scale))
+  sleep 2
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/screenshot$suffix.png"
 
-# The window menu's last item opens the About box.
-xdotool mousemove --window "$main" 300 300 key shift+F10 sleep 0.5 key Up Return
-about=
-for _ in $(seq 25); do
-  about=$(windows | grep -vx "$main" | head -n 1)
-  [ -n "$about" ] && break
-  sleep 0.2
-done
-[ -n "$about" ] || { echo "the About box did not show" >&2; exit 1; }
-sleep 1
-import -window "$about" "$out/about.png"
-xdotool key Escape
-kill -TERM "$program"
-wait "$program" || true
+  # The window menu's last item opens the About box.
+  xdotool mousemove --window "$main" $((300 * scale)) $((300 * scale)) \
+          key shift+F10 sleep 0.5 key Up Return
+  for _ in $(seq 25); do
+    about=$(windows | grep -vx "$main" | head -n 1)
+    [ -n "$about" ] && break
+    sleep 0.2
+  done
+  [ -n "$about" ] || { echo "the About box did not show" >&2; exit 1; }
+  sleep 1
+  import -window "$about" "$out/about$suffix.png"
+  xdotool key Escape
+  kill -TERM "$program"
+  wait "$program" || true
+  program=
+}
+
+shoot 1 ""
+shoot 2 "@2x"

@@ -61,9 +61,9 @@ bool CPlannerDlg::OnInitDialog() {
                                       std::pair{IDC_LANG_DE, IDB_FLAG_DE},
                                       std::pair{IDC_LANG_ES, IDB_FLAG_ES}}) {
     if (auto* flag = Item<QAbstractButton>(button)) {
-      const QPixmap image = ui::LoadBitmap(bitmap);
+      const QPixmap image = ui::LoadBitmap(bitmap, devicePixelRatio());
       flag->setIcon(image);
-      flag->setIconSize(image.size());
+      flag->setIconSize(image.deviceIndependentSize().toSize());
     }
   }
 

@@ -102,16 +102,16 @@ QWidget* CDialog::CreateControl(const ControlTemplate& control) {
     }
     case ControlKind::Icon: {
       // The system's icon size; the icon brings larger images for screens
-      // that scale.
-      constexpr int kIconSize = 32;
+      // that scale, taken for the screen the window opens on.
+      constexpr QSize kIconSize(32, 32);
       auto* icon = new QLabel(this);
-      icon->setPixmap(LoadIcon(control.bitmap).pixmap(kIconSize, kIconSize));
+      icon->setPixmap(LoadIcon(control.bitmap).pixmap(kIconSize, devicePixelRatio()));
       LetMouseThrough(icon);
       return icon;
     }
     case ControlKind::Picture: {
       auto* picture = new QLabel(this);
-      picture->setPixmap(LoadBitmap(control.bitmap));
+      picture->setPixmap(LoadBitmap(control.bitmap, devicePixelRatio()));
       LetMouseThrough(picture);
       return picture;
     }

@@ -17,7 +17,8 @@ folder=$prefix/libexec/vardex
 
 for file in bin/vardex bin/vardex-calc libexec/vardex/Vardex_EN.ini libexec/vardex/Vardex_DE.ini \
             libexec/vardex/Vardex_ES.ini share/applications/vardex.desktop \
-            share/icons/hicolor/48x48/apps/vardex.png share/icons/hicolor/256x256/apps/vardex.png; do
+            share/icons/hicolor/48x48/apps/vardex.png share/icons/hicolor/256x256/apps/vardex.png \
+            share/icons/hicolor/scalable/apps/vardex.svg; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
 desktop-file-validate "$prefix/share/applications/vardex.desktop"

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
+#include <QString>
 #include <algorithm>
 #include <initializer_list>
 #include <ostream>
@@ -18,6 +20,8 @@
 
 #include "resource.h"
 #include "support/named_rows.h"
+#include "support/pixels.h"
+#include "support/qt_printers.h"
 #include "support/url_recorder.h"
 #include "ui/bitmaps.h"
 #include "ui/combo_box.h"
@@ -351,28 +355,31 @@ INSTANTIATE_TEST_SUITE_P(Addresses, ShellOpenHelper, testing::ValuesIn(kOpenRows
 
 // ---------------------------------------------------------------------------
 // LoadBitmap and LoadIcon: the images of the resources by identifier, each
-// at its own size; nothing for an identifier the resources lack.
+// at its own size; nothing for an identifier the resources lack. A screen
+// that scales gets the bitmap drawn finer, and it lays out at its own size
+// all the same.
 
 struct BitmapRow {
   const char* name;
   int id;
-  QSize size;  // empty: no such bitmap
+  const char* artwork;  // its file in res/, without ".png"; null: no such bitmap
+  QSize size;
 };
 
 const BitmapRow kBitmapRows[] = {
-    {.name = "Banner", .id = IDB_BANNER, .size = {600, 85}},
-    {.name = "EnglishFlag", .id = IDB_FLAG_EN, .size = {31, 22}},
-    {.name = "GermanFlag", .id = IDB_FLAG_DE, .size = {31, 22}},
-    {.name = "SpanishFlag", .id = IDB_FLAG_ES, .size = {31, 22}},
-    {.name = "AboutBanner", .id = IDB_ABOUT_BANNER, .size = {376, 48}},
-    {.name = "MissingIsNull", .id = 999, .size = {}},
+    {.name = "Banner", .id = IDB_BANNER, .artwork = "banner", .size = {600, 85}},
+    {.name = "EnglishFlag", .id = IDB_FLAG_EN, .artwork = "flag_en", .size = {31, 22}},
+    {.name = "GermanFlag", .id = IDB_FLAG_DE, .artwork = "flag_de", .size = {31, 22}},
+    {.name = "SpanishFlag", .id = IDB_FLAG_ES, .artwork = "flag_es", .size = {31, 22}},
+    {.name = "AboutBanner", .id = IDB_ABOUT_BANNER, .artwork = "about_banner", .size = {376, 48}},
+    {.name = "MissingIsNull", .id = 999, .artwork = nullptr, .size = {}},
 };
 
 class LoadBitmapHelper : public testing::TestWithParam<BitmapRow> {};
 
 TEST_P(LoadBitmapHelper, GivesTheImageAtItsOwnSize) {
   const BitmapRow& row = GetParam();
-  const QPixmap bitmap = ui::LoadBitmap(row.id);
+  const QPixmap bitmap = ui::LoadBitmap(row.id, 1);
   EXPECT_EQ(bitmap.isNull(), row.size.isEmpty());
   if (!row.size.isEmpty()) {
     EXPECT_EQ(bitmap.size(), row.size);
@@ -381,6 +388,46 @@ TEST_P(LoadBitmapHelper, GivesTheImageAtItsOwnSize) {
 
 INSTANTIATE_TEST_SUITE_P(Resources, LoadBitmapHelper, testing::ValuesIn(kBitmapRows),
                          RowName<BitmapRow>);
+
+struct RatioRow {
+  const char* name;
+  qreal devicePixelRatio;
+  const char* drawnAt;  // the suffix of the artwork's file drawn for that screen
+  int scale;
+};
+
+const RatioRow kRatioRows[] = {
+    {.name = "BelowOne", .devicePixelRatio = 0.75, .drawnAt = "", .scale = 1},
+    {.name = "One", .devicePixelRatio = 1, .drawnAt = "", .scale = 1},
+    {.name = "OneAndAQuarter", .devicePixelRatio = 1.25, .drawnAt = "@2x", .scale = 2},
+    {.name = "OneAndAHalf", .devicePixelRatio = 1.5, .drawnAt = "@2x", .scale = 2},
+    {.name = "Two", .devicePixelRatio = 2, .drawnAt = "@2x", .scale = 2},
+    {.name = "TwoAndAHalf", .devicePixelRatio = 2.5, .drawnAt = "@3x", .scale = 3},
+    {.name = "Three", .devicePixelRatio = 3, .drawnAt = "@3x", .scale = 3},
+    {.name = "BeyondThree", .devicePixelRatio = 4, .drawnAt = "@3x", .scale = 3},
+};
+
+class LoadBitmapForScreen : public testing::TestWithParam<RatioRow> {};
+
+TEST_P(LoadBitmapForScreen, GivesTheArtworkForTheScreenLaidOutAtItsOwnSize) {
+  const RatioRow& row = GetParam();
+  for (const BitmapRow& bitmap : kBitmapRows) {
+    SCOPED_TRACE(bitmap.name);
+    const QPixmap image = ui::LoadBitmap(bitmap.id, row.devicePixelRatio);
+    if (!bitmap.artwork) {
+      EXPECT_TRUE(image.isNull());
+      continue;
+    }
+    EXPECT_EQ(image.devicePixelRatio(), row.scale);
+    EXPECT_EQ(image.deviceIndependentSize(), QSizeF(bitmap.size));
+    EXPECT_TRUE(SamePixels(image.toImage(), ArtworkImage(QString::fromLatin1(bitmap.artwork) +
+                                                         QString::fromLatin1(row.drawnAt) +
+                                                         QStringLiteral(".png"))));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, LoadBitmapForScreen, testing::ValuesIn(kRatioRows),
+                         RowName<RatioRow>);
 
 TEST(LoadIconHelper, GivesTheProgramIconInAllItsSizes) {
   const QIcon icon = ui::LoadIcon(IDR_MAINFRAME);
