@@ -15,7 +15,7 @@ endif()
 
 set(vardex_programs vardex vardex-calc)
 install(TARGETS ${vardex_programs} RUNTIME DESTINATION ${VARDEX_PROGRAM_DIR})
-foreach(language EN DE ES)
+foreach(language ${VARDEX_LANGUAGE_CODES})
   install(FILES ${PROJECT_SOURCE_DIR}/res/Vardex_${language}.ini DESTINATION ${VARDEX_PROGRAM_DIR})
 endforeach()
 

@@ -50,8 +50,10 @@ alpha() {
 
 bitmap banner       600 85
 bitmap about_banner 376 48
-for lang in en de es; do
-    bitmap "flag_$lang" 31 22
+# Every language's flag that has a source.
+for flag in "$here"/flag_*.svg; do
+    name=$(basename "$flag" .svg)
+    bitmap "$name" 31 22
 done
 
 # The program icon: pixel-fitted sources for the small sizes, icon.svg above

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <span>
+#include <string>
 
 #include "calc/storage_calc.h"
+#include "dialog/languages.h"
 #include "dialog/main_dialog_template.h"
 #include "resource.h"
 #include "link/about_dlg.h"
@@ -51,17 +53,22 @@ CPlannerDlg::CPlannerDlg(QWidget* parent, char* languageCode)
 CPlannerDlg::~CPlannerDlg() { DestroyWindow(); }
 
 bool CPlannerDlg::OnCommand(ui::Notification notification, int controlId) {
-  return ui::Dispatch<CPlannerDlg>(*this, kMessageMap, notification, controlId);
+  if (ui::Dispatch<CPlannerDlg>(*this, kMessageMap, notification, controlId)) return true;
+  // A flag without a handler of its own in the map switches as the others.
+  for (const Language& language : kLanguages) {
+    if (notification != BN_CLICKED || controlId != language.button) continue;
+    SwitchLanguage(std::string(language.code).c_str());
+    return true;
+  }
+  return false;
 }
 
 bool CPlannerDlg::OnInitDialog() {
   ui::CDialog::OnInitDialog();
 
-  for (const auto& [button, bitmap] : {std::pair{IDC_LANG_EN, IDB_FLAG_EN},
-                                      std::pair{IDC_LANG_DE, IDB_FLAG_DE},
-                                      std::pair{IDC_LANG_ES, IDB_FLAG_ES}}) {
-    if (auto* flag = Item<QAbstractButton>(button)) {
-      const QPixmap image = ui::LoadBitmap(bitmap, devicePixelRatio());
+  for (const Language& language : kLanguages) {
+    if (auto* flag = Item<QAbstractButton>(language.button)) {
+      const QPixmap image = ui::LoadBitmap(language.flag, devicePixelRatio());
       flag->setIcon(image);
       flag->setIconSize(image.deviceIndependentSize().toSize());
     }

@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "dialog/languages.h"
 #include "dialog/planner_dlg.h"
 #include "resource.h"
 #include "link/home_page.h"
@@ -31,19 +32,15 @@ constexpr std::array<std::pair<int, int>, 9> kLabelOf{{
     {IDC_EVENTDURATION_LABEL, IDC_EVENTDURATION},
 }};
 
-constexpr std::array<std::pair<int, const char*>, 3> kFlagNames{{
-    {IDC_LANG_EN, "English"},
-    {IDC_LANG_DE, "Deutsch"},
-    {IDC_LANG_ES, "Español"},
-}};
-
 }  // namespace
 
 void CPlannerDlg::SetUpAccessibility() {
   for (const auto& [label, control] : kLabelOf)
     if (auto* text = Item<QLabel>(label)) text->setBuddy(GetDlgItem(control));
-  for (const auto& [flag, name] : kFlagNames)
-    if (QWidget* button = GetDlgItem(flag)) button->setAccessibleName(QString::fromUtf8(name));
+  for (const Language& language : kLanguages)
+    if (QWidget* button = GetDlgItem(language.button))
+      button->setAccessibleName(QString::fromUtf8(language.nativeName.data(),
+                                                  static_cast<qsizetype>(language.nativeName.size())));
   if (QWidget* banner = Banner()) {
     ui::MakeAccessibleLink(banner, [] { ui::ShellOpen(kHomePage); });
     banner->setAccessibleDescription(QString::fromUtf8(kHomePage));

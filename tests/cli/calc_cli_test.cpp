@@ -12,6 +12,7 @@
 #include "cli/language_file.h"
 #include "cli/option_table.h"
 #include "support/named_rows.h"
+#include "support/shipped_languages.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -458,6 +459,16 @@ TEST(CliLanguage, FileInTheCurrentFolderIsNotTaken) {
   EXPECT_EQ(result.err,
             "vardex-calc: --lang DE names no language file: Vardex_DE.ini is not beside the "
             "program\n");
+}
+
+// Every language the build ships lies beside the built program and answers.
+TEST(CliShippedLanguages, EachAnswersFromBesideTheProgram) {
+  for (const std::string& code : ShippedLanguages()) {
+    const CliResult result =
+        RunCli(kBuiltCli, Plus({"--disk", "500", "--lang", code}, kStartUpRecorder));
+    EXPECT_EQ(result.status, 0) << code << ": " << result.err;
+    EXPECT_NE(result.out.find("20.23"), std::string::npos) << code;
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, moves the installed tree, runs
 # both programs from there, and makes the two packages.
-# Usage: install_test.sh BUILD_DIR
+# Usage: install_test.sh BUILD_DIR LANGUAGES (the build's language codes, "EN,DE,ES")
 set -euo pipefail
 build=${1:?build folder}
+IFS=, read -r -a languages <<<"${2:?language codes}"
 work=$(mktemp -d)
 program=
 trap 'kill "$program" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -15,8 +16,10 @@ mv "$work/first" "$work/prefix"
 prefix=$work/prefix
 folder=$prefix/libexec/vardex
 
-for file in bin/vardex bin/vardex-calc libexec/vardex/Vardex_EN.ini libexec/vardex/Vardex_DE.ini \
-            libexec/vardex/Vardex_ES.ini share/applications/vardex.desktop \
+for language in "${languages[@]}"; do
+  [ -e "$folder/Vardex_$language.ini" ] || fail "not installed: the language file of $language"
+done
+for file in bin/vardex bin/vardex-calc share/applications/vardex.desktop \
             share/icons/hicolor/48x48/apps/vardex.png share/icons/hicolor/256x256/apps/vardex.png \
             share/icons/hicolor/scalable/apps/vardex.svg; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"

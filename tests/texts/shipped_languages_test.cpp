@@ -7,25 +7,18 @@
 #include <string_view>
 
 #include "platform/executable_path.h"
-#include "support/named_rows.h"
 #include "support/saved_text_table.h"
+#include "support/shipped_languages.h"
 #include "texts/language_files.h"
 #include "texts/text_table.h"
 #include "texts/utf8.h"
 
 namespace {
 
-using named_rows::PrintTo;
-using named_rows::RowName;
+// Every language of the build's list, by its code.
+std::string CodeName(const testing::TestParamInfo<std::string>& info) { return info.param; }
 
-struct ShippedRow {
-  const char* name;
-  const char* code;
-};
-
-const ShippedRow kShippedRows[] = {{"English", "EN"}, {"German", "DE"}, {"Spanish", "ES"}};
-
-class ShippedLanguageTest : public testing::TestWithParam<ShippedRow> {
+class ShippedLanguageTest : public testing::TestWithParam<std::string> {
 protected:
   void SetUp() override {
     platform::OverrideExecutablePath(std::filesystem::path(VARDEX_RES_DIR) / "vardex");
@@ -36,7 +29,7 @@ protected:
 };
 
 TEST_P(ShippedLanguageTest, GivesEveryTextInItsOwnWords) {
-  ASSERT_EQ(LoadLanguageFile(GetParam().code, 0), 1);
+  ASSERT_EQ(LoadLanguageFile(GetParam().c_str(), 0), 1) << "Vardex_" << GetParam() << ".ini";
   for (const TextId leadText : {TXT_TIME_RESULT, TXT_HD_SIZE_RESULT})
     EXPECT_EQ(Text(leadText)[0], '\n') << g_textTable[leadText].key;
   for (const TextEntry& entry : g_textTable)
@@ -51,8 +44,8 @@ TEST_P(ShippedLanguageTest, GivesEveryTextInItsOwnWords) {
         << g_textTable[size].key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ShippedLanguageTest, testing::ValuesIn(kShippedRows),
-                         RowName<ShippedRow>);
+INSTANTIATE_TEST_SUITE_P(Files, ShippedLanguageTest, testing::ValuesIn(ShippedLanguages()),
+                         CodeName);
 
 TEST_F(ShippedLanguageTest, EnglishFileBringsBackTheBuiltInTexts) {
   ASSERT_EQ(LoadLanguageFile("DE", 0), 1);
