@@ -7,3 +7,10 @@ target_compile_options(vardex_warnings INTERFACE
     -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
     -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough>
   $<$<CXX_COMPILER_ID:MSVC>:/W4 /permissive->)
+
+# CI builds with warnings as errors, so that a warning fails it in every
+# build type it uses.
+if(VARDEX_WERROR)
+  target_compile_options(vardex_warnings INTERFACE
+    $<$<CXX_COMPILER_ID:GNU,Clang>:-Werror> $<$<CXX_COMPILER_ID:MSVC>:/WX>)
+endif()

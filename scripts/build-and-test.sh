@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?build folder}
-cmake -S . -B "$build" -DBUILD_TESTING=ON
+cmake -S . -B "$build" -DBUILD_TESTING=ON -DVARDEX_WERROR="${VARDEX_WERROR:-OFF}"
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 scripts/memcheck.sh "$build"

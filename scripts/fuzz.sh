@@ -10,7 +10,7 @@ seconds=${1:-30}
 targets=(profile_file language_file calc_texts)
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVARDEX_FUZZ=ON \
-  -DVARDEX_BUILD_UI=OFF -DBUILD_TESTING=OFF
+  -DVARDEX_BUILD_UI=OFF -DBUILD_TESTING=OFF -DVARDEX_WERROR="${VARDEX_WERROR:-OFF}"
 # Only the targets: the other programs of the core are not linked against
 # the fuzzer's runtime.
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev                # the tests
   libbenchmark-dev time       # the benchmarks in bench/ and their start-up script
   clang libclang-rt-14-dev    # the fuzz targets: libFuzzer and clang's sanitizers
+  clang-format clang-tidy     # the style and the checks of scripts/lint.sh
   fonts-liberation            # Arial's metric twin for the result field
   locales-all                 # a German locale, to test the decimal point
   xvfb xauth x11-utils imagemagick xdotool  # the README's pictures, a display to lose

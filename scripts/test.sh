@@ -11,6 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# In CI a warning fails the build, in every build it makes.
+if [ -n "${CI:-}" ]; then export VARDEX_WERROR=ON; fi
 
 if [ "$(id -u)" -ne 0 ]; then
   scripts/build-and-test.sh build-tests
@@ -23,7 +25,8 @@ else
   git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$copy"
   chown -R "$user:" "$copy"
   echo "Building and testing as $user in $copy"
-  runuser -u "$user" -- env HOME="$home" "$copy/scripts/build-and-test.sh" build-tests
+  runuser -u "$user" -- env HOME="$home" VARDEX_WERROR="${VARDEX_WERROR:-OFF}" \
+    "$copy/scripts/build-and-test.sh" build-tests
 fi
 scripts/sanitize.sh
 scripts/fuzz.sh 30

@@ -1,4 +1,5 @@
 // vardex-calc: the calculator window's Calculate button on the command line.
+#include <exception>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -26,9 +27,7 @@ int Print(const std::string& text) {
   return std::cout ? 0 : Fail("could not write the answer", 1);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const CommandLine commandLine =
       ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   if (const auto* error = std::get_if<UsageError>(&commandLine))
@@ -47,4 +46,15 @@ int main(int argc, char** argv) {
 
   const std::vector<Answer> answers = Calculate(options);
   return Print(options.json ? AnswersJson(answers) : AnswerLines(answers));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Out of memory or a write the stream refuses: one line, and a failure.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    return Fail(error.what(), 1);
+  }
 }

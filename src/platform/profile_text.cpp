@@ -69,7 +69,8 @@ std::vector<std::optional<std::string_view>> FindProfileValues(
 
 std::string WithProfileValue(std::string_view text, std::string_view section,
                              std::string_view key, std::string_view value) {
-  const std::string keyLine = std::string(key) + "=" + std::string(value);
+  std::string keyLine(key);
+  keyLine.append("=").append(value);
   LineReader lines(text);
   std::optional<Line> line = lines.Next();
   const std::string_view lineEnd = line && !line->end.empty() ? line->end : kNewFileLineEnd;
@@ -81,10 +82,8 @@ std::string WithProfileValue(std::string_view text, std::string_view section,
   }
   if (!line) {
     std::string appended = last && last->end.empty() ? std::string(lineEnd) : "";
-    appended += "[" + std::string(section) + "]";
-    appended += lineEnd;
-    appended += keyLine;
-    appended += lineEnd;
+    appended.append("[").append(section).append("]").append(lineEnd);
+    appended.append(keyLine).append(lineEnd);
     return Spliced(text, text.size(), 0, appended);
   }
 

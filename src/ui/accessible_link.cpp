@@ -53,7 +53,7 @@ void MakeAccessibleLink(QWidget* widget, std::function<void()> press) {
     return true;
   }();
   static_cast<void>(installed);
-  Presses().insert(widget, std::move(press));
+  Presses().emplace(widget, std::move(press));
   QObject::connect(widget, &QObject::destroyed, [widget] { Presses().remove(widget); });
   // A label makes its interface as soon as its text is set; dropping it
   // lets the next question reach the factory.

@@ -15,7 +15,7 @@ namespace ui {
 // The drawing context a static hands to its dialog with the colour request.
 class CDC {
 public:
-  explicit CDC(QFont font) : font_(std::move(font)) {}
+  explicit CDC(const QFont& font) : font_(font) {}
 
   void SelectObject(const QFont& font) { font_ = font; }
   void SetBkMode(bool transparent) { transparent_ = transparent; }

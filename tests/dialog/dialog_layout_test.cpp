@@ -293,8 +293,9 @@ TEST_F(DialogTest, EarlierOfTwoOverlappingControlsLiesAbove) {
   ASSERT_TRUE(Open());
   QList<QWidget*> controls;
   for (const ui::ControlTemplate& row : kMainDialogTemplate.controls)
-    if (auto* control = dlg().findChild<QWidget*>(QString::fromLatin1(row.name.data(), row.name.size()),
-                                                  Qt::FindDirectChildrenOnly))
+    if (auto* control = dlg().findChild<QWidget*>(
+            QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())),
+            Qt::FindDirectChildrenOnly))
       controls << control;
   // From the bottom of the stack to its top.
   QList<QWidget*> stack;
