@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     return Fail(error->message, kUsageStatus);
   if (std::holds_alternative<HelpRequest>(commandLine)) return Print(HelpText());
   if (std::holds_alternative<VersionRequest>(commandLine))
-    return Print(std::string(kVersionLine) + "\n");
+    return Print(GnuVersionLine("vardex-calc") + "\n");
 
   // Only the language asked for: the window's saved choice is its own.
   const CalcOptions& options = std::get<CalcOptions>(commandLine);
@@ -46,5 +46,10 @@ int main(int argc, char** argv) {
   }
 
   const std::vector<Answer> answers = Calculate(options);
-  return Print(options.json ? AnswersJson(answers) : AnswerLines(answers));
+  switch (options.format) {
+    case OutputFormat::Json: return Print(AnswersJson(answers));
+    case OutputFormat::Csv: return Print(AnswersCsv(answers));
+    case OutputFormat::Lines: break;
+  }
+  return Print(AnswerLines(answers));
 }
