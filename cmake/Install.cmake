@@ -3,7 +3,8 @@
 # always share one folder:
 # - on Windows that folder is the install prefix itself, a portable folder;
 # - elsewhere it is libexec/vardex, with links in bin/ for the command
-#   line, and the desktop entry and the icons where desktops look for them.
+#   line, and the desktop entry, the AppStream file and the icons where
+#   desktops and software centres look for them.
 #   The links are relative, so the installed tree can be moved as a whole.
 include(GNUInstallDirs)
 
@@ -28,8 +29,10 @@ if(NOT WIN32)
       message(STATUS \"Linking: \${bin}/${program} -> \${target}\")
       file(CREATE_LINK \"\${target}\" \"\${bin}/${program}\" SYMBOLIC)")
   endforeach()
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/vardex.desktop
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VARDEX_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VARDEX_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   foreach(size 16 24 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/res/icon_${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

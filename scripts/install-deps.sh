@@ -14,6 +14,7 @@ packages=(
   locales-all                 # a German locale, to test the decimal point
   xvfb xauth x11-utils imagemagick xdotool  # the README's pictures, a display to lose
   dpkg-dev file desktop-file-utils  # the packages and the check of their desktop entry
+  appstream                   # the check of the AppStream file
   valgrind                    # memcheck of the window's and the program's tests
 )
 

@@ -15,12 +15,32 @@ mv "$work/first" "$work/prefix"
 prefix=$work/prefix
 folder=$prefix/libexec/vardex
 
+id=com.telvara.Vardex
 for file in bin/vardex bin/vardex-calc libexec/vardex/Vardex_EN.ini libexec/vardex/Vardex_DE.ini \
-            libexec/vardex/Vardex_ES.ini share/applications/vardex.desktop \
+            libexec/vardex/Vardex_ES.ini share/applications/$id.desktop \
+            share/metainfo/$id.metainfo.xml \
             share/icons/hicolor/48x48/apps/vardex.png share/icons/hicolor/256x256/apps/vardex.png; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
-desktop-file-validate "$prefix/share/applications/vardex.desktop"
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+# The entry's icon is one the tree installs.
+icon=$(sed -n 's/^Icon=//p' "$prefix/share/applications/$id.desktop")
+[ -e "$prefix/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon $icon for the desktop entry"
+
+# The AppStream file is valid, names the entry it launches and the programs
+# of bin/, and its newest release is the version the programs say.
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >/dev/null ||
+  fail "$(appstreamcli validate --no-net "$metainfo")"
+grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream file names another id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the AppStream file launches no $id.desktop"
+for program in vardex vardex-calc; do
+  grep -q "<binary>$program</binary>" "$metainfo" || fail "the AppStream file lacks $program"
+done
+version=$("$prefix/bin/vardex-calc" --version | sed 's/.* //')
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+[ "$newest" = "$version" ] || fail "the AppStream file's newest release is $newest, not $version"
 
 # The command line reads the language files of its own folder.
 line=$("$prefix/bin/vardex-calc" --disk 500 --model RX-A --cameras 4 --hours 24 --picture full --lang DE)
@@ -49,6 +69,6 @@ grep -qx 'LanguageID=EN' "$folder/Vardex.ini" || fail "no Vardex.ini beside the 
 listing=$(dpkg-deb -c "$work/packages"/vardex_*.deb)
 grep -q ' ./usr/libexec/vardex/vardex-calc$' <<<"$listing" || fail "the .deb lacks vardex-calc"
 tar -xzf "$work/packages"/vardex-*.tar.gz -C "$work"
-"$work"/vardex-*/bin/vardex-calc --version | grep -qx 'Vardex Version 1.0' ||
+"$work"/vardex-*/bin/vardex-calc --version | grep -qx "vardex-calc (Vardex) $version" ||
   fail "the .tar.gz's vardex-calc does not run"
 echo "installed, ran and packaged"
