@@ -6,6 +6,7 @@
 #include "cli/disk_size.h"
 #include "cli/option_table.h"
 #include "cli/whole_number.h"
+#include "platform/printable.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ using GivenOptions = std::array<Given, kOptionCount>;
 
 std::string Name(Option option) { return std::string(Spec(option).name); }
 
-// Control characters would break the one line of the message.
-std::string Printable(std::string_view text) {
-  std::string printable(text);
-  std::replace_if(printable.begin(), printable.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
-  return printable;
-}
+using platform::Printable;
 
 std::optional<Option> FindOption(std::string_view name) {
   for (const OptionSpec& spec : OptionTable())

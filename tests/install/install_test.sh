@@ -39,6 +39,8 @@ for program in vardex vardex-calc; do
   grep -q "<binary>$program</binary>" "$metainfo" || fail "the AppStream file lacks $program"
 done
 version=$("$prefix/bin/vardex-calc" --version | sed 's/.* //')
+[ "$(DISPLAY= "$prefix/bin/vardex" --version)" = "vardex (Vardex) $version" ] ||
+  fail "vardex --version printed another version than vardex-calc's $version"
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the AppStream file's newest release is $newest, not $version"
 
