@@ -18,7 +18,9 @@ folder=$prefix/libexec/vardex
 id=com.telvara.Vardex
 for file in bin/vardex bin/vardex-calc libexec/vardex/Vardex_EN.ini libexec/vardex/Vardex_DE.ini \
             libexec/vardex/Vardex_ES.ini share/applications/$id.desktop \
-            share/metainfo/$id.metainfo.xml \
+            share/metainfo/$id.metainfo.xml share/man/man1/vardex.1 share/man/man1/vardex-calc.1 \
+            share/bash-completion/completions/vardex-calc share/zsh/vendor-completions/_vardex-calc \
+            share/fish/vendor_completions.d/vardex-calc.fish \
             share/icons/hicolor/48x48/apps/vardex.png share/icons/hicolor/256x256/apps/vardex.png; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
@@ -43,6 +45,15 @@ version=$("$prefix/bin/vardex-calc" --version | sed 's/.* //')
   fail "vardex --version printed another version than vardex-calc's $version"
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the AppStream file's newest release is $newest, not $version"
+
+# The man pages are clean, their references to each other included, which
+# mandoc finds through the index of the tree's man folder.
+# mandoc finds them one page a call, and from inside the man folder.
+makewhatis "$prefix/share/man"
+for page in vardex.1 vardex-calc.1; do
+  (cd "$prefix/share/man/man1" && mandoc -Tlint -M "$prefix/share/man" "$page") ||
+    fail "$page is not clean under mandoc -Tlint"
+done
 
 # The command line reads the language files of its own folder.
 line=$("$prefix/bin/vardex-calc" --disk 500 --model RX-A --cameras 4 --hours 24 --picture full --lang DE)
