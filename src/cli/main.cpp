@@ -12,6 +12,13 @@
 #include "cli/output.h"
 #include "texts/version_line.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#endif
+
 namespace {
 
 constexpr int kUsageStatus = 2;
@@ -29,6 +36,12 @@ int Print(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // The same bytes on every system: a text stream would turn the CSV's CR LF
+  // into CR CR LF, and every line feed of the answers into CR LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   const CommandLine commandLine =
       ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   if (const auto* error = std::get_if<UsageError>(&commandLine))
