@@ -19,6 +19,7 @@ packages=(
   bash-completion fish zsh    # the shells that run or check the completions
   python3                     # the tests' reader of the CSV and JSON answers
   valgrind                    # memcheck of the window's and the program's tests
+  g++-mingw-w64-x86-64-posix wine64  # the core and its tests built for Windows, run under Wine
 )
 
 missing=()

@@ -355,7 +355,8 @@ TEST(CliLanguage, SavedChoiceOfTheWindowIsNeitherReadNorWritten) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(copy.path()))
     names.insert(entry.path().filename().string());
-  EXPECT_EQ(names, (std::set<std::string>{"vardex-calc", "Vardex.ini", "Vardex_DE.ini"}));
+  EXPECT_EQ(names, (std::set<std::string>{copy.program().filename().string(), "Vardex.ini",
+                                          "Vardex_DE.ini"}));
 }
 
 // A file that stops early: the load keeps the English texts from the first

@@ -183,6 +183,9 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CliError, testing::ValuesIn(kErrorRows), RowN
 // An answer that cannot be written is no answer: a full disk ends the run
 // with status 1 and says so.
 TEST(CliOutput, FailedWriteEndsWithStatusOne) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no device that is always full";
+#endif
   for (const std::vector<std::string>& arguments :
        {Plus({"--disk", "500"}, kStartUpRecorder), std::vector<std::string>{"--help"},
         std::vector<std::string>{"--version"}}) {
