@@ -196,7 +196,8 @@ class CliDiskUnit : public testing::TestWithParam<UnitRow> {};
 
 TEST_P(CliDiskUnit, GivesTheAnswerOfTheSameSize) {
   const UnitRow& row = GetParam();
-  const CliResult withUnit = RunCli(kBuiltCli, Plus({"--disk", row.size, "--json"}, kStartUpRecorder));
+  const CliResult withUnit =
+      RunCli(kBuiltCli, Plus({"--disk", row.size, "--json"}, kStartUpRecorder));
   const CliResult sameSize =
       RunCli(kBuiltCli, Plus({"--disk", row.sameAs, "--json"}, kStartUpRecorder));
   EXPECT_EQ(withUnit.status, 0) << testing::PrintToString(withUnit);

@@ -110,7 +110,8 @@ inline CliResult RunCli(const std::filesystem::path& program,
   CliResult result;
 #ifdef _WIN32
   std::wstring commandLine = QuotedArgument(program.wstring());
-  for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(Wide(argument));
+  for (const std::string& argument : arguments)
+    commandLine += L" " + QuotedArgument(Wide(argument));
   std::wstring environment;
   for (const std::string& variable : ChildEnvironment(environmentChanges))
     environment += Wide(variable) + L'\0';

@@ -72,7 +72,8 @@ const ReadBackRow kReadBackRows[] = {
     {.name = "DiskSizesWithUnits",
      .arguments = Plus({"--disk", "500,4TB,3725GiB,0"}, kStartUpRecorder)},
     {.name = "Days", .arguments = Plus({"--days", "7,999999999999999"}, kStartUpRecorder)},
-    {.name = "ShippedGerman", .arguments = Plus({"--disk", "500", "--lang", "DE"}, kStartUpRecorder)},
+    {.name = "ShippedGerman",
+     .arguments = Plus({"--disk", "500", "--lang", "DE"}, kStartUpRecorder)},
     // Every character that needs quotes in a CSV field, and UTF-8.
     {.name = "TextWithCommaQuotesAndLineBreak",
      .arguments = Plus({"--disk", "500,1000", "--lang", "XX"}, kStartUpRecorder),
@@ -114,7 +115,8 @@ TEST(CliCsv, RecordsEndInCrLfAndTextsKeepTheirLineFeeds) {
   const CliCopy copy;
   WriteBytes(copy / "Vardex_XX.ini", LanguageFile({{TXT_TIME_RESULT, "Zeit\nin Tagen:"}}));
 
-  const CliResult csv = copy.Run(Plus({"--disk", "500", "--lang", "XX", "--csv"}, kStartUpRecorder));
+  const CliResult csv =
+      copy.Run(Plus({"--disk", "500", "--lang", "XX", "--csv"}, kStartUpRecorder));
 
   EXPECT_EQ(csv.out,
             "mode,input,value,exact,unit,text\r\n"

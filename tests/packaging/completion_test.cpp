@@ -51,8 +51,8 @@ Words PictureKeys() {
   return keys;
 }
 
-// Words of the program's folder: every language file, in the case of its
-// name, and things that are no language file.
+// The codes of the language files that InstalledTree puts beside the
+// program, in the case of their names.
 const Words kLanguageCodes{"DE", "es"};
 
 // Where a shell finds vardex-calc: bin/vardex-calc, a relative link to
@@ -175,10 +175,11 @@ TEST_P(FishCompletion, OffersTheWords) {
   const InstalledTree tree;
   const std::string script = "source $argv[1]; or exit 3; complete -C $argv[2]";
 
-  const CliResult result =
-      RunCli("/usr/bin/fish", {"--no-config", "-c", script, (kCompletions / "vardex-calc.fish").string(),
-                               TypedLine(row.words)},
-             tree.Environment());
+  const std::vector<std::string> arguments{
+      "--no-config", "-c", script, (kCompletions / "vardex-calc.fish").string(),
+      TypedLine(row.words)};
+
+  const CliResult result = RunCli("/usr/bin/fish", arguments, tree.Environment());
 
   ASSERT_EQ(result.status, 0) << testing::PrintToString(result);
   EXPECT_EQ(FishWords(result.out), row.expected());

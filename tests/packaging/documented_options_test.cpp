@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "calc/picture_sizes.h"
 #include "calc/recorder_models.h"
@@ -35,13 +36,29 @@ Words CalcOptions() {
   return options;
 }
 
-// Every match of the pattern's first group in the text.
-Words Matches(const std::string& text, const std::string& pattern) {
+bool IsNameCharacter(char c) {
+  return c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The words that start with a dash right after one of the characters
+// before and end right before one of the characters after.
+Words DashWords(std::string_view text, std::string_view before, std::string_view after) {
   Words words;
-  const std::regex expression(pattern);
-  for (auto match = std::sregex_iterator(text.begin(), text.end(), expression);
-       match != std::sregex_iterator(); ++match)
-    words.insert((*match)[1].str());
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (text[i] != '-' || before.find(text[i - 1]) == std::string_view::npos) continue;
+    std::size_t end = i;
+    while (end < text.size() && IsNameCharacter(text[end])) ++end;
+    if (end < text.size() && after.find(text[end]) != std::string_view::npos)
+      words.emplace(text.substr(i, end - i));
+  }
+  return words;
+}
+
+// The words of a line, split at blanks.
+std::vector<std::string> WordsOf(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream stream(line);
+  for (std::string word; stream >> word;) words.push_back(word);
   return words;
 }
 
@@ -52,7 +69,10 @@ Words ManPageOptions(const fs::path& page) {
   std::istringstream lines(ReadBytes(page));
   for (std::string line; std::getline(lines, line);) {
     if (!line.starts_with(".It Fl ")) continue;
-    for (std::string flag : Matches(line, R"(Fl (\\?-?[A-Za-z][-A-Za-z]*))")) {
+    const std::vector<std::string> words = WordsOf(line);
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+      if (words[i] != "Fl") continue;
+      std::string flag = words[i + 1];
       if (flag.starts_with("\\")) flag.erase(0, 1);
       options.insert("-" + flag);
     }
@@ -82,8 +102,14 @@ TEST(CalcManPage, NamesEveryUnitModelAndPictureKey) {
 TEST(ProgramManPage, ListsTheOptionsTheProgramsHelpNames) {
   const CliResult help = RunCli(VARDEX_PROGRAM, {"--help"});
   ASSERT_EQ(help.status, 0) << testing::PrintToString(help);
-  Words options = Matches(help.out, R"(\n  (-[A-Za-z]),)");
-  options.merge(Matches(help.out, R"(\n  -[A-Za-z], (--[a-z]+)\n)"));
+  Words options;
+  std::istringstream lines(help.out);
+  for (std::string line; std::getline(lines, line);) {
+    const std::vector<std::string> words = WordsOf(line);
+    if (!line.starts_with("  -") || words.size() != 2 || !words[0].ends_with(",")) continue;
+    options.insert(words[0].substr(0, words[0].size() - 1));
+    options.insert(words[1]);
+  }
   ASSERT_FALSE(options.empty()) << help.out;
 
   EXPECT_EQ(ManPageOptions(kPackaging / "man" / "vardex.1"), options);
@@ -92,11 +118,13 @@ TEST(ProgramManPage, ListsTheOptionsTheProgramsHelpNames) {
 TEST(ZshCompletion, OffersEveryOptionModelAndPictureKeyAndNoOther) {
   const std::string file = ReadBytes(kPackaging / "completion" / "_vardex-calc");
   // The options of the specs: '(--days)--disk=[...]', '(- *)'{-h,--help}'[...]'.
-  const Words options = Matches(file, R"([{'(),](--?[A-Za-z][-a-z]*)(?=[=\[,}')]))");
-  EXPECT_EQ(options, CalcOptions());
+  EXPECT_EQ(DashWords(file, "{'(),", "=[,}')"), CalcOptions());
   for (const RecorderModel& model : kRecorderModels)
     EXPECT_NE(file.find(model.name), std::string::npos) << model.name;
-  EXPECT_EQ(Matches(file, R"((RX-[A-Z]))").size(), kRecorderModels.size());
+  std::size_t models = 0;
+  for (std::size_t at = file.find("RX-"); at != std::string::npos; at = file.find("RX-", at + 1))
+    ++models;
+  EXPECT_EQ(models, kRecorderModels.size());
   for (const PictureSize& size : kPictureSizes)
     EXPECT_NE(file.find(std::string(size.key) + (&size == &kPictureSizes.back() ? ")" : " ")),
               std::string::npos)
