@@ -3,7 +3,9 @@
 # always share one folder:
 # - on Windows that folder is the install prefix itself, a portable folder;
 # - elsewhere it is libexec/vardex, with links in bin/ for the command
-#   line, and the desktop entry and the icons where desktops look for them.
+#   line, and the desktop entry, the AppStream file, the icons, the man
+#   pages and the completions where desktops, software centres, man and
+#   the shells look for them.
 #   The links are relative, so the installed tree can be moved as a whole.
 include(GNUInstallDirs)
 
@@ -28,8 +30,21 @@ if(NOT WIN32)
       message(STATUS \"Linking: \${bin}/${program} -> \${target}\")
       file(CREATE_LINK \"\${target}\" \"\${bin}/${program}\" SYMBOLIC)")
   endforeach()
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/vardex.desktop
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VARDEX_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VARDEX_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/man/vardex.1
+                ${PROJECT_SOURCE_DIR}/packaging/man/vardex-calc.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # Where each shell's own package looks for the completions of others.
+  set(completion ${PROJECT_SOURCE_DIR}/packaging/completion)
+  install(FILES ${completion}/vardex-calc.bash
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME vardex-calc)
+  install(FILES ${completion}/_vardex-calc
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+  install(FILES ${completion}/vardex-calc.fish
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
   foreach(size 16 24 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/res/icon_${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

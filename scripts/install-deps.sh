@@ -15,7 +15,12 @@ packages=(
   locales-all                 # a German locale, to test the decimal point
   xvfb xauth x11-utils imagemagick xdotool  # the README's pictures, a display to lose
   dpkg-dev file desktop-file-utils  # the packages and the check of their desktop entry
+  appstream                   # the check of the AppStream file
+  mandoc                      # the check of the man pages
+  bash-completion fish zsh    # the shells that run or check the completions
+  python3                     # the tests' reader of the CSV and JSON answers
   valgrind                    # memcheck of the window's and the program's tests
+  g++-mingw-w64-x86-64-posix wine64  # the core and its tests built for Windows, run under Wine
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, also under
-# valgrind; then the same tests under the sanitizers, and each fuzz target
-# for 30 seconds.
+# valgrind; then the same tests under the sanitizers, the core's and the
+# command line's tests built for Windows and run under Wine, and each fuzz
+# target for 30 seconds.
 #
 # Root may read and write whatever the permission bits say, so the tests of
 # files and folders the program may not write would skip. Run as root, the
@@ -29,4 +30,5 @@ else
     "$copy/scripts/build-and-test.sh" build-tests
 fi
 scripts/sanitize.sh
+scripts/windows-core.sh
 scripts/fuzz.sh 30

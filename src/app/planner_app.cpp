@@ -1,14 +1,38 @@
 #include "app/planner_app.h"
 
+#include <QCoreApplication>
 #include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "dialog/planner_dlg.h"
 #include "texts/language_files.h"
 #include "ui/toolkit_language.h"
 
 CPlannerApp theApp;
 
+namespace {
+
+// What Qt left of the arguments after the program's name, once it took
+// its own.
+std::vector<std::string> LeftOverArguments() {
+  std::vector<std::string> leftOver;
+  const QStringList arguments = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i)
+    leftOver.push_back(arguments[i].toLocal8Bit().toStdString());
+  return leftOver;
+}
+
+}  // namespace
+
 bool CPlannerApp::InitInstance() {
+  if (const std::optional<std::string> mistake = ArgumentMistake(LeftOverArguments())) {
+    std::cerr << "vardex: " << *mistake << '\n';
+    m_exitStatus = kUsageStatus;
+    return false;
+  }
   std::strcpy(m_szLanguage, "EN");
   ReadLanguageId(m_szLanguage);
   if (LoadLanguageTexts(m_szLanguage, 0) > 0) ui::UseToolkitLanguage(m_szLanguage);
@@ -19,6 +43,9 @@ bool CPlannerApp::InitInstance() {
 }
 
 int CPlannerApp::ExitInstance() {
-  WriteLanguageId(m_szLanguage);
-  return ui::CWinApp::ExitInstance();
+  // A refused command line ends the program before it read a language:
+  // there is none to save.
+  if (m_exitStatus == 0) WriteLanguageId(m_szLanguage);
+  ui::CWinApp::ExitInstance();
+  return m_exitStatus;
 }

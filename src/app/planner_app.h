@@ -1,6 +1,6 @@
-// CPlannerApp: start-up loads the saved language and runs the calculator
-// window as the whole visible life of the program; shut-down saves the
-// language chosen last.
+// CPlannerApp: start-up refuses arguments that Qt did not take, loads the
+// saved language and runs the calculator window as the whole visible life
+// of the program; shut-down saves the language chosen last.
 #pragma once
 
 #include "ui/application.h"
@@ -13,6 +13,9 @@ public:
   // The current language code: two letters and a terminating zero. The flag
   // buttons replace it, shut-down saves it.
   char m_szLanguage[3] = {};
+
+  // The process's: 0, or kUsageStatus for a command line it refuses.
+  int m_exitStatus = 0;
 };
 
 extern CPlannerApp theApp;

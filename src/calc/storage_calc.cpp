@@ -79,8 +79,11 @@ double KilobytesPerDay(const StorageInputs& in) {
 }
 
 double StorageAnswer(const StorageInputs& in) {
+  return StorageAnswerFor(in, static_cast<double>(in.mainValue));
+}
+
+double StorageAnswerFor(const StorageInputs& in, double mainValue) {
   const double perDay = KilobytesPerDay(in);
-  const auto mainValue = static_cast<double>(in.mainValue);
   if (in.mode == CalcMode::Time) {
     const double diskKilobytes = (mainValue * kKilo) * kKilo;
     return diskKilobytes / perDay;

@@ -59,6 +59,11 @@ double KilobytesPerDay(const StorageInputs& in);
 // The answer: days in time mode, GB in disk mode.
 double StorageAnswer(const StorageInputs& in);
 
+// The answer for a main value that need not be whole, in place of
+// in.mainValue: a disk sold as 4 TB holds 3725.29... GB. For a whole number
+// it is StorageAnswer's, bit for bit.
+double StorageAnswerFor(const StorageInputs& in, double mainValue);
+
 // The number as shown: two decimals and "." whatever the locale.
 std::string FormatAnswer(double answer);
 

@@ -44,9 +44,8 @@ std::vector<Answer> Calculate(const CalcOptions& options) {
   if (!options.events) inputs.motion = motion;
 
   std::vector<Answer> answers;
-  for (const std::int64_t value : options.values) {
-    inputs.mainValue = value;
-    const double answer = StorageAnswer(inputs);
+  for (const double value : options.values) {
+    const double answer = StorageAnswerFor(inputs, value);
     answers.push_back({options.mode, value, answer, TerminalLine(options.mode, answer)});
   }
   return answers;

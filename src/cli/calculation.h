@@ -11,7 +11,7 @@
 
 struct Answer {
   CalcMode mode;
-  std::int64_t input;  // the disk size in GB or the number of days asked about
+  double input;        // the disk size in GB of 2^30 bytes or the number of days asked about
   double value;        // days or GB
   std::string line;    // the result line in UTF-8, without leading line feeds
 };

@@ -7,20 +7,26 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: vardex-calc (--disk GB[,GB...] | --days N[,N...]) --model NAME --cameras N\n"
-    "                   --hours H --picture KEY [--motion PCT | --events N --minutes M]\n"
-    "                   [--lang CODE] [--json] [--help] [--version]\n"
+    "Usage: vardex-calc (--disk SIZE[,SIZE...] | --days N[,N...]) --model NAME\n"
+    "                   --cameras N --hours H --picture KEY\n"
+    "                   [--motion PCT | --events N --minutes M]\n"
+    "                   [--lang CODE] [--json | --csv]\n"
+    "       vardex-calc -h | --help | -V | --version\n"
     "\n"
     "Prints the answer of the Vardex window's Calculate button: how many days of\n"
     "recording a disk holds, or how large a disk some days of recording need.\n"
     "Each option takes its value as --option value or as --option=value.\n";
 
 constexpr std::string_view kExamples =
-    "A mistake prints one line on standard error and ends with status 2.\n"
+    "A mistake prints one line on standard error and ends with status 2; an\n"
+    "answer that cannot be written ends with status 1.\n"
     "\n"
     "Examples:\n"
     "  vardex-calc --disk 500 --model RX-A --cameras 4 --hours 24 --picture full\n"
     "      Recording time capacity in days: 20.23 Days\n"
+    "  vardex-calc --disk 4TB,3725GiB --model RX-A --cameras 4 --hours 24 --picture full\n"
+    "      Recording time capacity in days: 150.70 Days\n"
+    "      Recording time capacity in days: 150.69 Days\n"
     "  vardex-calc --days=14,7 --model=RX-D --cameras=12 --hours=12 --picture=30 --motion=50\n"
     "      Minimal needed hard disk size: 726.75 GB\n"
     "      Minimal needed hard disk size: 363.37 GB\n"
@@ -43,7 +49,10 @@ std::string Indented(std::string_view text) {
 std::string HelpText() {
   std::string help = std::string(kUsage) + "\nOptions:\n";
   for (const OptionSpec& option : OptionTable()) {
-    const std::string synopsis = std::string(option.name) +
+    const std::string names = option.shortName.empty()
+                                  ? std::string(option.name)
+                                  : std::string(option.shortName) + ", " + std::string(option.name);
+    const std::string synopsis = names +
                                  (option.valueName.empty() ? "" : " ") +
                                  std::string(option.valueName);
     help += "  " + synopsis + "\n" + Indented(option.help()) + "      Example: " +

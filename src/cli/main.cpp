@@ -13,6 +13,13 @@
 #include "cli/output.h"
 #include "texts/version_line.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#endif
+
 namespace {
 
 constexpr int kUsageStatus = 2;
@@ -28,13 +35,19 @@ int Print(const std::string& text) {
 }
 
 int Run(int argc, char** argv) {
+#ifdef _WIN32
+  // The same bytes on every system: a text stream would turn the CSV's CR LF
+  // into CR CR LF, and every line feed of the answers into CR LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   const CommandLine commandLine =
       ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   if (const auto* error = std::get_if<UsageError>(&commandLine))
     return Fail(error->message, kUsageStatus);
   if (std::holds_alternative<HelpRequest>(commandLine)) return Print(HelpText());
   if (std::holds_alternative<VersionRequest>(commandLine))
-    return Print(std::string(kVersionLine) + "\n");
+    return Print(GnuVersionLine("vardex-calc") + "\n");
 
   // Only the language asked for: the window's saved choice is its own.
   const CalcOptions& options = std::get<CalcOptions>(commandLine);
@@ -45,7 +58,12 @@ int Run(int argc, char** argv) {
   }
 
   const std::vector<Answer> answers = Calculate(options);
-  return Print(options.json ? AnswersJson(answers) : AnswerLines(answers));
+  switch (options.format) {
+    case OutputFormat::Json: return Print(AnswersJson(answers));
+    case OutputFormat::Csv: return Print(AnswersCsv(answers));
+    case OutputFormat::Lines: break;
+  }
+  return Print(AnswerLines(answers));
 }
 
 }  // namespace

@@ -5,15 +5,25 @@
 #include "calc/picture_sizes.h"
 #include "calc/recorder_models.h"
 #include "calc/storage_calc.h"
+#include "cli/disk_size.h"
 #include "texts/text_table.h"
 
 namespace {
 
 std::string Largest() { return std::to_string(kLargestInput); }
 
+// Each unit on a line of its own.
 std::string DiskHelp() {
-  return "The days of recording a disk of GB gigabytes holds; GB from 0 to\n" + Largest() +
-         ". A comma list gives one answer per value, in order.\n";
+  std::string units;
+  for (const DiskUnit& unit : kDiskUnits)
+    units += "  " + std::string(unit.suffix) + ": " + std::string(unit.meaning) + "\n";
+  return "The days of recording a disk of SIZE holds. SIZE is a whole number\n"
+         "from 0 to " + Largest() + ": alone, in the GB of the window, each 2^30\n"
+         "bytes; or with a unit, in either case, as a drive's label or the\n"
+         "system gives it:\n" + units +
+         "A drive sold as 4TB holds 3725.29 GB of the window: typed as 4000,\n"
+         "it would overstate the days by 7.4 %. A comma list gives one answer\n"
+         "per value, in order.\n";
 }
 
 std::string DaysHelp() {
@@ -67,25 +77,32 @@ std::string JsonHelp() {
          "mode, input, value, exact, unit and text.\n";
 }
 
+std::string CsvHelp() {
+  return "A CSV table (RFC 4180) instead of the lines: the header\n"
+         "mode,input,value,exact,unit,text and a row for each value.\n"
+         "Give at most one of --json and --csv.\n";
+}
+
 std::string HelpHelp() { return "This text.\n"; }
 
-std::string VersionHelp() { return "The version line.\n"; }
+std::string VersionHelp() { return "The version: vardex-calc (Vardex) and the number.\n"; }
 
 // clang-format off
 constexpr std::array<OptionSpec, kOptionCount> kOptions{{
-    {kDisk,    "--disk",    "GB[,GB...]", DiskHelp,    "--disk 500,1000"},
-    {kDays,    "--days",    "N[,N...]",   DaysHelp,    "--days 7,14,30"},
-    {kModel,   "--model",   "NAME",       ModelHelp,   "--model RX-C"},
-    {kCameras, "--cameras", "N",          CamerasHelp, "--cameras 8"},
-    {kHours,   "--hours",   "H",          HoursHelp,   "--hours 24"},
-    {kPicture, "--picture", "KEY",        PictureHelp, "--picture 20"},
-    {kMotion,  "--motion",  "PCT",        MotionHelp,  "--motion 30"},
-    {kEvents,  "--events",  "N",          EventsHelp,  "--events 10"},
-    {kMinutes, "--minutes", "M",          MinutesHelp, "--minutes 6"},
-    {kLang,    "--lang",    "CODE",       LangHelp,    "--lang DE"},
-    {kJson,    "--json",    "",           JsonHelp,    "--json"},
-    {kHelp,    "--help",    "",           HelpHelp,    "--help"},
-    {kVersion, "--version", "",           VersionHelp, "--version"},
+    {kDisk,    "--disk",    "",   "SIZE[,SIZE...]", DiskHelp,    "--disk 500,4TB"},
+    {kDays,    "--days",    "",   "N[,N...]",       DaysHelp,    "--days 7,14,30"},
+    {kModel,   "--model",   "",   "NAME",           ModelHelp,   "--model RX-C"},
+    {kCameras, "--cameras", "",   "N",              CamerasHelp, "--cameras 8"},
+    {kHours,   "--hours",   "",   "H",              HoursHelp,   "--hours 24"},
+    {kPicture, "--picture", "",   "KEY",            PictureHelp, "--picture 20"},
+    {kMotion,  "--motion",  "",   "PCT",            MotionHelp,  "--motion 30"},
+    {kEvents,  "--events",  "",   "N",              EventsHelp,  "--events 10"},
+    {kMinutes, "--minutes", "",   "M",              MinutesHelp, "--minutes 6"},
+    {kLang,    "--lang",    "",   "CODE",           LangHelp,    "--lang DE"},
+    {kJson,    "--json",    "",   "",               JsonHelp,    "--json"},
+    {kCsv,     "--csv",     "",   "",               CsvHelp,     "--csv"},
+    {kHelp,    "--help",    "-h", "",               HelpHelp,    "-h"},
+    {kVersion, "--version", "-V", "",               VersionHelp, "--version"},
 }};
 // clang-format on
 

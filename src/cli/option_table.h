@@ -20,6 +20,7 @@ enum Option : std::size_t {
   kMinutes,
   kLang,
   kJson,
+  kCsv,
   kHelp,
   kVersion,
   kOptionCount
@@ -28,6 +29,7 @@ enum Option : std::size_t {
 struct OptionSpec {
   Option option;
   std::string_view name;       // "--disk"
+  std::string_view shortName;  // "-h"; empty for an option without one
   std::string_view valueName;  // "GB[,GB...]"; empty for an option without a value
   std::string (*help)();       // its lines, each ended by a line feed
   std::string_view example;    // the option as an example gives it

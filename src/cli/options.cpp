@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
+#include "cli/disk_size.h"
 #include "cli/option_table.h"
+#include "cli/whole_number.h"
+#include "platform/printable.h"
 
 namespace {
 
@@ -22,17 +24,12 @@ using GivenOptions = std::array<Given, kOptionCount>;
 
 std::string Name(Option option) { return std::string(Spec(option).name); }
 
-// Control characters would break the one line of the message.
-std::string Printable(std::string_view text) {
-  std::string printable(text);
-  std::replace_if(printable.begin(), printable.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
-  return printable;
-}
+using platform::Printable;
 
 std::optional<Option> FindOption(std::string_view name) {
   for (const OptionSpec& spec : OptionTable())
-    if (spec.name == name) return spec.option;
+    if (spec.name == name || (!spec.shortName.empty() && spec.shortName == name))
+      return spec.option;
   return std::nullopt;
 }
 
@@ -63,18 +60,6 @@ GivenOptions Split(std::span<const char* const> arguments) {
     }
   }
   return given;
-}
-
-// Digits only: no sign, no blanks, no exponent, nothing after them.
-std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t smallest,
-                                        std::int64_t largest) {
-  if (text.empty() || !std::all_of(text.begin(), text.end(),
-                                   [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  std::int64_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || number < smallest || number > largest) return std::nullopt;
-  return number;
 }
 
 // The value of a given option that needs one.
@@ -109,21 +94,41 @@ std::string Range(std::int64_t smallest, std::int64_t largest, std::string_view 
          std::to_string(smallest) + " to " + std::to_string(largest);
 }
 
+// "TB, GB, TiB or GiB" from the units' table.
+std::string UnitList() {
+  std::string list;
+  for (const DiskUnit& unit : kDiskUnits) {
+    if (!list.empty()) list += &unit == &kDiskUnits.back() ? " or " : ", ";
+    list += unit.suffix;
+  }
+  return list;
+}
+
+// Disk sizes may carry a unit; days are whole days.
+std::optional<double> ModeValue(CalcMode mode, std::string_view text) {
+  if (mode == CalcMode::Time) return DiskSizeInGigabytes(text);
+  const std::optional<std::int64_t> days = WholeNumber(text, 0, kLargestInput);
+  if (!days) return std::nullopt;
+  return static_cast<double>(*days);
+}
+
 void ReadMode(const GivenOptions& given, CalcOptions& options) {
   const bool disk = given[kDisk].present;
   if (disk && given[kDays].present)
     Reject("--disk and --days exclude each other: give one of them");
   if (!disk && !given[kDays].present)
-    Reject("--disk or --days is required: the disk size in GB or the number of days");
+    Reject("--disk or --days is required: the disk size or the number of days");
 
   const Option option = disk ? kDisk : kDays;
   options.mode = disk ? CalcMode::Time : CalcMode::Disk;
   const std::string accepts =
-      Range(0, kLargestInput, disk ? "GB" : "days") + ", or a comma list of them";
+      disk ? Range(0, kLargestInput) + ", alone for GB of 2^30 bytes or followed by " +
+                 UnitList() + ", or a comma list of them"
+           : Range(0, kLargestInput, "days") + ", or a comma list of them";
   std::string_view list = ValueOf(given[option], option, accepts);
   for (;;) {
     const std::size_t comma = list.find(',');
-    const std::optional<std::int64_t> value = WholeNumber(list.substr(0, comma), 0, kLargestInput);
+    const std::optional<double> value = ModeValue(options.mode, list.substr(0, comma));
     if (!value) Reject(Name(option) + " must be " + accepts);
     options.values.push_back(*value);
     if (comma == std::string_view::npos) break;
@@ -193,7 +198,11 @@ CalcOptions ReadCalcOptions(const GivenOptions& given) {
   ReadPicture(given, options);
   ReadSmartRecording(given, options);
   ReadLanguage(given, options);
-  options.json = given[kJson].present;
+  if (given[kJson].present && given[kCsv].present)
+    Reject("--json and --csv exclude each other: give one of them");
+  options.format = given[kJson].present  ? OutputFormat::Json
+                   : given[kCsv].present ? OutputFormat::Csv
+                                         : OutputFormat::Lines;
   return options;
 }
 

@@ -22,9 +22,12 @@ struct EventInput {
   std::int64_t minutes;
 };
 
+enum class OutputFormat { Lines, Json, Csv };
+
 struct CalcOptions {
   CalcMode mode = CalcMode::Time;
-  std::vector<std::int64_t> values;  // disk sizes in GB or numbers of days
+  // Disk sizes in GB of 2^30 bytes, not always whole, or numbers of days.
+  std::vector<double> values;
   const RecorderModel* model = nullptr;
   int cameras = 0;
   int hours = 0;
@@ -33,7 +36,7 @@ struct CalcOptions {
   std::optional<int> motionPercent;
   std::optional<EventInput> events;
   std::string language;  // an upper-case code, or empty for the built-in texts
-  bool json = false;
+  OutputFormat format = OutputFormat::Lines;
 };
 
 struct HelpRequest {};

@@ -38,27 +38,41 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-// JSON has no infinity and no NaN. Valid inputs never give one, but a
-// reader is better served by null than by a document it cannot parse.
-std::string ShownNumber(double value) {
-  return std::isfinite(value) ? FormatAnswer(value) : "null";
-}
+// Valid inputs never give an infinite or undefined number, but a reader is
+// better served by no number (JSON's null, an empty CSV field) than by a
+// document it cannot parse: both are empty here.
+std::string ShownNumber(double value) { return std::isfinite(value) ? FormatAnswer(value) : ""; }
 
+// The shortest form that reads back as the same double.
 std::string ExactNumber(double value) {
-  if (!std::isfinite(value)) return "null";
+  if (!std::isfinite(value)) return "";
   std::array<char, 32> digits;  // the longest shortest form has 24 characters
   const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value);
   return std::string(digits.data(), end.ptr);
 }
 
+std::string JsonNumber(const std::string& number) { return number.empty() ? "null" : number; }
+
+std::string_view ModeName(CalcMode mode) { return mode == CalcMode::Time ? "time" : "disk"; }
+
+std::string_view UnitName(CalcMode mode) { return mode == CalcMode::Time ? "days" : "GB"; }
+
 std::string AnswerJson(const Answer& answer) {
-  const bool time = answer.mode == CalcMode::Time;
-  return std::string("{\"mode\": ") + (time ? "\"time\"" : "\"disk\"") +
-         ", \"input\": " + std::to_string(answer.input) +
-         ", \"value\": " + ShownNumber(answer.value) +
-         ", \"exact\": " + ExactNumber(answer.value) +
-         ", \"unit\": " + (time ? "\"days\"" : "\"GB\"") +
+  return "{\"mode\": " + JsonString(ModeName(answer.mode)) +
+         ", \"input\": " + JsonNumber(ExactNumber(answer.input)) +
+         ", \"value\": " + JsonNumber(ShownNumber(answer.value)) +
+         ", \"exact\": " + JsonNumber(ExactNumber(answer.value)) +
+         ", \"unit\": " + JsonString(UnitName(answer.mode)) +
          ", \"text\": " + JsonString(answer.line) + "}";
+}
+
+// RFC 4180: a field with a comma, a quote or a line break goes in quotes,
+// each quote inside doubled.
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string field = "\"";
+  for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return field + "\"";
 }
 
 }  // namespace
@@ -74,4 +88,16 @@ std::string AnswersJson(const std::vector<Answer>& answers) {
   for (const Answer& answer : answers)
     json += "  " + AnswerJson(answer) + (&answer == &answers.back() ? "\n" : ",\n");
   return json + "]\n";
+}
+
+std::string AnswersCsv(const std::vector<Answer>& answers) {
+  // Records end in CR LF, as the RFC and spreadsheet programs have them.
+  constexpr std::string_view kRecordEnd = "\r\n";
+  std::string csv = "mode,input,value,exact,unit,text" + std::string(kRecordEnd);
+  for (const Answer& answer : answers)
+    csv += std::string(ModeName(answer.mode)) + "," + ExactNumber(answer.input) + "," +
+           ShownNumber(answer.value) + "," + ExactNumber(answer.value) + "," +
+           std::string(UnitName(answer.mode)) + "," + CsvField(answer.line) +
+           std::string(kRecordEnd);
+  return csv;
 }

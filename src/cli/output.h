@@ -1,5 +1,5 @@
-// The two forms of the answers: one result line each, or a JSON array for
-// other programs.
+// The forms of the answers: one result line each, or, for other programs, a
+// JSON array or a CSV table.
 #pragma once
 
 #include <string>
@@ -15,3 +15,8 @@ std::string AnswerLines(const std::vector<Answer>& answers);
 // object a line: "value" is the shown number, "exact" the full double in
 // its shortest form that reads back the same.
 std::string AnswersJson(const std::vector<Answer>& answers);
+
+// The header "mode,input,value,exact,unit,text", then a record for each
+// answer with the fields of the JSON objects, quoted as RFC 4180 says; the
+// text keeps its line breaks, inside quotes.
+std::string AnswersCsv(const std::vector<Answer>& answers);

@@ -9,8 +9,9 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include <io.h>
-#include <sys/stat.h>
+#include <windows.h>
+// windows.h names ReplaceFileW so; this file defines the core's own.
+#undef ReplaceFile
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,27 +73,73 @@ void RemoveTemporaryLeftovers(const fs::path& path) {
 
 #ifdef _WIN32
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+// Closes a handle when it goes out of scope.
+class Handle {
+public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() {
+    if (valid()) CloseHandle(handle_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  HANDLE get() const { return handle_; }
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+  HANDLE handle_;
 };
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-bool MayWrite(const fs::path& path) { return _waccess(path.c_str(), 2) == 0; }
-
-bool MayWriteFolder(const fs::path& folder) { return MayWrite(folder); }
-
-// Windows keeps no mode or owner of the kind a replacement would keep.
-bool WriteNewFile(const fs::path& path, std::string_view bytes,
-                  const std::optional<FileAttributes>&) {
-  std::FILE* file = _wfopen(path.c_str(), L"wbx");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                       std::fflush(file) == 0 && _commit(_fileno(file)) == 0;
-  return std::fclose(file) == 0 && written;
+// The read-only attribute is all the say Windows gives a file of its own;
+// the rights of its folder are in access lists that only an attempt tests.
+bool MayWrite(const fs::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) == 0;
 }
 
-// Windows cannot sync a folder; its file system logs the rename itself.
-void SyncFolder(const fs::path&) {}
+// A folder's read-only attribute only marks it for Explorer; whether the
+// runner may create a file there, as in an installed copy's folder under
+// Program Files, only creating one tells.
+bool MayWriteFolder(const fs::path& folder) {
+  const fs::path probe = TemporaryPathBeside(folder / "Vardex");
+  const Handle file(CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  return file.valid();
+}
+
+// The attributes a replacement keeps: what Explorer shows of a file, not
+// what marks it read-only, which MayReplace refuses, nor its access list,
+// which is its folder's as for any new file there.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Created with the old file's attributes, as the POSIX replacement keeps
+// its mode: a hidden settings file stays hidden.
+bool WriteNewFile(const fs::path& path, std::string_view bytes,
+                  const std::optional<FileAttributes>& keep) {
+  const DWORD attributes = keep ? (keep->mode & kKeptAttributes) : 0;
+  const Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) return false;
+  while (!bytes.empty()) {
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(file.get(), bytes.data(), chunk, &written, nullptr) || written == 0)
+      return false;
+    bytes.remove_prefix(written);
+  }
+  return FlushFileBuffers(file.get()) != 0;
+}
+
+// Within one folder the move is a rename, atomic; never a copy, which a
+// move to another volume would be. Write-through makes it last, as the
+// folder's sync does on POSIX. A file another program holds open without
+// leave to delete it is not replaced: the move fails and the old text
+// stays.
+bool MoveOver(const fs::path& temporary, const fs::path& path) {
+  return MoveFileExW(temporary.c_str(), path.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
 
 // A new folder on Windows takes the rights of the user's folder it lies in.
 void MakePrivateFolder(const fs::path& folder) {
@@ -185,6 +232,15 @@ void SyncFolder(const fs::path& folder) {
   if (fd.get() >= 0) fsync(fd.get());
 }
 
+// The rename is atomic, and the folder's sync makes it last.
+bool MoveOver(const fs::path& temporary, const fs::path& path) {
+  std::error_code error;
+  fs::rename(temporary, path, error);
+  if (error) return false;
+  SyncFolder(FolderOf(path));
+  return true;
+}
+
 void MakePrivateFolder(const fs::path& folder) { mkdir(folder.c_str(), 0700); }
 
 #endif
@@ -194,17 +250,28 @@ void MakePrivateFolder(const fs::path& folder) { mkdir(folder.c_str(), 0700); }
 #ifdef _WIN32
 
 std::optional<RegularFile> ReadRegularFile(const fs::path& path) {
-  const FilePtr file(_wfopen(path.c_str(), L"rb"));
-  if (!file) return std::nullopt;
-  struct _stat64 info;
-  if (_fstat64(_fileno(file.get()), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG)
+  // Others may still replace or remove the file while it is read, as on
+  // POSIX; a folder does not open without backup semantics.
+  const Handle file(CreateFileW(path.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK ||
+      !GetFileInformationByHandle(file.get(), &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
     return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-  if (std::ferror(file.get())) return std::nullopt;
-  return RegularFile{std::move(bytes),
-                     {static_cast<std::uint32_t>(info.st_mode & 0777), 0, 0,
-                      static_cast<std::uint64_t>(info.st_nlink)}};
+  const std::uint64_t size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  std::size_t count = 0;
+  while (count < bytes.size()) {
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - count, 1u << 30));
+    DWORD got = 0;
+    if (!ReadFile(file.get(), bytes.data() + count, chunk, &got, nullptr)) return std::nullopt;
+    if (got == 0) break;  // the file has shrunk meanwhile
+    count += got;
+  }
+  bytes.resize(count);
+  return RegularFile{std::move(bytes), {info.dwFileAttributes, 0, 0, info.nNumberOfLinks}};
 }
 
 #else
@@ -252,17 +319,9 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes,
   RemoveTemporaryLeftovers(path);
   const fs::path temporary = TemporaryPathBeside(path);
   std::error_code error;
-  bool done = WriteNewFile(temporary, bytes, keep);
-  if (done) {
-    fs::rename(temporary, path, error);
-    done = !error;
-  }
-  if (!done) {
-    fs::remove(temporary, error);
-    return false;
-  }
-  SyncFolder(FolderOf(path));
-  return true;
+  if (WriteNewFile(temporary, bytes, keep) && MoveOver(temporary, path)) return true;
+  fs::remove(temporary, error);
+  return false;
 }
 
 bool MakePrivateFolders(const fs::path& folder) {

@@ -16,7 +16,7 @@ namespace platform {
 
 // What a replacement keeps of the file it replaces.
 struct FileAttributes {
-  std::uint32_t mode;  // the permission bits
+  std::uint32_t mode;  // the permission bits; on Windows the FILE_ATTRIBUTE_ flags
   std::uint32_t owner;
   std::uint32_t group;
   std::uint64_t links;  // the file's names (hard links)
@@ -47,7 +47,8 @@ bool MayReplace(const std::filesystem::path& path);
 // name "<name>.tmp-<hex digits>" and renamed over it; such files left by an
 // earlier replacement that never ended are removed first. With keep, the
 // new file has the old mode from its creation on, and the old owner and
-// group where the runner may give them; else the mode of any new file.
+// group where the runner may give them; else the mode of any new file. On
+// Windows, keep gives the new file the old one's attributes, such as hidden.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                  const std::optional<FileAttributes>& keep);
 

@@ -34,6 +34,7 @@ extern "C" void FinishOnExit() {
 
 int CWinApp::Run(int argc, char** argv) {
   QApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(VARDEX_APP_ID));
   // The core's one message, about a missing language file, belongs to no
   // window.
   platform::SetInfoMessageHandler([](std::string_view text, std::string_view caption) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -173,6 +174,20 @@ TEST_P(StorageCalcTest, ShowsAnswer) {
     EXPECT_DOUBLE_EQ(KilobytesPerDay(row.in), *row.perDay);
   }
   EXPECT_EQ(FormatAnswer(StorageAnswer(row.in)), row.shown);
+  // The entry point for a value that need not be whole gives the same bits
+  // for a whole one, NaN included.
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(
+                StorageAnswerFor(row.in, static_cast<double>(row.in.mainValue))),
+            std::bit_cast<std::uint64_t>(StorageAnswer(row.in)));
+}
+
+// A disk sold as 4 TB holds 4 x 10^12 bytes, 3906250000 KB: 150.70 days at
+// start-up, where 4000 GB would claim 161.82.
+TEST(StorageAnswerFor, DiskOfAFractionOfGigabytes) {
+  constexpr double kFourTerabytesInGigabytes = 4e12 / (1024.0 * 1024.0 * 1024.0);
+  EXPECT_EQ(FormatAnswer(StorageAnswerFor(kStartUp, kFourTerabytesInGigabytes)), "150.70");
+  EXPECT_EQ(FormatAnswer(StorageAnswerFor(kStartUp, 4000)),
+            "161.82");
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, StorageCalcTest, testing::ValuesIn(kExamples),

@@ -108,6 +108,16 @@ const ExampleRow kExampleRows[] = {
      .arguments = {"--disk", "500", "--model", "RX-A", "--cameras", "4", "--hours", "24",
                    "--picture", "huge"},
      .line = "Recording time capacity in days: 10.11 Days"},
+    // 4 x 10^12 bytes are 3725.29 GB of 2^30 bytes, not 4000.
+    {.name = "DriveSoldAsFourTerabytes",
+     .arguments = Plus({"--disk", "4TB"}, kStartUpRecorder),
+     .line = "Recording time capacity in days: 150.70 Days"},
+    {.name = "FourThousandGigabytesOfTheWindow",
+     .arguments = Plus({"--disk", "4000"}, kStartUpRecorder),
+     .line = "Recording time capacity in days: 161.82 Days"},
+    {.name = "LargestDiskInTerabytes",
+     .arguments = Plus({"--disk", "999999999999999TB"}, kStartUpRecorder),
+     .line = "Recording time capacity in days: 37676022376543176.00 Days"},
     // A German locale writes decimal commas; the answer keeps its point.
     {.name = "GermanLocaleKeepsThePoint",
      .arguments = Plus({"--disk", "500"}, kStartUpRecorder),
@@ -162,6 +172,40 @@ TEST_P(CliList, PrintsOneLinePerValueInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, CliList, testing::ValuesIn(kListRows), RowName<ListRow>);
+
+// ---------------------------------------------------------------------------
+// Drive sizes with a unit: two ways to write one size give the same answer
+// to the last bit ("exact" of --json), the input in GB of 2^30 bytes.
+
+struct UnitRow {
+  const char* name;
+  const char* size;
+  const char* sameAs;
+};
+
+const UnitRow kUnitRows[] = {
+    {"GibibytesAreTheWindowsGigabytes", "3725GiB", "3725"},
+    {"TebibytesAre1024Gigabytes", "4TiB", "4096"},
+    {"TerabytesAreAThousandDecimalGigabytes", "4TB", "4000GB"},
+    {"UnitInLowerCase", "4tb", "4TB"},
+    {"UnitInMixedCase", "3725gIb", "3725"},
+    {"NothingInAnyUnit", "0TB", "0"},
+    {"LargestPlainNumberAsGibibytes", "999999999999999GiB", "999999999999999"},
+};
+
+class CliDiskUnit : public testing::TestWithParam<UnitRow> {};
+
+TEST_P(CliDiskUnit, GivesTheAnswerOfTheSameSize) {
+  const UnitRow& row = GetParam();
+  const CliResult withUnit =
+      RunCli(kBuiltCli, Plus({"--disk", row.size, "--json"}, kStartUpRecorder));
+  const CliResult sameSize =
+      RunCli(kBuiltCli, Plus({"--disk", row.sameAs, "--json"}, kStartUpRecorder));
+  EXPECT_EQ(withUnit.status, 0) << testing::PrintToString(withUnit);
+  EXPECT_EQ(withUnit.out, sameSize.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CliDiskUnit, testing::ValuesIn(kUnitRows), RowName<UnitRow>);
 
 // ---------------------------------------------------------------------------
 // Languages: the shipped files beside the built program, and files of the
@@ -313,7 +357,8 @@ TEST(CliLanguage, SavedChoiceOfTheWindowIsNeitherReadNorWritten) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(copy.path()))
     names.insert(entry.path().filename().string());
-  EXPECT_EQ(names, (std::set<std::string>{"vardex-calc", "Vardex.ini", "Vardex_DE.ini"}));
+  EXPECT_EQ(names, (std::set<std::string>{copy.program().filename().string(), "Vardex.ini",
+                                          "Vardex_DE.ini"}));
 }
 
 // A file that stops early: the load keeps the English texts from the first
@@ -474,10 +519,20 @@ TEST(CliShippedLanguages, EachAnswersFromBesideTheProgram) {
 // ---------------------------------------------------------------------------
 // Help and version.
 
-TEST(CliVersion, PrintsTheAboutBoxLine) {
-  const CliResult result = RunCli(kBuiltCli, {"--version"});
+// The GNU form that scripts and packagers read: program, package, version.
+TEST(CliVersion, PrintsProgramPackageAndVersion) {
+  for (const char* option : {"--version", "-V"}) {
+    const CliResult result = RunCli(kBuiltCli, {option});
+    EXPECT_EQ(result.status, 0) << option;
+    EXPECT_EQ(result.out, "vardex-calc (Vardex) " VARDEX_VERSION "\n") << option;
+    EXPECT_EQ(result.err, "") << option;
+  }
+}
+
+TEST(CliHelp, ShortFormIsTheLongOne) {
+  const CliResult result = RunCli(kBuiltCli, {"-h"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, "Vardex Version 1.0\n");
+  EXPECT_EQ(result.out, RunCli(kBuiltCli, {"--help"}).out);
   EXPECT_EQ(result.err, "");
 }
 
@@ -490,12 +545,20 @@ TEST(CliHelp, ExplainsEveryOptionWithAnExample) {
   // Every option the parser knows.
   for (const OptionSpec& spec : OptionTable()) {
     const std::string option(spec.name);
-    // "  --option ..." starts its block; an "Example: --option" line ends it.
+    const std::string names =
+        spec.shortName.empty() ? option : std::string(spec.shortName) + ", " + option;
+    // "  -o, --option ..." starts its block; an "Example: -o" or "Example:
+    // --option" line ends it.
+    const auto isExample = [&](const std::string& line) {
+      return line.starts_with("      Example: " + option) ||
+             (!spec.shortName.empty() &&
+              line.starts_with("      Example: " + std::string(spec.shortName)));
+    };
     bool explained = false;
     for (std::size_t i = 0; i < lines.size() && !explained; ++i) {
-      if (!lines[i].starts_with("  " + option)) continue;
+      if (!lines[i].starts_with("  " + names)) continue;
       for (std::size_t j = i + 1; j < lines.size() && lines[j].starts_with("      "); ++j)
-        explained = explained || lines[j].starts_with("      Example: " + option);
+        explained = explained || isExample(lines[j]);
     }
     EXPECT_TRUE(explained) << option;
   }

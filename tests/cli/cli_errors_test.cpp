@@ -56,7 +56,11 @@ const ErrorRow kErrorRows[] = {
     // The shape of the command line.
     {"UnknownOption", ValidPlus({"--colour", "red"}), "--colour"},
     {"UnknownOptionWithValue", ValidPlus({"--colour=red"}), "--colour"},
-    {"SingleDashOption", ValidPlus({"-h"}), "-h"},
+    {"SingleDashOption", ValidPlus({"-d"}), "-d"},
+    {"ShortOptionsTogether", ValidPlus({"-hV"}), "-hV"},
+    {"ShortHelpWithValue", ValidPlus({"-h=all"}), "--help"},
+    {"JsonAndCsv", ValidPlus({"--json", "--csv"}), "--csv",
+     "vardex-calc: --json and --csv exclude each other: give one of them\n"},
     {"ValueWithoutOption", ValidPlus({"600"}), "600"},
     {"LineFeedInOptionStaysOnOneLine", ValidPlus({"--bad\nname"}), "--bad?name"},
     {"OptionTwice", ValidPlus({"--hours", "12"}), "--hours",
@@ -76,8 +80,17 @@ const ErrorRow kErrorRows[] = {
     {"DiskNegative", ValidWith({{"--disk", "-1"}}), "--disk"},
     // One past the largest number a field of the window holds.
     {"DiskAboveRange", ValidWith({{"--disk", "1000000000000000"}}), "--disk",
-     "vardex-calc: --disk must be a whole number of GB from 0 to 999999999999999, or a comma "
-     "list of them\n"},
+     "vardex-calc: --disk must be a whole number from 0 to 999999999999999, alone for GB of "
+     "2^30 bytes or followed by TB, GB, TiB or GiB, or a comma list of them\n"},
+    {"DiskAboveRangeWithUnit", ValidWith({{"--disk", "1000000000000000TB"}}), "--disk"},
+    {"DiskUnknownUnit", ValidWith({{"--disk", "500MB"}}), "--disk"},
+    {"DiskUnitOfTheOutput", ValidWith({{"--disk", "4T"}}), "--disk"},
+    {"DiskUnitAlone", ValidWith({{"--disk", "TB"}}), "--disk"},
+    {"DiskUnitBeforeTheNumber", ValidWith({{"--disk", "TB4"}}), "--disk"},
+    {"DiskUnitAfterABlank", ValidWith({{"--disk", "4 TB"}}), "--disk"},
+    {"DiskUnitTwice", ValidWith({{"--disk", "4TBTB"}}), "--disk"},
+    {"DiskFractionOfAUnit", ValidWith({{"--disk", "1.5TB"}}), "--disk"},
+    {"DiskListBadUnit", ValidWith({{"--disk", "4TB,2XB"}}), "--disk"},
     {"DiskFarAboveRange", ValidWith({{"--disk", "99999999999999999999999"}}), "--disk"},
     {"DiskDecimal", ValidWith({{"--disk", "1.5"}}), "--disk"},
     {"DiskExponent", ValidWith({{"--disk", "1e3"}}), "--disk"},
@@ -91,6 +104,7 @@ const ErrorRow kErrorRows[] = {
     {"DaysListItemAboveRange",
      ValidWith({{"--disk", std::nullopt}, {"--days", "7,1000000000000000"}}), "--days"},
     {"DaysPlusSign", ValidWith({{"--disk", std::nullopt}, {"--days", "+7"}}), "--days"},
+    {"DaysWithADiskUnit", ValidWith({{"--disk", std::nullopt}, {"--days", "7TB"}}), "--days"},
     // The recorder.
     {"NoModel", ValidWith({{"--model", std::nullopt}}), "--model"},
     {"ModelInLowerCase", ValidWith({{"--model", "rx-a"}}), "--model",
@@ -169,6 +183,9 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CliError, testing::ValuesIn(kErrorRows), RowN
 // An answer that cannot be written is no answer: a full disk ends the run
 // with status 1 and says so.
 TEST(CliOutput, FailedWriteEndsWithStatusOne) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no device that is always full";
+#endif
   for (const std::vector<std::string>& arguments :
        {Plus({"--disk", "500"}, kStartUpRecorder), std::vector<std::string>{"--help"},
         std::vector<std::string>{"--version"}}) {

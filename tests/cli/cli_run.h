@@ -3,10 +3,14 @@
 // language files or a copy in a fresh folder of its own.
 #pragma once
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -19,7 +23,13 @@
 
 #include "support/temp_dir.h"
 
+#ifdef _WIN32
+// The C runtime's copy of the environment, as the program gets it.
+inline char** ProcessEnvironment() { return _environ; }
+#else
 extern char** environ;
+inline char** ProcessEnvironment() { return environ; }
+#endif
 
 struct CliResult {
   int status = -1;  // the exit status, or -1 when the program did not exit
@@ -39,7 +49,7 @@ inline const std::filesystem::path kBuiltCli = VARDEX_CALC;
 // variable of that name.
 inline std::vector<std::string> ChildEnvironment(const std::vector<std::string>& changes) {
   std::vector<std::string> variables;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
+  for (char** entry = ProcessEnvironment(); *entry != nullptr; ++entry) {
     const std::string_view variable = *entry;
     const std::string_view name = variable.substr(0, variable.find('=') + 1);
     bool replaced = false;
@@ -50,6 +60,44 @@ inline std::vector<std::string> ChildEnvironment(const std::vector<std::string>&
   return variables;
 }
 
+#ifdef _WIN32
+
+inline std::wstring Wide(const std::string& utf8) {
+  std::wstring wide(utf8.size(), L'\0');
+  wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
+      CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+      static_cast<int>(wide.size()))));
+  return wide;
+}
+
+// Quoted so that the C runtime's split of the command line gives the
+// argument back as it is: backslashes count only before a quote.
+inline std::wstring QuotedArgument(const std::wstring& argument) {
+  if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos)
+    return argument;
+  std::wstring quoted = L"\"";
+  std::size_t backslashes = 0;
+  for (const wchar_t c : argument) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+    quoted += c;
+    backslashes = 0;
+  }
+  return quoted.append(2 * backslashes, L'\\') + L"\"";
+}
+
+// A handle the child inherits as a standard stream.
+inline HANDLE StreamFile(const std::filesystem::path& path, DWORD access, DWORD disposition) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                     disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+#endif
+
 // Runs program with arguments, its input empty, and waits for its end. Its
 // output goes to outTarget where one is given, and is then not kept.
 inline CliResult RunCli(const std::filesystem::path& program,
@@ -59,6 +107,38 @@ inline CliResult RunCli(const std::filesystem::path& program,
   const TempDir output;
   const std::string outPath = outTarget.empty() ? (output / "stdout").string() : outTarget;
   const std::string errPath = (output / "stderr").string();
+  CliResult result;
+#ifdef _WIN32
+  std::wstring commandLine = QuotedArgument(program.wstring());
+  for (const std::string& argument : arguments)
+    commandLine += L" " + QuotedArgument(Wide(argument));
+  std::wstring environment;
+  for (const std::string& variable : ChildEnvironment(environmentChanges))
+    environment += Wide(variable) + L'\0';
+  environment += L'\0';
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = StreamFile(L"NUL", GENERIC_READ, OPEN_EXISTING);
+  startup.hStdOutput = StreamFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
+  startup.hStdError = StreamFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
+  PROCESS_INFORMATION process{};
+  const BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                      CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr,
+                                      &startup, &process);
+  for (const HANDLE stream : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+    CloseHandle(stream);
+  if (!started) {
+    ADD_FAILURE() << "could not start " << program.string() << ": error " << GetLastError();
+    return result;
+  }
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD status = 0;
+  GetExitCodeProcess(process.hProcess, &status);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  result.status = static_cast<int>(status);
+#else
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -81,7 +161,6 @@ inline CliResult RunCli(const std::filesystem::path& program,
   const int spawned =
       posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  CliResult result;
   if (spawned != 0) {
     ADD_FAILURE() << "could not start " << path << ": " << std::strerror(spawned);
     return result;
@@ -89,6 +168,7 @@ inline CliResult RunCli(const std::filesystem::path& program,
   int status = 0;
   waitpid(pid, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
   if (outTarget.empty()) result.out = ReadBytes(outPath);
   result.err = ReadBytes(errPath);
   return result;
@@ -100,7 +180,7 @@ class CliCopy {
 public:
   CliCopy() { std::filesystem::copy_file(kBuiltCli, program()); }
 
-  std::filesystem::path program() const { return folder_ / "vardex-calc"; }
+  std::filesystem::path program() const { return folder_ / kBuiltCli.filename(); }
   std::filesystem::path operator/(const std::filesystem::path& name) const {
     return folder_ / name;
   }

@@ -51,6 +51,13 @@ const JsonRow kJsonRows[] = {
      .unit = "days",
      .answers = {{"999999999999999", "40454320987654.28",
                   "Recording time capacity in days: 40454320987654.28 Days"}}},
+    // A drive sold as 4 TB, in GB of 2^30 bytes: 4 x 10^12 / 2^30.
+    {.name = "DiskSizeInTerabytes",
+     .arguments = Plus({"--disk", "4TB"}, kStartUpRecorder),
+     .mode = "time",
+     .unit = "days",
+     .answers = {{"3725.290298461914", "150.70",
+                  "Recording time capacity in days: 150.70 Days"}}},
     {.name = "Days",
      .arguments = Plus({"--days", "30,0"}, kStartUpRecorder),
      .mode = "disk",
@@ -97,7 +104,7 @@ TEST_P(CliJson, GivesAnObjectPerValueInOrder) {
     }
     const Expected& expected = row.answers[i];
     EXPECT_EQ(object.members[0].second.text, row.mode);
-    EXPECT_EQ(object.members[1].second.text, expected.input);  // a plain integer
+    EXPECT_EQ(object.members[1].second.text, expected.input);  // in its shortest form
     EXPECT_EQ(object.members[2].second.text, expected.value);
     // The exact number reads back as a double whose shortest form it is and
     // that shows as the value.

@@ -19,12 +19,45 @@ folder=$prefix/libexec/vardex
 for language in "${languages[@]}"; do
   [ -e "$folder/Vardex_$language.ini" ] || fail "not installed: the language file of $language"
 done
-for file in bin/vardex bin/vardex-calc share/applications/vardex.desktop \
+id=com.telvara.Vardex
+for file in bin/vardex bin/vardex-calc share/applications/$id.desktop \
+            share/metainfo/$id.metainfo.xml share/man/man1/vardex.1 share/man/man1/vardex-calc.1 \
+            share/bash-completion/completions/vardex-calc share/zsh/vendor-completions/_vardex-calc \
+            share/fish/vendor_completions.d/vardex-calc.fish \
             share/icons/hicolor/48x48/apps/vardex.png share/icons/hicolor/256x256/apps/vardex.png \
             share/icons/hicolor/scalable/apps/vardex.svg; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"
 done
-desktop-file-validate "$prefix/share/applications/vardex.desktop"
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+# The entry's icon is one the tree installs.
+icon=$(sed -n 's/^Icon=//p' "$prefix/share/applications/$id.desktop")
+[ -e "$prefix/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon $icon for the desktop entry"
+
+# The AppStream file is valid, names the entry it launches and the programs
+# of bin/, and its newest release is the version the programs say.
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >/dev/null ||
+  fail "$(appstreamcli validate --no-net "$metainfo")"
+grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream file names another id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the AppStream file launches no $id.desktop"
+for program in vardex vardex-calc; do
+  grep -q "<binary>$program</binary>" "$metainfo" || fail "the AppStream file lacks $program"
+done
+version=$("$prefix/bin/vardex-calc" --version | sed 's/.* //')
+[ "$(DISPLAY= "$prefix/bin/vardex" --version)" = "vardex (Vardex) $version" ] ||
+  fail "vardex --version printed another version than vardex-calc's $version"
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+[ "$newest" = "$version" ] || fail "the AppStream file's newest release is $newest, not $version"
+
+# The man pages are clean, their references to each other included, which
+# mandoc finds through the index of the tree's man folder, one page a call
+# and from inside the man folder.
+makewhatis "$prefix/share/man"
+for page in vardex.1 vardex-calc.1; do
+  (cd "$prefix/share/man/man1" && mandoc -Tlint -M "$prefix/share/man" "$page") ||
+    fail "$page is not clean under mandoc -Tlint"
+done
 
 # The command line reads the language files of its own folder.
 line=$("$prefix/bin/vardex-calc" --disk 500 --model RX-A --cameras 4 --hours 24 --picture full --lang DE)
@@ -53,6 +86,6 @@ grep -qx 'LanguageID=EN' "$folder/Vardex.ini" || fail "no Vardex.ini beside the 
 listing=$(dpkg-deb -c "$work/packages"/vardex_*.deb)
 grep -q ' ./usr/libexec/vardex/vardex-calc$' <<<"$listing" || fail "the .deb lacks vardex-calc"
 tar -xzf "$work/packages"/vardex-*.tar.gz -C "$work"
-"$work"/vardex-*/bin/vardex-calc --version | grep -qx 'Vardex Version 1.0' ||
+"$work"/vardex-*/bin/vardex-calc --version | grep -qx "vardex-calc (Vardex) $version" ||
   fail "the .tar.gz's vardex-calc does not run"
 echo "installed, ran and packaged"

@@ -12,7 +12,9 @@
 
 #include "platform/profile_text.h"
 #include "support/named_rows.h"
+#ifndef _WIN32
 #include "support/other_user.h"
+#endif
 #include "support/temp_dir.h"
 #include "support/utf16.h"
 #include "support/watchdog.h"
@@ -241,6 +243,7 @@ void MakeTwoHundredMegabyteHole(const fs::path& file) {
 
 void MakeFolder(const fs::path& file) { fs::create_directory(file); }
 
+#ifndef _WIN32
 // Opening it to read would wait for a writer that never comes.
 void MakeFifoFile(const fs::path& file) { MakeFifo(file); }
 
@@ -256,6 +259,7 @@ void MakeUnreadable(const fs::path& file) {
   WriteBytes(file, "[SYSTEM]\nKEY=v\n");
   fs::permissions(file, fs::perms::owner_write);
 }
+#endif
 
 void MakeNothing(const fs::path&) {}
 
@@ -267,10 +271,12 @@ const BadFileRow kBadFileRows[] = {
     {"KeyAfterFiftyMegabyteLineFound", MakeFiftyMegabyteLine, "KEY", "after"},
     {"KeyAfterTwoHundredMegabyteHoleFound", MakeTwoHundredMegabyteHole, "KEY", "after"},
     {"FolderGivesDefault", MakeFolder, "KEY", "dflt"},
+#ifndef _WIN32
     {"FifoGivesDefault", MakeFifoFile, "KEY", "dflt"},
     {"EndlessDeviceGivesDefault", MakeLinkToEndlessDevice, "KEY", "dflt"},
     {"LinkReadThrough", MakeLinkToFile, "KEY", "through"},
     {"UnreadableFileGivesDefault", MakeUnreadable, "KEY", "dflt", true},
+#endif
     {"MissingFileGivesDefault", MakeNothing, "KEY", "dflt"},
 };
 
@@ -456,6 +462,7 @@ TEST_P(ProfileUtf16WriteTest, StaysInItsEncoding) {
 INSTANTIATE_TEST_SUITE_P(Writes, ProfileUtf16WriteTest, testing::ValuesIn(kUtf16WriteRows),
                          RowName<Utf16WriteRow>);
 
+#ifndef _WIN32
 TEST(ProfileWrite, KeepsPermissionBits) {
   const TempDir dir;
   const fs::path file = dir / "Vardex.ini";
@@ -468,7 +475,10 @@ TEST(ProfileWrite, KeepsPermissionBits) {
 
   EXPECT_EQ(fs::status(file).permissions(), chosen);
 }
+#endif
 
+// Symbolic links need rights that Windows gives few users.
+#ifndef _WIN32
 // ---------------------------------------------------------------------------
 // A link to the settings file stays a link, and the file it leads to takes
 // the new text, replaced in its own folder.
@@ -549,6 +559,7 @@ TEST(ProfileWrite, LeftoversRemovedBesideTheLinksTarget) {
 
   EXPECT_FALSE(fs::exists(dir / "other" / "real.ini.tmp-5eed"));
 }
+#endif
 
 // A second name of the file would keep the old text after a rename, and a
 // write in place could leave half a file: the write is refused instead.
@@ -561,10 +572,14 @@ TEST(ProfileWrite, RefusesFileWithSeveralNames) {
   EXPECT_FALSE(WritePrivateProfileString("Languages", "LanguageID", "DE", dir / "Vardex.ini"));
 
   EXPECT_EQ(ReadBytes(dir / "Vardex.ini"), text);
+#ifndef _WIN32
+  // libstdc++ counts no links on Windows; the names still lead to one file.
   EXPECT_EQ(fs::hard_link_count(dir / "Vardex.ini"), 2u);
+#endif
   EXPECT_TRUE(fs::equivalent(dir / "Vardex.ini", dir / "backup.ini"));
 }
 
+#ifndef _WIN32
 // Whether a file is the runner's to write is what the system says, not the
 // owner's write bit: another user's file in a folder anyone may write is
 // not taken over, while one he lets anyone write is written.
@@ -607,6 +622,7 @@ TEST_P(OtherUsersFileTest, WrittenOnlyWhereTheSystemAllows) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, OtherUsersFileTest, testing::ValuesIn(kOtherUsersFileRows),
                          RowName<OtherUsersFileRow>);
+#endif
 
 // ---------------------------------------------------------------------------
 // Writes that must fail and leave everything as it was.
@@ -629,8 +645,10 @@ const WriteErrorRow kWriteErrorRows[] = {
      .filePermissions = fs::perms::owner_read | fs::perms::group_read,
      .refusedByBits = true},
     {.name = "FolderInPlaceOfFile", .makeInPlaceOfFile = MakeFolder},
+#ifndef _WIN32
     {.name = "FifoInPlaceOfFile", .makeInPlaceOfFile = MakeFifoFile},
     {.name = "DeviceInPlaceOfFile", .makeInPlaceOfFile = MakeLinkToEndlessDevice},
+#endif
     {.name = "ValueWithLineFeed", .value = "D\nE"},
     {.name = "ValueWithCarriageReturn", .value = "D\rE"},
     {.name = "ValueWithNulByte", .value = std::string_view("D\0E", 3)},

@@ -6,6 +6,13 @@
 #include <optional>
 #include <string>
 
+// The variable that names the folder of each user's own settings.
+#ifdef _WIN32
+inline constexpr char kUserConfigVariable[] = "APPDATA";
+#else
+inline constexpr char kUserConfigVariable[] = "XDG_CONFIG_HOME";
+#endif
+
 class ScopedEnvironment {
 public:
   ScopedEnvironment(std::string name, const std::optional<std::string>& value)
@@ -19,10 +26,15 @@ public:
 
 private:
   void Set(const std::optional<std::string>& value) const {
+#ifdef _WIN32
+    // An empty value removes the variable: Windows has no empty ones.
+    _putenv_s(name_.c_str(), value ? value->c_str() : "");
+#else
     if (value)
       setenv(name_.c_str(), value->c_str(), 1);
     else
       unsetenv(name_.c_str());
+#endif
   }
 
   std::string name_;

@@ -56,7 +56,7 @@ protected:
 
   const TempDir dir_;
   const TempDir home_;
-  const ScopedEnvironment configHome_{"XDG_CONFIG_HOME", (home_ / "config").string()};
+  const ScopedEnvironment configHome_{kUserConfigVariable, (home_ / "config").string()};
   const SavedTextTable saved_;
   std::vector<Message> messages_;
 };
@@ -270,6 +270,7 @@ TEST_P(Utf16LanguageFileTest, LoadsAsUtf8) {
 INSTANTIATE_TEST_SUITE_P(Files, Utf16LanguageFileTest, testing::ValuesIn(kUtf16LoadRows),
                          RowName<Utf16LoadRow>);
 
+#ifndef _WIN32
 // Something that exists under the file's name but is no regular file: it
 // counts as there, yet the load reads nothing from it, never waits on it and
 // never reads without end.
@@ -299,6 +300,7 @@ TEST_P(NoRegularFileTest, StopsAtFirstEntryAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Files, NoRegularFileTest, testing::ValuesIn(kNoRegularFileRows),
                          RowName<NoRegularFileRow>);
+#endif
 
 TEST_F(LanguageFilesTest, RandomBytesStopAtFirstEntry) {
   std::string bytes(1 << 16, '\0');
@@ -667,7 +669,7 @@ TEST_P(UserSettingsTest, KeepsEachUsersChoice) {
   }
   WriteBytes(dir_ / "Vardex.ini", row.beside);
   fs::permissions(dir_ / "Vardex.ini", fs::perms::owner_read | fs::perms::group_read);
-  const ScopedEnvironment config("XDG_CONFIG_HOME", row.userHasFolder
+  const ScopedEnvironment config(kUserConfigVariable, row.userHasFolder
                                                         ? std::optional((home_ / "config").string())
                                                         : std::nullopt);
   const ScopedEnvironment home("HOME", std::nullopt);
@@ -689,7 +691,9 @@ TEST_P(UserSettingsTest, KeepsEachUsersChoice) {
 INSTANTIATE_TEST_SUITE_P(Settings, UserSettingsTest, testing::ValuesIn(kUserSettingsRows),
                          RowName<UserSettingsRow>);
 
-// The folders of the user's settings are made for him alone.
+#ifndef _WIN32
+// The folders of the user's settings are made for him alone (on Windows, a
+// folder takes the rights of the user's folder it lies in).
 TEST_F(LanguageFilesTest, UsersOwnFoldersMadePrivate) {
   WriteBytes(dir_ / "Vardex.ini", "[Languages]\nLanguageID=DE\n");
   fs::permissions(dir_ / "Vardex.ini", fs::perms::owner_read);
@@ -699,5 +703,6 @@ TEST_F(LanguageFilesTest, UsersOwnFoldersMadePrivate) {
   EXPECT_EQ(fs::status(home_ / "config").permissions(), fs::perms::owner_all);
   EXPECT_EQ(fs::status(home_ / "config" / "vardex").permissions(), fs::perms::owner_all);
 }
+#endif
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "app/command_line.h"
+
+#include <array>
+#include <iostream>
+#include <string_view>
+
+#include "platform/printable.h"
+#include "texts/version_line.h"
+
+namespace {
+
+struct ProgramOption {
+  std::string_view shortName;
+  std::string_view name;
+  std::string_view help;
+};
+
+constexpr ProgramOption kHelp{"-h", "--help", "This text."};
+constexpr ProgramOption kVersion{"-V", "--version", "The version: vardex (Vardex) and the number."};
+constexpr std::array kOptions{kHelp, kVersion};
+
+std::string HelpText() {
+  std::string help =
+      "Usage: vardex [QT-OPTION...]\n"
+      "       vardex -h | --help | -V | --version\n"
+      "\n"
+      "Opens the Vardex window, the storage planner of Telvara's network video\n"
+      "recorders: how many days of recording a disk holds, or how large a disk\n"
+      "some days of recording need. vardex-calc gives the same answers on the\n"
+      "command line.\n"
+      "\n"
+      "Options:\n";
+  for (const ProgramOption& option : kOptions)
+    help += "  " + std::string(option.shortName) + ", " + std::string(option.name) + "\n      " +
+            std::string(option.help) + "\n";
+  return help +
+         "\n"
+         "Qt's own options work as in every Qt program, such as -platform NAME,\n"
+         "-style NAME or -reverse. Any other argument is a mistake: the program\n"
+         "prints one line on standard error and ends with status 2, without\n"
+         "opening its window. The language chosen last is kept in Vardex.ini:\n"
+         "see vardex(1) for where it lies.\n";
+}
+
+bool Asks(std::span<const char* const> arguments, const ProgramOption& option) {
+  for (const std::string_view argument : arguments)
+    if (argument == option.shortName || argument == option.name) return true;
+  return false;
+}
+
+int Print(const std::string& text) {
+  std::cout << text << std::flush;
+  if (std::cout) return 0;
+  std::cerr << "vardex: could not write the answer\n";
+  return 1;
+}
+
+}  // namespace
+
+std::optional<int> AnswerWithoutWindow(std::span<const char* const> arguments) {
+  if (Asks(arguments, kHelp)) return Print(HelpText());
+  if (Asks(arguments, kVersion)) return Print(GnuVersionLine("vardex") + "\n");
+  return std::nullopt;
+}
+
+std::optional<std::string> ArgumentMistake(const std::vector<std::string>& leftOver) {
+  if (leftOver.empty()) return std::nullopt;
+  const std::string argument = platform::Printable(leftOver.front());
+  if (argument.starts_with('-')) return "unknown option " + argument + " (see --help)";
+  return "unexpected argument " + argument + ": the program takes none (see --help)";
+}

@@ -1,0 +1,167 @@
+// The window program's command line, through the built program: --help and
+// --version answer without a window, a display or a file; Qt's own options
+// still work; anything else is refused with one line and status 2.
+//
+// A run that opens the window by mistake is ended by the scripted user, who
+// says so first, so that such a fault fails the test instead of hanging it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "cli/cli_run.h"
+#include "support/named_rows.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using named_rows::PrintTo;
+using named_rows::RowName;
+using program_run::ProgramFolder;
+
+constexpr std::string_view kWindowOpened = "scripted user: window opened";
+
+// The program's environment: no screen but the offscreen one, the user's
+// own settings folder in scratch, and the scripted user ready to close a
+// window that opens.
+std::vector<std::string> Environment(const TempDir& scratch, std::vector<std::string> own) {
+  std::vector<std::string> environment{
+      "QT_QPA_PLATFORM=offscreen",
+      "XDG_RUNTIME_DIR=" + scratch.path().string(),
+      "XDG_CONFIG_HOME=" + (scratch / "config").string(),
+      "QT_PLUGIN_PATH=" VARDEX_TEST_PLUGINS,
+      "QT_QPA_GENERIC_PLUGINS=vardexscripteduser",
+      "VARDEX_USER_SCRIPT=say window opened; signal SIGTERM"};
+  environment.insert(environment.end(), own.begin(), own.end());
+  return environment;
+}
+
+// No display at all: a program that needed one could not start.
+const std::vector<std::string> kNoDisplay{"QT_QPA_PLATFORM=xcb", "DISPLAY=", "WAYLAND_DISPLAY="};
+
+const std::string kVersion = "vardex (Vardex) " VARDEX_VERSION "\n";
+
+struct AnswerRow {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::vector<std::string> environment = {};
+  std::string outStart;  // what standard output starts with
+};
+
+const AnswerRow kAnswerRows[] = {
+    {.name = "Help", .arguments = {"--help"}, .outStart = "Usage: vardex "},
+    {.name = "ShortHelp", .arguments = {"-h"}, .outStart = "Usage: vardex "},
+    {.name = "HelpWithoutDisplay",
+     .arguments = {"--help"},
+     .environment = kNoDisplay,
+     .outStart = "Usage: vardex "},
+    {.name = "HelpAfterQtOption",
+     .arguments = {"-platform", "offscreen", "--help"},
+     .outStart = "Usage: vardex "},
+    {.name = "HelpWinsOverVersion", .arguments = {"-V", "-h"}, .outStart = "Usage: vardex "},
+    {.name = "HelpWinsOverMistake", .arguments = {"--colour", "-h"}, .outStart = "Usage: vardex "},
+    {.name = "Version", .arguments = {"--version"}, .outStart = kVersion},
+    {.name = "ShortVersion", .arguments = {"-V"}, .outStart = kVersion},
+    {.name = "VersionWithoutDisplay",
+     .arguments = {"-V"},
+     .environment = kNoDisplay,
+     .outStart = kVersion},
+};
+
+class ProgramAnswer : public testing::TestWithParam<AnswerRow> {};
+
+TEST_P(ProgramAnswer, PrintsAndEndsWithoutWindowOrFile) {
+  const AnswerRow& row = GetParam();
+  const ProgramFolder folder;
+  const TempDir scratch;
+
+  const CliResult result =
+      RunCli(folder.program(), row.arguments, Environment(scratch, row.environment));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_TRUE(result.out.starts_with(row.outStart)) << result.out;
+  EXPECT_EQ(result.err.find(kWindowOpened), std::string::npos) << result.err;
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"vardex"});
+  EXPECT_FALSE(std::filesystem::exists(scratch / "config"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ProgramAnswer, testing::ValuesIn(kAnswerRows),
+                         RowName<AnswerRow>);
+
+TEST(ProgramHelp, ShortAndLongFormsPrintTheSame) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  for (const auto& [shortForm, longForm] : {std::pair{"-h", "--help"}, {"-V", "--version"}})
+    EXPECT_EQ(RunCli(folder.program(), {shortForm}, Environment(scratch, {})).out,
+              RunCli(folder.program(), {longForm}, Environment(scratch, {})).out);
+}
+
+struct MistakeRow {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string message;
+};
+
+const MistakeRow kMistakeRows[] = {
+    {"UnknownOption", {"--colour"}, "vardex: unknown option --colour (see --help)\n"},
+    {"HelpWithValue", {"--help=all"}, "vardex: unknown option --help=all (see --help)\n"},
+    {"ShortOptionsTogether", {"-hV"}, "vardex: unknown option -hV (see --help)\n"},
+    {"FileName", {"Vardex.ini"},
+     "vardex: unexpected argument Vardex.ini: the program takes none (see --help)\n"},
+    {"AfterQtOption", {"-style", "fusion", "-x"}, "vardex: unknown option -x (see --help)\n"},
+    {"LineFeedStaysOnOneLine", {"--a\nb"}, "vardex: unknown option --a?b (see --help)\n"},
+};
+
+class ProgramMistake : public testing::TestWithParam<MistakeRow> {};
+
+TEST_P(ProgramMistake, SaysSoInOneLineWithoutWindowOrFile) {
+  const MistakeRow& row = GetParam();
+  const ProgramFolder folder;
+  const TempDir scratch;
+
+  const CliResult result = RunCli(folder.program(), row.arguments, Environment(scratch, {}));
+
+  EXPECT_EQ(result.status, 2) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, "");
+  // Qt may warn on standard error; the program's own line is the last.
+  EXPECT_TRUE(result.err.ends_with(row.message)) << result.err;
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"vardex"});
+  EXPECT_FALSE(std::filesystem::exists(scratch / "config"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ProgramMistake, testing::ValuesIn(kMistakeRows),
+                         RowName<MistakeRow>);
+
+// Qt takes its own options out before the program looks: the window opens
+// on the platform and in the style they name, and the run ends as usual.
+struct QtOptionRow {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+const QtOptionRow kQtOptionRows[] = {
+    {"PlatformWithoutDisplay", {"-platform", "offscreen"}},
+    {"PlatformWithTwoDashes", {"--platform", "offscreen"}},
+    {"StyleAndReverse", {"-style", "fusion", "-reverse"}},
+};
+
+class ProgramQtOption : public testing::TestWithParam<QtOptionRow> {};
+
+TEST_P(ProgramQtOption, OpensTheWindow) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+
+  const CliResult result =
+      RunCli(folder.program(), GetParam().arguments, Environment(scratch, kNoDisplay));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_NE(result.err.find(kWindowOpened), std::string::npos) << result.err;
+  EXPECT_TRUE(folder.Names().contains("Vardex.ini"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ProgramQtOption, testing::ValuesIn(kQtOptionRows),
+                         RowName<QtOptionRow>);
+
+}  // namespace
