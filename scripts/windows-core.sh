@@ -17,6 +17,6 @@ wineserver_stop() { WINEPREFIX=$wine_prefix /usr/lib/wine/wineserver -k 2>/dev/n
 /usr/lib/wine/wineserver -w
 
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVARDEX_BUILD_UI=OFF \
-  -DBUILD_TESTING=ON
+  -DBUILD_TESTING=ON -DVARDEX_WERROR="${VARDEX_WERROR:-OFF}"
 cmake --build build-windows -j"$(nproc)"
 ctest --test-dir build-windows --output-on-failure -j"$(nproc)"
