@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <random>
 #include <system_error>
@@ -193,36 +194,70 @@ void MakePrivateFolder(const fs::path& folder) { mkdir(folder.c_str(), 0700); }
 
 #ifdef _WIN32
 
-std::optional<RegularFile> ReadRegularFile(const fs::path& path) {
+namespace {
+
+FileAttributes AttributesOf(const struct _stat64& info) {
+  return {static_cast<std::uint32_t>(info.st_mode & 0777), 0, 0,
+          static_cast<std::uint64_t>(info.st_nlink)};
+}
+
+}  // namespace
+
+std::optional<RegularFile> ReadRegularFile(const fs::path& path, std::uint64_t mostBytes) {
   const FilePtr file(_wfopen(path.c_str(), L"rb"));
   if (!file) return std::nullopt;
   struct _stat64 info;
-  if (_fstat64(_fileno(file.get()), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG)
+  if (_fstat64(_fileno(file.get()), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG ||
+      static_cast<std::uint64_t>(info.st_size) > mostBytes)
     return std::nullopt;
   std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
   if (std::ferror(file.get())) return std::nullopt;
-  return RegularFile{std::move(bytes),
-                     {static_cast<std::uint32_t>(info.st_mode & 0777), 0, 0,
-                      static_cast<std::uint64_t>(info.st_nlink)}};
+  return RegularFile{std::move(bytes), AttributesOf(info)};
+}
+
+std::optional<FileAttributes> RegularFileAttributes(const fs::path& path) {
+  struct _stat64 info;
+  if (_wstat64(path.c_str(), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG)
+    return std::nullopt;
+  return AttributesOf(info);
 }
 
 #else
 
-std::optional<RegularFile> ReadRegularFile(const fs::path& path) {
+namespace {
+
+FileAttributes AttributesOf(const struct stat& info) {
+  return {static_cast<std::uint32_t>(info.st_mode & 07777), info.st_uid, info.st_gid,
+          static_cast<std::uint64_t>(info.st_nlink)};
+}
+
+}  // namespace
+
+std::optional<RegularFile> ReadRegularFile(const fs::path& path, std::uint64_t mostBytes) {
   // Opening a FIFO without O_NONBLOCK waits for a writer, maybe for ever.
   const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) return std::nullopt;
   struct stat info;
-  if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<std::uint64_t>(info.st_size) > mostBytes)
+    return std::nullopt;
   std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
   if (!ReadUpToSize(fd.get(), bytes)) return std::nullopt;
-  return RegularFile{std::move(bytes),
-                     {static_cast<std::uint32_t>(info.st_mode & 07777), info.st_uid, info.st_gid,
-                      static_cast<std::uint64_t>(info.st_nlink)}};
+  return RegularFile{std::move(bytes), AttributesOf(info)};
+}
+
+std::optional<FileAttributes> RegularFileAttributes(const fs::path& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return AttributesOf(info);
 }
 
 #endif
+
+std::optional<RegularFile> ReadRegularFile(const fs::path& path) {
+  return ReadRegularFile(path, std::numeric_limits<std::uint64_t>::max());
+}
 
 fs::path FinalTarget(const fs::path& path) {
   // As many links as Linux follows before it gives up.
