@@ -7,6 +7,7 @@ packages=(
   g++ cmake make              # the build
   qt6-base-dev                # Qt 6 Widgets and QTest
   qt6-translations-l10n       # Qt's own texts in German and Spanish
+  nlohmann-json3-dev          # the site plan's file
   libgtest-dev                # the tests
   libbenchmark-dev time       # the benchmarks in bench/ and their start-up script
   clang libclang-rt-14-dev    # the fuzz targets: libFuzzer and clang's sanitizers
