@@ -34,9 +34,11 @@ struct Refusal {
   throw Refusal{{std::move(where), std::move(problem)}};
 }
 
+// The shortest digits that read back as number, without an exponent.
 std::string NumberText(double number) {
-  std::array<char, 32> digits;
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+  std::array<char, 32> digits;  // the limits have few digits
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number,
+                                 std::chars_format::fixed);
   return std::string(digits.data(), end.ptr);
 }
 
@@ -200,8 +202,8 @@ std::optional<Events> ReadEvents(Members& members) {
 
 PictureRecording ReadPictureRecording(Members& members) {
   PictureRecording recording{};
-  recording.picture =
-      &OneOfKeys(members, "picture", kPictureSizes, [](const PictureSize& size) { return size.key; });
+  recording.picture = &OneOfKeys(members, "picture", kPictureSizes,
+                                 [](const PictureSize& size) { return size.key; });
   recording.motionPercent =
       OptionalWhole(members, "motion", kFewestMotionPercent, kMostMotionPercent);
   if (recording.motionPercent && *recording.motionPercent % kMotionStep != 0)
@@ -292,9 +294,8 @@ void ReadFormat(Members& members) {
                                        members.PathOf("version"), 1,
                                        std::numeric_limits<std::int64_t>::max(), accepts);
   if (version > kPlanVersion)
-    Refuse(members.PathOf("version"),
-           std::to_string(version) + " is newer than this program reads (" +
-               std::to_string(kPlanVersion) + "): open the plan with a newer Vardex");
+    Refuse(members.PathOf("version"), "is newer than the " + std::to_string(kPlanVersion) +
+                                          " this program reads: open the plan with a newer Vardex");
 }
 
 Plan ReadDocument(Json& document) {

@@ -107,7 +107,8 @@ TEST(RegularFileAttributes, AsReadingTellsThem) {
   fs::permissions(dir / "target.json", fs::perms::owner_read | fs::perms::group_read);
   fs::create_symlink("target.json", dir / "link.json");
 
-  const std::optional<FileAttributes> attributes = platform::RegularFileAttributes(dir / "link.json");
+  const std::optional<FileAttributes> attributes =
+      platform::RegularFileAttributes(dir / "link.json");
 
   ASSERT_TRUE(attributes);
   const FileAttributes read = ReadRegularFile(dir / "target.json")->attributes;
