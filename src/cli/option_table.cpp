@@ -21,6 +21,33 @@ std::string DaysHelp() {
          "Give exactly one of --disk and --days.\n";
 }
 
+// The names of the options, a comma between two, in lines of at most 70
+// characters.
+std::string NameList(std::span<const Option> options) {
+  constexpr std::size_t kLineWidth = 70;
+  std::string list;
+  std::size_t lineStart = 0;
+  for (const Option option : options) {
+    const std::string name(Spec(option).name);
+    if (!list.empty()) list += ",";
+    if (list.size() - lineStart + name.size() + 1 > kLineWidth) {
+      list += "\n";
+      lineStart = list.size();
+    } else if (!list.empty()) {
+      list += " ";
+    }
+    list += name;
+  }
+  return list;
+}
+
+std::string PlanHelp() {
+  return "The report of a site plan: for each recorder of the plan file FILE\n"
+         "what it writes a day and what its drives hold, and the totals.\n"
+         "The plan gives what these options would, so none of them goes with it:\n" +
+         NameList(OptionsOfAPlan()) + ".\n";
+}
+
 std::string ModelHelp() {
   std::string list;
   for (const RecorderModel& model : kRecorderModels)
@@ -59,12 +86,19 @@ std::string LangHelp() {
   return "The language of the answer: the file Vardex_CODE.ini beside the\n"
          "program, CODE being two letters in either case. Without it English.\n"
          "A file that cannot be read, or lacks a text the answer shows, is a\n"
-         "mistake: no answer in English or in a mix of the two languages.\n";
+         "mistake: no answer in English or in a mix of the two languages.\n"
+         "With --plan, the language of the report's headings and notes.\n";
 }
 
 std::string JsonHelp() {
   return "A JSON array instead of the lines: for each value an object with\n"
-         "mode, input, value, exact, unit and text.\n";
+         "mode, input, value, exact, unit and text. With --plan, the report as\n"
+         "one object.\n";
+}
+
+std::string CsvHelp() {
+  return "With --plan, the report as comma-separated values: a row of\n"
+         "column names, one row for each recorder and a last row of totals.\n";
 }
 
 std::string HelpHelp() { return "This text.\n"; }
@@ -75,6 +109,7 @@ std::string VersionHelp() { return "The version line.\n"; }
 constexpr std::array<OptionSpec, kOptionCount> kOptions{{
     {kDisk,    "--disk",    "GB[,GB...]", DiskHelp,    "--disk 500,1000"},
     {kDays,    "--days",    "N[,N...]",   DaysHelp,    "--days 7,14,30"},
+    {kPlan,    "--plan",    "FILE",       PlanHelp,    "--plan warehouse.json"},
     {kModel,   "--model",   "NAME",       ModelHelp,   "--model RX-C"},
     {kCameras, "--cameras", "N",          CamerasHelp, "--cameras 8"},
     {kHours,   "--hours",   "H",          HoursHelp,   "--hours 24"},
@@ -84,6 +119,7 @@ constexpr std::array<OptionSpec, kOptionCount> kOptions{{
     {kMinutes, "--minutes", "M",          MinutesHelp, "--minutes 6"},
     {kLang,    "--lang",    "CODE",       LangHelp,    "--lang DE"},
     {kJson,    "--json",    "",           JsonHelp,    "--json"},
+    {kCsv,     "--csv",     "",           CsvHelp,     "--csv"},
     {kHelp,    "--help",    "",           HelpHelp,    "--help"},
     {kVersion, "--version", "",           VersionHelp, "--version"},
 }};
@@ -99,3 +135,9 @@ static_assert(EachRowAtItsIndex(), "the rows of kOptions stand in the order of O
 }  // namespace
 
 std::span<const OptionSpec> OptionTable() { return kOptions; }
+
+std::span<const Option> OptionsOfAPlan() {
+  static constexpr Option kOfAPlan[] = {kDisk,    kDays,    kModel,  kCameras, kHours,
+                                        kPicture, kMotion,  kEvents, kMinutes};
+  return kOfAPlan;
+}

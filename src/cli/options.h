@@ -36,13 +36,23 @@ struct CalcOptions {
   bool json = false;
 };
 
+// The report of a site plan, in one of its forms.
+enum class ReportForm { kTable, kJson, kCsv };
+
+struct PlanRequest {
+  std::string file;
+  ReportForm form = ReportForm::kTable;
+  std::string language;  // an upper-case code, or empty for English
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 struct UsageError {
   std::string message;  // one line, without the program's name
 };
 
-using CommandLine = std::variant<CalcOptions, HelpRequest, VersionRequest, UsageError>;
+using CommandLine =
+    std::variant<CalcOptions, PlanRequest, HelpRequest, VersionRequest, UsageError>;
 
 // Reads the arguments after the program's name. --help, then --version,
 // win over everything but a malformed command line.

@@ -1,33 +1,12 @@
 #include "cli/output.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
-namespace {
+#include "cli/json_text.h"
 
-// Control characters, the quote and the backslash escaped; all else, UTF-8
-// included, as it is.
-std::string JsonString(std::string_view text) {
-  constexpr std::string_view kHexDigits = "0123456789abcdef";
-  std::string json = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (byte < 0x20) {
-      json += "\\u00";
-      json += kHexDigits[byte >> 4];
-      json += kHexDigits[byte & 0xFu];
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
+namespace {
 
 // A language file's texts may break lines ("\n" in the file, or a raw
 // vertical tab or form feed); a reader of the lines takes each for one
@@ -44,19 +23,12 @@ std::string ShownNumber(double value) {
   return std::isfinite(value) ? FormatAnswer(value) : "null";
 }
 
-std::string ExactNumber(double value) {
-  if (!std::isfinite(value)) return "null";
-  std::array<char, 32> digits;  // the longest shortest form has 24 characters
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  return std::string(digits.data(), end.ptr);
-}
-
 std::string AnswerJson(const Answer& answer) {
   const bool time = answer.mode == CalcMode::Time;
   return std::string("{\"mode\": ") + (time ? "\"time\"" : "\"disk\"") +
          ", \"input\": " + std::to_string(answer.input) +
          ", \"value\": " + ShownNumber(answer.value) +
-         ", \"exact\": " + ExactNumber(answer.value) +
+         ", \"exact\": " + JsonNumber(answer.value) +
          ", \"unit\": " + (time ? "\"days\"" : "\"GB\"") +
          ", \"text\": " + JsonString(answer.line) + "}";
 }

@@ -11,14 +11,13 @@
 
 namespace plan {
 
-// A key or name of the file as a message shows it on one line: control characters as "?",
-// a long one cut after 40 bytes.
-inline std::string ShownText(std::string_view key) {
-  constexpr std::size_t kMostBytes = 40;
-  std::string shown(CutToCharacters(key, kMostBytes));
+// A key or name of the file as a message shows it on one line: control
+// characters as "?", a long one cut after mostBytes.
+inline std::string ShownText(std::string_view text, std::size_t mostBytes = 40) {
+  std::string shown(CutToCharacters(text, mostBytes));
   for (char& c : shown)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  return shown.size() < key.size() ? shown + "..." : shown;
+  return shown.size() < text.size() ? shown + "..." : shown;
 }
 
 inline std::string MemberPath(std::string_view path, std::string_view key) {

@@ -16,6 +16,7 @@
 #include "plan/key_path.h"
 #include "plan/plan_check.h"
 #include "plan/plan_limits.h"
+#include "texts/utf8.h"
 
 namespace plan {
 
@@ -151,17 +152,11 @@ bool HasControls(std::string_view text) {
   return false;
 }
 
-std::size_t Characters(std::string_view utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
 std::string Name(Members& members) {
   const std::string accepts = "a text of 1 to " + std::to_string(kMostNameCharacters) +
                               " characters, without control characters";
   std::string name = Text(members, "name", accepts);
-  if (name.empty() || Characters(name) > kMostNameCharacters || HasControls(name))
+  if (name.empty() || Utf8Characters(name) > kMostNameCharacters || HasControls(name))
     Refuse(members.PathOf("name"), "must be " + accepts);
   return name;
 }
