@@ -22,7 +22,8 @@ std::variant<ReportTexts, UsageError> TextsOf(const std::string& language) {
     return UsageError{"--lang " + language + " names no language file: " + file +
                       " is not beside the program"};
   if (!loaded->lacking.empty())
-    return UsageError{file + " lacks " + std::string(kReportTextEntries[loaded->lacking.front()].key) +
+    return UsageError{file + " lacks " +
+                      std::string(kReportTextEntries[loaded->lacking.front()].key) +
                       ", a text of the plan's report"};
   return std::move(loaded->texts);
 }
