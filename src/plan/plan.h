@@ -17,12 +17,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "calc/control_texts.h"
 #include "calc/picture_sizes.h"
 #include "calc/recorder_models.h"
 #include "plan/raid.h"
@@ -35,18 +35,13 @@ namespace plan {
 // object for a level that the program made.
 using FileMembers = nlohmann::ordered_json;
 
-struct Events {
-  std::int64_t count;    // a day
-  std::int64_t minutes;  // each
-};
-
 // Cameras that record pictures of one size, as the calculator window asks:
 // at the model's full rate, or with smart recording by motion or by events.
 // With both, the events decide, as in the window; the motion is kept.
 struct PictureRecording {
   const PictureSize* picture;
   std::optional<int> motionPercent;
-  std::optional<Events> events;
+  std::optional<EventCounts> events;
 };
 
 // Cameras whose bit rate was measured: kilobits (of 1000 bits) a second,

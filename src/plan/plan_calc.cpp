@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/control_texts.h"
 #include "calc/storage_calc.h"
 #include "plan/plan_limits.h"
 
@@ -23,27 +24,16 @@ constexpr double kBitsPerMegabit = 1e6;
 constexpr double kSecondsPerHour = 3600;
 constexpr double kSecondsPerDay = 86'400;
 
-// The texts the calculator window's controls would hold for the group, so
-// that the window's own calculation answers.
+// The calculator window's own answer for the group's choices.
 double PictureKilobytesPerDay(const PictureRecording& recording, const Group& group,
                               const RecorderModel& model) {
-  const std::string hours = std::to_string(group.hours);
-  const std::string cameras = std::to_string(group.cameras);
-  const std::string motion =
-      recording.motionPercent ? std::to_string(*recording.motionPercent) + "%" : "";
-  const std::string count = recording.events ? std::to_string(recording.events->count) : "";
-  const std::string minutes = recording.events ? std::to_string(recording.events->minutes) : "";
-  StorageInputs inputs;
-  inputs.product = model.name;
-  inputs.hours = hours;
-  inputs.cameras = cameras;
-  inputs.pictureSize = recording.picture;
-  inputs.smartRecording = recording.motionPercent || recording.events;
-  inputs.eventCount = count;
-  inputs.eventDuration = minutes;
-  // With event input the window reads no motion.
-  if (!recording.events) inputs.motion = motion;
-  return KilobytesPerDay(inputs);
+  const RecorderSettings settings{&model,
+                                  group.cameras,
+                                  group.hours,
+                                  recording.picture,
+                                  recording.motionPercent,
+                                  recording.events};
+  return KilobytesPerDay(ControlTexts(settings).Inputs());
 }
 
 double MeasuredKilobytesPerDay(const MeasuredRecording& recording, const Group& group) {

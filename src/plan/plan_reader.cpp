@@ -181,7 +181,7 @@ Json Container(Members& members, std::string_view key, bool list, const std::str
   return value;
 }
 
-std::optional<Events> ReadEvents(Members& members) {
+std::optional<EventCounts> ReadEvents(Members& members) {
   const bool events = members.Has("events");
   if (events != members.Has("minutes"))
     Refuse(members.PathOf(events ? "minutes" : "events"),
@@ -189,7 +189,7 @@ std::optional<Events> ReadEvents(Members& members) {
   if (!events) return std::nullopt;
   const std::string countAccepts = WholeRange(0, kMostEvents);
   const std::string minutesAccepts = WholeRange(0, kMostEventMinutes);
-  return Events{AsWhole(members.Required("events", countAccepts), members.PathOf("events"), 0,
+  return EventCounts{AsWhole(members.Required("events", countAccepts), members.PathOf("events"), 0,
                         kMostEvents, countAccepts),
                 AsWhole(members.Required("minutes", minutesAccepts), members.PathOf("minutes"),
                         0, kMostEventMinutes, minutesAccepts)};
