@@ -140,15 +140,11 @@ std::string Text(Members& members, std::string_view key, const std::string& acce
   return std::move(value.get_ref<std::string&>());
 }
 
-// C0 and C1 controls, and DEL: they would break or steer a line of the
-// report. The parser has checked that the text is UTF-8.
+// A name shows on a line of the report. The parser has checked that the
+// text is UTF-8.
 bool HasControls(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-    if (byte < 0x20 || byte == 0x7F || (byte == 0xC2 && next >= 0x80 && next <= 0x9F))
-      return true;
-  }
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (ControlBytesAt(text, i) > 0) return true;
   return false;
 }
 

@@ -17,6 +17,11 @@ namespace {
 
 using Json = FileMembers;
 
+// The members a level was read with; a level made by the program has none.
+Json Kept(const FileMembers& members) {
+  return members.is_object() ? members : Json::object();
+}
+
 // In the member's place, or after the others when it is new.
 void Put(Json& object, std::string_view key, Json value) {
   object[std::string(key)] = std::move(value);
@@ -37,7 +42,7 @@ Json Number(double number) {
 }
 
 Json GroupJson(const Group& group) {
-  Json object = group.members;
+  Json object = Kept(group.members);
   Put(object, "cameras", group.cameras);
   Put(object, "hours", group.hours);
   if (const auto* measured = std::get_if<MeasuredRecording>(&group.recording)) {
@@ -57,7 +62,7 @@ Json GroupJson(const Group& group) {
 }
 
 Json DrivesJson(const Drives& drives) {
-  Json object = drives.members;
+  Json object = Kept(drives.members);
   Put(object, "count", drives.count);
   Put(object, "size_tb", Number(drives.sizeTb));
   Put(object, "raid", LayoutOf(drives.raid).key);
@@ -66,7 +71,7 @@ Json DrivesJson(const Drives& drives) {
 }
 
 Json RecorderJson(const Recorder& recorder) {
-  Json object = recorder.members;
+  Json object = Kept(recorder.members);
   Put(object, "name", recorder.name);
   Put(object, "model", recorder.model->name);
   PutOrDrop(object, "target_days", recorder.targetDays);
@@ -81,7 +86,7 @@ Json RecorderJson(const Recorder& recorder) {
 }  // namespace
 
 std::string WritePlan(const Plan& plan) {
-  Json document = plan.members;
+  Json document = Kept(plan.members);
   Put(document, "format", "vardex-plan");
   Put(document, "version", kPlanVersion);
   Put(document, "name", plan.name);

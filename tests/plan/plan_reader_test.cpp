@@ -327,11 +327,12 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BadPlanTest, testing::ValuesIn(kLayoutRows), R
 
 // A message shows a key of the file on one line, and not at any length.
 TEST(BadPlan, KeysInMessagesAreShortAndOnOneLine) {
-  const std::string key = "line\\nbreak" + std::string(60, 'k');
+  // A line feed, and the C1 control that starts a terminal's commands.
+  const std::string key = "line\\nbreak\\u009b" + std::string(60, 'k');
   const std::string text = "{\"" + key + "\": 1, \"" + key + "\": 2}";
 
   EXPECT_EQ(Describe(plan::ReadPlan(text)),
-            "line?break" + std::string(30, 'k') + "...: is given twice; give each member once");
+            "line?break?" + std::string(28, 'k') + "...: is given twice; give each member once");
 }
 
 }  // namespace

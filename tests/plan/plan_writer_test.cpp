@@ -98,6 +98,21 @@ TEST(WritePlan, ChangesReplaceOnlyWhatTheyChange) {
 })");
 }
 
+TEST(WritePlan, LevelsWithoutMembersAreNewObjects) {
+  plan::Plan plan{"Shop", {}, plan::FileMembers()};
+  plan.recorders.push_back(
+      plan_builders::RecorderOf("RX-A", {plan_builders::MeasuredGroup(1, 8, 512)},
+                                plan_builders::DrivesOf(1, 1, plan::Raid::kNone)));
+  plan.recorders[0].members = plan::FileMembers();
+  plan.recorders[0].groups[0].members = plan::FileMembers();
+  plan.recorders[0].drives->members = plan::FileMembers();
+
+  ExpectSameDocument(plan::WritePlan(plan), R"({"format": "vardex-plan", "version": 1,
+    "name": "Shop", "recorders": [{"name": "Recorder", "model": "RX-A",
+    "groups": [{"cameras": 1, "hours": 8, "measured_kbps": 512}],
+    "drives": {"count": 1, "size_tb": 1, "raid": "none", "spares": 0}}]})");
+}
+
 TEST(WritePlan, SparesNotGivenAreWrittenAsNone) {
   const std::string text = R"({"format": "vardex-plan", "version": 1, "name": "W",
     "recorders": [{"name": "A", "model": "RX-A", "groups": [{"cameras": 1, "hours": 1,
