@@ -9,6 +9,7 @@ packages=(
   qt6-translations-l10n       # Qt's own texts in German and Spanish
   nlohmann-json3-dev          # the site plan's file
   libgtest-dev                # the tests
+  python3                     # reads back the CSV and JSON of the tests with its own parsers
   libbenchmark-dev time       # the benchmarks in bench/ and their start-up script
   clang libclang-rt-14-dev    # the fuzz targets: libFuzzer and clang's sanitizers
   fonts-liberation            # Arial's metric twin for the result field
