@@ -20,9 +20,14 @@ std::string TerminalLine(CalcMode mode, double answer) {
 
 std::vector<Answer> Calculate(const CalcOptions& options) {
   const RecorderSettings settings{
-      options.model, options.cameras, options.hours, options.picture, options.motionPercent,
-      options.events ? std::optional(EventCounts{options.events->count, options.events->minutes})
-                     : std::nullopt};
+      .model = options.model,
+      .cameras = options.cameras,
+      .hours = options.hours,
+      .picture = options.picture,
+      .motionPercent = options.motionPercent,
+      .events = options.events ? std::optional(EventCounts{options.events->count,
+                                                           options.events->minutes})
+                               : std::nullopt};
   const ControlTexts texts(settings);
   StorageInputs inputs = texts.Inputs();
   inputs.mode = options.mode;

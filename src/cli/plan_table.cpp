@@ -14,9 +14,9 @@ namespace {
 using Row = std::vector<std::string>;
 
 // The headings, in the order of the columns.
-constexpr ReportTextId kColumns[] = {
-    REPORT_RECORDER, REPORT_KB_PER_DAY,    REPORT_USABLE_GB, REPORT_DAYS,
-    REPORT_NEEDED_GB, REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS};
+constexpr ReportTextId kColumns[] = {REPORT_RECORDER,  REPORT_KB_PER_DAY,  REPORT_USABLE_GB,
+                                     REPORT_DAYS,      REPORT_NEEDED_GB,   REPORT_DRIVES_NEEDED,
+                                     REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS};
 
 constexpr std::string_view kNoAnswer = "-";
 
@@ -30,15 +30,21 @@ Row RecorderRow(const plan::Recorder& recorder, const plan::RecorderAnswers& ans
                              : plan::TargetOutOfReach(recorder, answers)
                                  ? texts[REPORT_NO_DRIVE_COUNT]
                                  : std::string(kNoAnswer);
-  return {recorder.name,        FormatAnswer(answers.kbPerDay), Shown(answers.usableGb),
-          Shown(answers.days),  Shown(answers.neededGb),        std::move(drivesNeeded),
-          FormatAnswer(answers.peakMbps), FormatAnswer(answers.averageMbps)};
+  return {recorder.name,
+          FormatAnswer(answers.kbPerDay),
+          Shown(answers.usableGb),
+          Shown(answers.days),
+          Shown(answers.neededGb),
+          std::move(drivesNeeded),
+          FormatAnswer(answers.peakMbps),
+          FormatAnswer(answers.averageMbps)};
 }
 
 // Days and drives have no sum.
 Row TotalsRow(const plan::PlanTotals& totals, const ReportTexts& texts) {
-  return {texts[REPORT_TOTAL],       FormatAnswer(totals.kbPerDay), Shown(totals.usableGb), "",
-          Shown(totals.neededGb),    "",
+  return {texts[REPORT_TOTAL],           FormatAnswer(totals.kbPerDay),
+          Shown(totals.usableGb),        "",
+          Shown(totals.neededGb),        "",
           FormatAnswer(totals.peakMbps), FormatAnswer(totals.averageMbps)};
 }
 

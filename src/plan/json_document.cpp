@@ -34,14 +34,12 @@ public:
   Json TakeDocument() { return std::move(document_); }
   PlanError TakeError() { return std::move(error_); }
 
-  bool null() override { return Add(nullptr) != nullptr; }
-  bool boolean(bool value) override { return Add(value) != nullptr; }
-  bool number_integer(number_integer_t value) override { return Add(value) != nullptr; }
-  bool number_unsigned(number_unsigned_t value) override { return Add(value) != nullptr; }
-  bool number_float(number_float_t value, const string_t&) override {
-    return Add(value) != nullptr;
-  }
-  bool string(string_t& value) override { return Add(std::move(value)) != nullptr; }
+  bool null() override { return Add(nullptr); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+  bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
   // Only binary formats have these; JSON text never does.
   bool binary(binary_t&) override { return false; }
 
@@ -69,9 +67,8 @@ public:
     // The parser counts the bytes it has read, the one it stopped at too.
     const std::string place = PlaceOf(text_, position == 0 ? 0 : position - 1);
     constexpr int kNumberOverflow = 406;
-    error_ = {place, reason.id == kNumberOverflow
-                         ? "a number beyond the largest a double holds"
-                         : "this is not JSON in UTF-8 from here on"};
+    error_ = {place, reason.id == kNumberOverflow ? "a number beyond the largest a double holds"
+                                                  : "this is not JSON in UTF-8 from here on"};
     return false;
   }
 
@@ -82,20 +79,18 @@ private:
   };
 
   // Puts value where the text has it: the whole document, the next item of
-  // an array or the member of the last key. The place it took.
-  Json* Add(Json value) {
-    if (levels_.empty()) {
-      document_ = std::move(value);
-      return &document_;
-    }
+  // an array or the member of the last key.
+  Json& Place(Json value) {
+    if (levels_.empty()) return document_ = std::move(value);
     Json& parent = *levels_.back().value;
-    if (parent.is_array()) {
-      parent.push_back(std::move(value));
-      return &parent.back();
-    }
-    Json& member = parent[key_];
-    member = std::move(value);
-    return &member;
+    if (!parent.is_array()) return parent[key_] = std::move(value);
+    parent.push_back(std::move(value));
+    return parent.back();
+  }
+
+  bool Add(Json value) {
+    Place(std::move(value));
+    return true;
   }
 
   std::string PathOfNext() const {
@@ -111,8 +106,10 @@ private:
       error_ = {std::move(path), "nests deeper than " + std::to_string(kMostNesting) + " levels"};
       return false;
     }
-    Json* value = Add(std::move(container));
-    levels_.push_back({value, std::move(path)});
+    // Nothing is added to the parent while this level is open, so the
+    // place stays where it is.
+    Json& value = Place(std::move(container));
+    levels_.push_back({&value, std::move(path)});
     return true;
   }
 

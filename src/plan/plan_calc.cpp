@@ -27,12 +27,12 @@ constexpr double kSecondsPerDay = 86'400;
 // The calculator window's own answer for the group's choices.
 double PictureKilobytesPerDay(const PictureRecording& recording, const Group& group,
                               const RecorderModel& model) {
-  const RecorderSettings settings{&model,
-                                  group.cameras,
-                                  group.hours,
-                                  recording.picture,
-                                  recording.motionPercent,
-                                  recording.events};
+  const RecorderSettings settings{.model = &model,
+                                  .cameras = group.cameras,
+                                  .hours = group.hours,
+                                  .picture = recording.picture,
+                                  .motionPercent = recording.motionPercent,
+                                  .events = recording.events};
   return KilobytesPerDay(ControlTexts(settings).Inputs());
 }
 
@@ -64,8 +64,7 @@ double UsableGb(int dataDrives, double sizeTb) {
 
 // A recorder that CheckRecorder passes has a layout.
 double UsableGb(const Drives& drives) {
-  return UsableGb(DataDrives(drives.raid, drives.count - drives.spares).value_or(0),
-                  drives.sizeTb);
+  return UsableGb(DataDrives(drives.raid, drives.count - drives.spares).value_or(0), drives.sizeTb);
 }
 
 // Counts up, so that the answer is the smallest by the same sum that gives

@@ -38,8 +38,8 @@ struct Refusal {
 // The shortest digits that read back as number, without an exponent.
 std::string NumberText(double number) {
   std::array<char, 32> digits;  // the limits have few digits
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number,
-                                 std::chars_format::fixed);
+  const auto end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), number, std::chars_format::fixed);
   return std::string(digits.data(), end.ptr);
 }
 
@@ -159,8 +159,7 @@ std::string Name(Members& members) {
 
 // A member that the program reads as one of a table's keys.
 template <class Entries, class KeyOf>
-const auto& OneOfKeys(Members& members, std::string_view key, const Entries& entries,
-                      KeyOf keyOf) {
+const auto& OneOfKeys(Members& members, std::string_view key, const Entries& entries, KeyOf keyOf) {
   const std::string accepts = OneOf(entries, keyOf);
   const Json value = members.Required(key, accepts);
   if (value.is_string())
@@ -186,9 +185,9 @@ std::optional<EventCounts> ReadEvents(Members& members) {
   const std::string countAccepts = WholeRange(0, kMostEvents);
   const std::string minutesAccepts = WholeRange(0, kMostEventMinutes);
   return EventCounts{AsWhole(members.Required("events", countAccepts), members.PathOf("events"), 0,
-                        kMostEvents, countAccepts),
-                AsWhole(members.Required("minutes", minutesAccepts), members.PathOf("minutes"),
-                        0, kMostEventMinutes, minutesAccepts)};
+                             kMostEvents, countAccepts),
+                     AsWhole(members.Required("minutes", minutesAccepts), members.PathOf("minutes"),
+                             0, kMostEventMinutes, minutesAccepts)};
 }
 
 PictureRecording ReadPictureRecording(Members& members) {
@@ -198,9 +197,9 @@ PictureRecording ReadPictureRecording(Members& members) {
   recording.motionPercent =
       OptionalWhole(members, "motion", kFewestMotionPercent, kMostMotionPercent);
   if (recording.motionPercent && *recording.motionPercent % kMotionStep != 0)
-    Refuse(members.PathOf("motion"),
-           "must be " + WholeRange(kFewestMotionPercent, kMostMotionPercent) + " in steps of " +
-               std::to_string(kMotionStep));
+    Refuse(members.PathOf("motion"), "must be " +
+                                         WholeRange(kFewestMotionPercent, kMostMotionPercent) +
+                                         " in steps of " + std::to_string(kMotionStep));
   recording.events = ReadEvents(members);
   return recording;
 }
@@ -231,9 +230,9 @@ Drives ReadDrives(Json& object, std::string path) {
   Drives drives{};
   drives.count = Whole(members, "count", 1, kMostDrives);
   drives.sizeTb = Number(members, "size_tb", kSmallestDriveTb, kLargestDriveTb);
-  drives.raid =
-      OneOfKeys(members, "raid", kRaidLayouts, [](const RaidLayout& layout) { return layout.key; })
-          .raid;
+  drives.raid = OneOfKeys(members, "raid", kRaidLayouts, [](const RaidLayout& layout) {
+                  return layout.key;
+                }).raid;
   drives.spares = OptionalWhole(members, "spares", 0, drives.count - 1).value_or(0);
   drives.members = members.Rest();
   return drives;
@@ -258,15 +257,13 @@ Recorder ReadRecorder(Json& object, std::string path) {
   recorder.model = &OneOfKeys(members, "model", kRecorderModels,
                               [](const RecorderModel& model) { return model.name; });
   recorder.targetDays = OptionalWhole(members, "target_days", 1, kMostTargetDays);
-  recorder.groups = ReadList<Group>(
-      Container(members, "groups", true, "a list of one group or more"),
-      members.PathOf("groups"),
-      [&](Json& group, std::string groupPath) {
-        return ReadGroup(group, std::move(groupPath), *recorder.model);
-      });
+  recorder.groups =
+      ReadList<Group>(Container(members, "groups", true, "a list of one group or more"),
+                      members.PathOf("groups"), [&](Json& group, std::string groupPath) {
+                        return ReadGroup(group, std::move(groupPath), *recorder.model);
+                      });
   if (members.Has("drives")) {
-    Json drives =
-        Container(members, "drives", false, "an object with count, size_tb and raid");
+    Json drives = Container(members, "drives", false, "an object with count, size_tb and raid");
     recorder.drives = ReadDrives(drives, members.PathOf("drives"));
   }
   if (std::optional<PlanError> broken = CheckRecorder(recorder, members.path()))
@@ -281,17 +278,16 @@ void ReadFormat(Members& members) {
   if (value != "vardex-plan")
     Refuse(members.PathOf("format"), "must be " + format + ": this is no Vardex plan");
   const std::string accepts = "a whole number from 1 on";
-  const std::int64_t version = AsWhole(members.Required("version", accepts),
-                                       members.PathOf("version"), 1,
-                                       std::numeric_limits<std::int64_t>::max(), accepts);
+  const std::int64_t version =
+      AsWhole(members.Required("version", accepts), members.PathOf("version"), 1,
+              std::numeric_limits<std::int64_t>::max(), accepts);
   if (version > kPlanVersion)
     Refuse(members.PathOf("version"), "is newer than the " + std::to_string(kPlanVersion) +
                                           " this program reads: open the plan with a newer Vardex");
 }
 
 Plan ReadDocument(Json& document) {
-  if (!document.is_object())
-    Refuse("", "must be a JSON object with \"format\": \"vardex-plan\"");
+  if (!document.is_object()) Refuse("", "must be a JSON object with \"format\": \"vardex-plan\"");
   Members members(document, "");
   ReadFormat(members);
   Plan plan{};

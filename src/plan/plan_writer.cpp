@@ -18,9 +18,7 @@ namespace {
 using Json = FileMembers;
 
 // The members a level was read with; a level made by the program has none.
-Json Kept(const FileMembers& members) {
-  return members.is_object() ? members : Json::object();
-}
+Json Kept(const FileMembers& members) { return members.is_object() ? members : Json::object(); }
 
 // In the member's place, or after the others when it is new.
 void Put(Json& object, std::string_view key, Json value) {

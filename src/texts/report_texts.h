@@ -57,7 +57,7 @@ using ReportTexts = std::array<std::string, REPORT_TEXT_COUNT>;
 ReportTexts EnglishReportTexts();
 
 struct LoadedReportTexts {
-  ReportTexts texts;  // English where the file gives none
+  ReportTexts texts;                  // English where the file gives none
   std::vector<ReportTextId> lacking;  // in table order
 };
 
