@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-targets=(profile_file language_file calc_texts)
+targets=(profile_file language_file calc_texts plan_file)
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVARDEX_FUZZ=ON \
   -DVARDEX_BUILD_UI=OFF -DBUILD_TESTING=OFF -DVARDEX_WERROR="${VARDEX_WERROR:-OFF}"

@@ -7,7 +7,9 @@ packages=(
   g++ cmake make              # the build
   qt6-base-dev                # Qt 6 Widgets and QTest
   qt6-translations-l10n       # Qt's own texts in German and Spanish
+  nlohmann-json3-dev          # the site plan's file
   libgtest-dev                # the tests
+  python3                     # reads back the CSV and JSON of the tests with its own parsers
   libbenchmark-dev time       # the benchmarks in bench/ and their start-up script
   clang libclang-rt-14-dev    # the fuzz targets: libFuzzer and clang's sanitizers
   clang-format clang-tidy     # the style and the checks of scripts/lint.sh

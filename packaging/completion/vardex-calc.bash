@@ -35,6 +35,10 @@ _vardex_calc() {
       COMPREPLY=($(compgen -W "$(_vardex_calc_languages "${words[0]}")" -- "$cur"))
       return
       ;;
+    --plan)
+      _filedir json
+      return
+      ;;
     --disk | --days | --cameras | --hours | --events | --minutes)
       return  # a number of the user's
       ;;
@@ -42,8 +46,8 @@ _vardex_calc() {
   $split && return
 
   if [[ $cur == -* ]]; then
-    COMPREPLY=($(compgen -W '--disk --days --model --cameras --hours --picture --motion
-      --events --minutes --lang --json --csv -h --help -V --version' -- "$cur"))
+    COMPREPLY=($(compgen -W '--disk --days --plan --model --cameras --hours --picture
+      --motion --events --minutes --lang --json --csv -h --help -V --version' -- "$cur"))
   fi
 }
 complete -F _vardex_calc vardex-calc

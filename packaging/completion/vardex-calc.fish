@@ -16,6 +16,7 @@ end
 complete -c vardex-calc -f
 complete -c vardex-calc -l disk -x -d 'Days a disk holds: GB of 2^30 bytes, or with TB, GB, TiB or GiB'
 complete -c vardex-calc -l days -x -d 'Disk that the days of recording need'
+complete -c vardex-calc -l plan -r -F -d 'Report of a site plan file'
 complete -c vardex-calc -l model -x -a 'RX-A RX-B RX-C RX-D RX-E RX-F' -d 'Recorder model'
 complete -c vardex-calc -l cameras -x -d 'Cameras recording'
 complete -c vardex-calc -l hours -x -d 'Hours of recording a day'

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "calc/control_texts.h"
 #include "texts/utf8.h"
 
 namespace {
@@ -18,30 +19,18 @@ std::string TerminalLine(CalcMode mode, double answer) {
 }  // namespace
 
 std::vector<Answer> Calculate(const CalcOptions& options) {
-  // The hours and camera lists hold numbers, the motion list "NN%"; the
-  // calculation reads the number of each.
-  const std::string hours = std::to_string(options.hours);
-  const std::string cameras = std::to_string(options.cameras);
-  const std::string motion =
-      options.motionPercent ? std::to_string(*options.motionPercent) + "%" : "";
-  const std::string eventCount = options.events ? std::to_string(options.events->count) : "";
-  const std::string eventMinutes = options.events ? std::to_string(options.events->minutes) : "";
-
-  StorageInputs inputs;
+  const RecorderSettings settings{
+      .model = options.model,
+      .cameras = options.cameras,
+      .hours = options.hours,
+      .picture = options.picture,
+      .motionPercent = options.motionPercent,
+      .events = options.events ? std::optional(EventCounts{options.events->count,
+                                                           options.events->minutes})
+                               : std::nullopt};
+  const ControlTexts texts(settings);
+  StorageInputs inputs = texts.Inputs();
   inputs.mode = options.mode;
-  inputs.product = options.model->name;
-  inputs.hours = hours;
-  inputs.cameras = cameras;
-  // The key names the size: the language's wording, two sizes alike
-  // included, plays no part.
-  inputs.pictureSize = options.picture;
-  inputs.smartRecording = options.motionPercent || options.events;
-  inputs.eventCount = eventCount;
-  inputs.eventDuration = eventMinutes;
-  // The dialog reads no motion once there is event input; handing over the
-  // same inputs keeps the two answers alike by more than the calculation's
-  // own precedence.
-  if (!options.events) inputs.motion = motion;
 
   std::vector<Answer> answers;
   for (const double value : options.values) {

@@ -11,10 +11,12 @@ constexpr std::string_view kUsage =
     "                   --cameras N --hours H --picture KEY\n"
     "                   [--motion PCT | --events N --minutes M]\n"
     "                   [--lang CODE] [--json | --csv]\n"
+    "       vardex-calc --plan FILE [--json | --csv] [--lang CODE]\n"
     "       vardex-calc -h | --help | -V | --version\n"
     "\n"
     "Prints the answer of the Vardex window's Calculate button: how many days of\n"
-    "recording a disk holds, or how large a disk some days of recording need.\n"
+    "recording a disk holds, or how large a disk some days of recording need;\n"
+    "or the report of a site plan's recorders.\n"
     "Each option takes its value as --option value or as --option=value.\n";
 
 constexpr std::string_view kExamples =

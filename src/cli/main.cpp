@@ -11,6 +11,7 @@
 #include "cli/language.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/plan_command.h"
 #include "texts/version_line.h"
 
 #ifdef _WIN32
@@ -48,6 +49,12 @@ int Run(int argc, char** argv) {
   if (std::holds_alternative<HelpRequest>(commandLine)) return Print(HelpText());
   if (std::holds_alternative<VersionRequest>(commandLine))
     return Print(GnuVersionLine("vardex-calc") + "\n");
+  if (const auto* request = std::get_if<PlanRequest>(&commandLine)) {
+    const std::variant<std::string, UsageError> report = PlanReport(*request);
+    if (const auto* error = std::get_if<UsageError>(&report))
+      return Fail(error->message, kUsageStatus);
+    return Print(std::get<std::string>(report));
+  }
 
   // Only the language asked for: the window's saved choice is its own.
   const CalcOptions& options = std::get<CalcOptions>(commandLine);

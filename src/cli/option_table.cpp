@@ -31,6 +31,33 @@ std::string DaysHelp() {
          "Give exactly one of --disk and --days.\n";
 }
 
+// The names of the options, a comma between two, in lines of at most 70
+// characters.
+std::string NameList(std::span<const Option> options) {
+  constexpr std::size_t kLineWidth = 70;
+  std::string list;
+  std::size_t lineStart = 0;
+  for (const Option option : options) {
+    const std::string name(Spec(option).name);
+    if (!list.empty()) list += ",";
+    if (list.size() - lineStart + name.size() + 1 > kLineWidth) {
+      list += "\n";
+      lineStart = list.size();
+    } else if (!list.empty()) {
+      list += " ";
+    }
+    list += name;
+  }
+  return list;
+}
+
+std::string PlanHelp() {
+  return "The report of a site plan: for each recorder of the plan file FILE\n"
+         "what it writes a day and what its drives hold, and the totals.\n"
+         "The plan gives what these options would, so none of them goes with it:\n" +
+         NameList(OptionsOfAPlan()) + ".\n";
+}
+
 std::string ModelHelp() {
   std::string list;
   for (const RecorderModel& model : kRecorderModels)
@@ -69,18 +96,21 @@ std::string LangHelp() {
   return "The language of the answer: the file Vardex_CODE.ini beside the\n"
          "program, CODE being two letters in either case. Without it English.\n"
          "A file that cannot be read, or lacks a text the answer shows, is a\n"
-         "mistake: no answer in English or in a mix of the two languages.\n";
+         "mistake: no answer in English or in a mix of the two languages.\n"
+         "With --plan, the language of the report's headings and notes.\n";
 }
 
 std::string JsonHelp() {
   return "A JSON array instead of the lines: for each value an object with\n"
-         "mode, input, value, exact, unit and text.\n";
+         "mode, input, value, exact, unit and text. With --plan, the report as\n"
+         "one object.\n";
 }
 
 std::string CsvHelp() {
   return "A CSV table (RFC 4180) instead of the lines: the header\n"
-         "mode,input,value,exact,unit,text and a row for each value.\n"
-         "Give at most one of --json and --csv.\n";
+         "mode,input,value,exact,unit,text and a row for each value. With\n"
+         "--plan, a row of column names, one row for each recorder and a last\n"
+         "row of totals. Give at most one of --json and --csv.\n";
 }
 
 std::string HelpHelp() { return "This text.\n"; }
@@ -91,6 +121,7 @@ std::string VersionHelp() { return "The version: vardex-calc (Vardex) and the nu
 constexpr std::array<OptionSpec, kOptionCount> kOptions{{
     {kDisk,    "--disk",    "",   "SIZE[,SIZE...]", DiskHelp,    "--disk 500,4TB"},
     {kDays,    "--days",    "",   "N[,N...]",       DaysHelp,    "--days 7,14,30"},
+    {kPlan,    "--plan",    "",   "FILE",           PlanHelp,    "--plan warehouse.json"},
     {kModel,   "--model",   "",   "NAME",           ModelHelp,   "--model RX-C"},
     {kCameras, "--cameras", "",   "N",              CamerasHelp, "--cameras 8"},
     {kHours,   "--hours",   "",   "H",              HoursHelp,   "--hours 24"},
@@ -116,3 +147,9 @@ static_assert(EachRowAtItsIndex(), "the rows of kOptions stand in the order of O
 }  // namespace
 
 std::span<const OptionSpec> OptionTable() { return kOptions; }
+
+std::span<const Option> OptionsOfAPlan() {
+  static constexpr Option kOfAPlan[] = {kDisk,    kDays,    kModel,  kCameras, kHours,
+                                        kPicture, kMotion,  kEvents, kMinutes};
+  return kOfAPlan;
+}

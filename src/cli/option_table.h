@@ -11,6 +11,7 @@
 enum Option : std::size_t {
   kDisk,
   kDays,
+  kPlan,
   kModel,
   kCameras,
   kHours,
@@ -39,3 +40,7 @@ struct OptionSpec {
 std::span<const OptionSpec> OptionTable();
 
 inline const OptionSpec& Spec(Option option) { return OptionTable()[option]; }
+
+// The options that a plan file gives itself, for each of its recorders:
+// the question and the recorder's settings.
+std::span<const Option> OptionsOfAPlan();

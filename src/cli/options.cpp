@@ -117,7 +117,8 @@ void ReadMode(const GivenOptions& given, CalcOptions& options) {
   if (disk && given[kDays].present)
     Reject("--disk and --days exclude each other: give one of them");
   if (!disk && !given[kDays].present)
-    Reject("--disk or --days is required: the disk size or the number of days");
+    Reject("--disk, --days or --plan is required: the disk size, the number of days or a plan "
+           "file");
 
   const Option option = disk ? kDisk : kDays;
   options.mode = disk ? CalcMode::Time : CalcMode::Disk;
@@ -175,14 +176,23 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 // Two letters in either case: the code can name no file but a language
 // file beside the program.
-void ReadLanguage(const GivenOptions& given, CalcOptions& options) {
-  if (!given[kLang].present) return;
+std::string ReadLanguage(const GivenOptions& given) {
+  if (!given[kLang].present) return {};
   const std::string accepts = "a two-letter language code such as DE or es";
   const std::string_view code = ValueOf(given[kLang], kLang, accepts);
   if (code.size() != 2 || !std::all_of(code.begin(), code.end(), IsAsciiLetter))
     Reject("--lang must be " + accepts);
-  for (const char c : code)
-    options.language += c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
+  std::string language;
+  for (const char c : code) language += c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
+  return language;
+}
+
+OutputFormat ReadFormat(const GivenOptions& given) {
+  if (given[kJson].present && given[kCsv].present)
+    Reject("--json and --csv exclude each other: give one of them");
+  return given[kJson].present  ? OutputFormat::Json
+         : given[kCsv].present ? OutputFormat::Csv
+                               : OutputFormat::Lines;
 }
 
 // In the order of the usage line, so that the first mistake there is the
@@ -197,13 +207,24 @@ CalcOptions ReadCalcOptions(const GivenOptions& given) {
   options.hours = static_cast<int>(NumberOf(given[kHours], kHours, 1, 24, Range(1, 24)));
   ReadPicture(given, options);
   ReadSmartRecording(given, options);
-  ReadLanguage(given, options);
-  if (given[kJson].present && given[kCsv].present)
-    Reject("--json and --csv exclude each other: give one of them");
-  options.format = given[kJson].present  ? OutputFormat::Json
-                   : given[kCsv].present ? OutputFormat::Csv
-                                         : OutputFormat::Lines;
+  options.language = ReadLanguage(given);
+  options.format = ReadFormat(given);
   return options;
+}
+
+// The plan holds its recorders and what to ask of each.
+PlanRequest ReadPlanRequest(const GivenOptions& given) {
+  for (const Option option : OptionsOfAPlan())
+    if (given[option].present)
+      Reject("--plan and " + Name(option) +
+             " exclude each other: the plan file holds each recorder and what to ask of it");
+  PlanRequest request;
+  request.file = ValueOf(given[kPlan], kPlan, "the path of a plan file");
+  request.format = ReadFormat(given);
+  request.language = ReadLanguage(given);
+  if (!request.language.empty() && request.format != OutputFormat::Lines)
+    Reject("--lang words the readable report only, not the one of --json or --csv");
+  return request;
 }
 
 }  // namespace
@@ -213,6 +234,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     const GivenOptions given = Split(arguments);
     if (given[kHelp].present) return HelpRequest{};
     if (given[kVersion].present) return VersionRequest{};
+    if (given[kPlan].present) return ReadPlanRequest(given);
     return ReadCalcOptions(given);
   } catch (const UsageError& error) {
     return error;

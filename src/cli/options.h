@@ -22,6 +22,7 @@ struct EventInput {
   std::int64_t minutes;
 };
 
+// Lines of text (for a plan, a readable table), JSON or CSV.
 enum class OutputFormat { Lines, Json, Csv };
 
 struct CalcOptions {
@@ -39,13 +40,21 @@ struct CalcOptions {
   OutputFormat format = OutputFormat::Lines;
 };
 
+// The report of a site plan, in one of the forms.
+struct PlanRequest {
+  std::string file;
+  OutputFormat format = OutputFormat::Lines;
+  std::string language;  // an upper-case code, or empty for English
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 struct UsageError {
   std::string message;  // one line, without the program's name
 };
 
-using CommandLine = std::variant<CalcOptions, HelpRequest, VersionRequest, UsageError>;
+using CommandLine =
+    std::variant<CalcOptions, PlanRequest, HelpRequest, VersionRequest, UsageError>;
 
 // Reads the arguments after the program's name. --help, then --version,
 // win over everything but a malformed command line.

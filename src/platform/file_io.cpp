@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <random>
 #include <system_error>
@@ -249,18 +250,39 @@ void MakePrivateFolder(const fs::path& folder) { mkdir(folder.c_str(), 0700); }
 
 #ifdef _WIN32
 
-std::optional<RegularFile> ReadRegularFile(const fs::path& path) {
-  // Others may still replace or remove the file while it is read, as on
-  // POSIX; a folder does not open without backup semantics.
-  const Handle file(CreateFileW(path.c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+namespace {
+
+// Others may still replace or remove the file while it is read, as on
+// POSIX; a folder does not open without backup semantics.
+Handle OpenToRead(const fs::path& path) {
+  return Handle(CreateFileW(path.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// What the open handle tells of a file on a disk, or nothing for anything
+// else.
+std::optional<BY_HANDLE_FILE_INFORMATION> DiskFileInformation(const Handle& file) {
   BY_HANDLE_FILE_INFORMATION info;
   if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK ||
       !GetFileInformationByHandle(file.get(), &info) ||
       (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
     return std::nullopt;
-  const std::uint64_t size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+  return info;
+}
+
+FileAttributes AttributesOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return {info.dwFileAttributes, 0, 0, info.nNumberOfLinks};
+}
+
+}  // namespace
+
+std::optional<RegularFile> ReadRegularFile(const fs::path& path, std::uint64_t mostBytes) {
+  const Handle file = OpenToRead(path);
+  const std::optional<BY_HANDLE_FILE_INFORMATION> info = DiskFileInformation(file);
+  if (!info) return std::nullopt;
+  const std::uint64_t size = (std::uint64_t{info->nFileSizeHigh} << 32) | info->nFileSizeLow;
+  if (size > mostBytes) return std::nullopt;
   std::string bytes(static_cast<std::size_t>(size), '\0');
   std::size_t count = 0;
   while (count < bytes.size()) {
@@ -271,25 +293,50 @@ std::optional<RegularFile> ReadRegularFile(const fs::path& path) {
     count += got;
   }
   bytes.resize(count);
-  return RegularFile{std::move(bytes), {info.dwFileAttributes, 0, 0, info.nNumberOfLinks}};
+  return RegularFile{std::move(bytes), AttributesOf(*info)};
+}
+
+std::optional<FileAttributes> RegularFileAttributes(const fs::path& path) {
+  const std::optional<BY_HANDLE_FILE_INFORMATION> info = DiskFileInformation(OpenToRead(path));
+  if (!info) return std::nullopt;
+  return AttributesOf(*info);
 }
 
 #else
 
-std::optional<RegularFile> ReadRegularFile(const fs::path& path) {
+namespace {
+
+FileAttributes AttributesOf(const struct stat& info) {
+  return {static_cast<std::uint32_t>(info.st_mode & 07777), info.st_uid, info.st_gid,
+          static_cast<std::uint64_t>(info.st_nlink)};
+}
+
+}  // namespace
+
+std::optional<RegularFile> ReadRegularFile(const fs::path& path, std::uint64_t mostBytes) {
   // Opening a FIFO without O_NONBLOCK waits for a writer, maybe for ever.
   const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) return std::nullopt;
   struct stat info;
-  if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<std::uint64_t>(info.st_size) > mostBytes)
+    return std::nullopt;
   std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
   if (!ReadUpToSize(fd.get(), bytes)) return std::nullopt;
-  return RegularFile{std::move(bytes),
-                     {static_cast<std::uint32_t>(info.st_mode & 07777), info.st_uid, info.st_gid,
-                      static_cast<std::uint64_t>(info.st_nlink)}};
+  return RegularFile{std::move(bytes), AttributesOf(info)};
+}
+
+std::optional<FileAttributes> RegularFileAttributes(const fs::path& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return AttributesOf(info);
 }
 
 #endif
+
+std::optional<RegularFile> ReadRegularFile(const fs::path& path) {
+  return ReadRegularFile(path, std::numeric_limits<std::uint64_t>::max());
+}
 
 fs::path FinalTarget(const fs::path& path) {
   // As many links as Linux follows before it gives up.

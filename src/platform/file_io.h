@@ -33,6 +33,16 @@ struct RegularFile {
 // that of the file opened, not of whatever the path named a moment before.
 std::optional<RegularFile> ReadRegularFile(const std::filesystem::path& path);
 
+// The same, for a file that may hold at most mostBytes: a larger one gives
+// nothing and none of its bytes are read, so that a file from anyone
+// cannot make the program hold more than that.
+std::optional<RegularFile> ReadRegularFile(const std::filesystem::path& path,
+                                           std::uint64_t mostBytes);
+
+// The attributes of the regular file at path, links followed; nothing when
+// there is none or it cannot be looked at.
+std::optional<FileAttributes> RegularFileAttributes(const std::filesystem::path& path);
+
 // The file that path finally names: links followed to their last target,
 // which need not exist.
 std::filesystem::path FinalTarget(const std::filesystem::path& path);

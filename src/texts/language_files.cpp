@@ -57,7 +57,7 @@ bool CanNameFile(std::string_view code) {
 
 // The language file of code in folder: the exact name first, else the name
 // in other case, as names on Windows, where the files come from, ignore case.
-std::optional<fs::path> FindLanguageFile(const fs::path& folder, const char* code) {
+std::optional<fs::path> FindLanguageFileIn(const fs::path& folder, const char* code) {
   if (!CanNameFile(code)) return std::nullopt;
   const std::string name = "Vardex_" + std::string(code) + ".ini";
   if (FileExists((folder / name).string().c_str())) return folder / name;
@@ -91,10 +91,13 @@ void UnescapeNewlines(char* s) {
   *out = '\0';
 }
 
-int LanguageFileExists(const char* code) {
+std::optional<fs::path> FindLanguageFile(const char* code) {
   const std::optional<fs::path> folder = ProgramFolder();
-  return folder && FindLanguageFile(*folder, code) ? 1 : 0;
+  if (!folder) return std::nullopt;
+  return FindLanguageFileIn(*folder, code);
 }
+
+int LanguageFileExists(const char* code) { return FindLanguageFile(code) ? 1 : 0; }
 
 int LoadLanguageFile(const char* code, int showError) {
   return LoadLanguageTexts(code, showError) == TEXT_COUNT ? 1 : 0;
@@ -104,7 +107,7 @@ int LoadLanguageTexts(const char* code, int showError) {
   const std::optional<fs::path> folder = ProgramFolder();
   if (!folder) return 0;
 
-  const std::optional<fs::path> path = FindLanguageFile(*folder, code);
+  const std::optional<fs::path> path = FindLanguageFileIn(*folder, code);
   if (!path) {
     if (showError)
       platform::ShowInfoMessage("Language File not found",

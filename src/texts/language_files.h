@@ -10,6 +10,9 @@
 // that count only to bring Qt's own texts into the language it loaded.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 // 1 when anything, a folder too, exists at path.
 int FileExists(const char* path);
 
@@ -20,6 +23,10 @@ void UnescapeNewlines(char* s);
 // 1 when the code may name a file and its language file exists beside the
 // program: the test LoadLanguageFile makes before it reads.
 int LanguageFileExists(const char* code);
+
+// The language file of the code beside the program, found as the load
+// finds it; nothing when there is none or the code can name no file.
+std::optional<std::filesystem::path> FindLanguageFile(const char* code);
 
 // Replaces the texts of the table from the file of the language code, in
 // table order, up to the first key that is missing, empty or reads as

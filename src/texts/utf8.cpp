@@ -50,6 +50,13 @@ std::string_view WithoutCutCharacter(std::string_view bytes) {
 
 }  // namespace
 
+std::size_t Utf8Characters(std::string_view utf8) {
+  std::size_t characters = 0;
+  for (const char c : utf8)
+    if (!IsContinuation(static_cast<unsigned char>(c))) ++characters;
+  return characters;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t length = platform::DecodeUtf8Character(bytes).length;

@@ -9,6 +9,9 @@
 // True when bytes are well-formed UTF-8 (plain ASCII is).
 bool IsValidUtf8(std::string_view bytes);
 
+// The characters of a UTF-8 text: the bytes that start one.
+std::size_t Utf8Characters(std::string_view utf8);
+
 // The longest prefix of bytes of at most maxBytes bytes that does not cut a
 // character in two: in a UTF-8 text a character spans several bytes, in any
 // other text each byte is one.

@@ -86,10 +86,38 @@ TEST_P(ReadNoRegularFileTest, GivesNothing) {
   GetParam().make(dir / "file.ini");
   const Watchdog watchdog;
   EXPECT_FALSE(ReadRegularFile(dir / "file.ini"));
+  EXPECT_FALSE(ReadRegularFile(dir / "file.ini", 100));
+  EXPECT_FALSE(platform::RegularFileAttributes(dir / "file.ini"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ReadNoRegularFileTest, testing::ValuesIn(kNoFileRows),
                          RowName<NoFileRow>);
+
+TEST(ReadRegularFile, UpToItsLimitOnly) {
+  const TempDir dir;
+  WriteBytes(dir / "file.json", std::string(100, 'x'));
+
+  EXPECT_EQ(ReadRegularFile(dir / "file.json", 100)->bytes, std::string(100, 'x'));
+  EXPECT_FALSE(ReadRegularFile(dir / "file.json", 99));
+}
+
+TEST(RegularFileAttributes, AsReadingTellsThem) {
+  const TempDir dir;
+  WriteBytes(dir / "target.json", "{}");
+  fs::permissions(dir / "target.json", fs::perms::owner_read | fs::perms::group_read);
+  fs::create_symlink("target.json", dir / "link.json");
+
+  const std::optional<FileAttributes> attributes =
+      platform::RegularFileAttributes(dir / "link.json");
+
+  ASSERT_TRUE(attributes);
+  const FileAttributes read = ReadRegularFile(dir / "target.json")->attributes;
+  EXPECT_EQ(attributes->mode, 0440u);
+  EXPECT_EQ(attributes->mode, read.mode);
+  EXPECT_EQ(attributes->owner, read.owner);
+  EXPECT_EQ(attributes->group, read.group);
+  EXPECT_EQ(attributes->links, read.links);
+}
 
 // ---------------------------------------------------------------------------
 // Replacing: the new file has the old one's mode, owner and group.

@@ -1,0 +1,48 @@
+// The texts the calculator window's controls hold for settings given as
+// numbers, so that a caller without the window gets the window's own
+// calculation from the same inputs: the hours and camera lists hold
+// numbers, the motion list "NN%", the event fields whole numbers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "calc/picture_sizes.h"
+#include "calc/recorder_models.h"
+#include "calc/storage_calc.h"
+
+// Smart recording by events: so many a day, each so many minutes long.
+struct EventCounts {
+  std::int64_t count;
+  std::int64_t minutes;
+};
+
+struct RecorderSettings {
+  const RecorderModel* model;
+  int cameras;
+  int hours;
+  const PictureSize* picture;
+  // Smart recording is on when either is given; events win over motion.
+  std::optional<int> motionPercent;
+  std::optional<EventCounts> events;
+};
+
+class ControlTexts {
+public:
+  explicit ControlTexts(const RecorderSettings& settings);
+  ControlTexts(const ControlTexts&) = delete;
+  ControlTexts& operator=(const ControlTexts&) = delete;
+
+  // The inputs, which point into this object; the mode and the main value
+  // are the caller's to set.
+  StorageInputs Inputs() const;
+
+private:
+  RecorderSettings settings_;
+  std::string hours_;
+  std::string cameras_;
+  std::string motion_;
+  std::string eventCount_;
+  std::string eventMinutes_;
+};

@@ -1,0 +1,14 @@
+// Texts and numbers as JSON writes them, for vardex-calc's JSON answers and
+// reports.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A JSON string: control characters, the quote and the backslash escaped;
+// all else, UTF-8 included, as it is.
+std::string JsonString(std::string_view text);
+
+// The shortest text that reads back as the same double ("0.1", "25920000",
+// "1e+300"); null for infinity and NaN, which JSON has not.
+std::string JsonNumber(double value);

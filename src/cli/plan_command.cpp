@@ -1,0 +1,55 @@
+#include "cli/plan_command.h"
+
+#include <optional>
+
+#include "cli/plan_csv.h"
+#include "cli/plan_json.h"
+#include "cli/plan_table.h"
+#include "plan/key_path.h"
+#include "plan/plan_calc.h"
+#include "plan/plan_reader.h"
+#include "texts/report_texts.h"
+
+namespace {
+
+// All of the report's texts from the file, or why not: a report in two
+// languages would be no better than one in English.
+std::variant<ReportTexts, UsageError> TextsOf(const std::string& language) {
+  if (language.empty()) return EnglishReportTexts();
+  const std::string file = "Vardex_" + language + ".ini";
+  std::optional<LoadedReportTexts> loaded = LoadReportTexts(language.c_str());
+  if (!loaded)
+    return UsageError{"--lang " + language + " names no language file: " + file +
+                      " is not beside the program"};
+  if (!loaded->lacking.empty())
+    return UsageError{file + " lacks " +
+                      std::string(kReportTextEntries[loaded->lacking.front()].key) +
+                      ", a text of the plan's report"};
+  return std::move(loaded->texts);
+}
+
+}  // namespace
+
+std::variant<std::string, UsageError> PlanReport(const PlanRequest& request) {
+  const std::variant<ReportTexts, UsageError> texts = TextsOf(request.language);
+  if (const auto* error = std::get_if<UsageError>(&texts)) return *error;
+
+  const std::variant<plan::Plan, plan::PlanError> opened = plan::OpenPlan(request.file);
+  if (const auto* error = std::get_if<plan::PlanError>(&opened)) {
+    // The path is the user's own, but may hold a line break.
+    constexpr std::size_t kMostPathBytes = 1000;
+    return UsageError{plan::ShownText(request.file, kMostPathBytes) + ": " +
+                      plan::Describe(*error)};
+  }
+  const plan::Plan& plan = std::get<plan::Plan>(opened);
+  const plan::PlanAnswers answers = plan::CalculatePlan(plan);
+  switch (request.format) {
+    case OutputFormat::Json:
+      return PlanJson(plan, answers);
+    case OutputFormat::Csv:
+      return PlanCsv(plan, answers);
+    case OutputFormat::Lines:
+      break;
+  }
+  return PlanTable(plan, answers, std::get<ReportTexts>(texts));
+}

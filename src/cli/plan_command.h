@@ -1,0 +1,13 @@
+// vardex-calc --plan: the site plan's file read, its answers worked out and
+// written in the form asked for.
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "cli/options.h"
+
+// The whole report, or the one line that says why there is none: a plan
+// file that cannot be read or is wrong, or a language file that lacks a
+// text of the report.
+std::variant<std::string, UsageError> PlanReport(const PlanRequest& request);

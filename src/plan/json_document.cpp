@@ -1,0 +1,136 @@
+#include "plan/json_document.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plan/key_path.h"
+#include "plan/plan_limits.h"
+
+namespace plan {
+
+namespace {
+
+using Json = FileMembers;
+
+// "line 3, column 7" of the byte at offset.
+std::string PlaceOf(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  const std::string_view before = text.substr(0, offset);
+  const std::size_t lineStart = before.rfind('\n') + 1;  // 0 when there is none
+  std::size_t line = 1;
+  for (const char c : before) line += c == '\n' ? 1 : 0;
+  return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+// Builds the document as the parser reads it, as nlohmann's own builder
+// does, and stops it at the first value beyond the bounds.
+class BoundedBuilder : public nlohmann::json_sax<Json> {
+public:
+  explicit BoundedBuilder(std::string_view text) : text_(text) {}
+
+  Json TakeDocument() { return std::move(document_); }
+  PlanError TakeError() { return std::move(error_); }
+
+  bool null() override { return Add(nullptr); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+  bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  // Only binary formats have these; JSON text never does.
+  bool binary(binary_t&) override { return false; }
+
+  bool start_object(std::size_t) override { return Open(Json::object()); }
+  bool start_array(std::size_t) override { return Open(Json::array()); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& name) override {
+    const Level& level = levels_.back();
+    if (level.value->size() >= kMostMembers) {
+      error_ = {level.path, "has more than " + std::to_string(kMostMembers) + " members"};
+      return false;
+    }
+    if (level.value->contains(name)) {
+      error_ = {MemberPath(level.path, name), "is given twice; give each member once"};
+      return false;
+    }
+    key_ = std::move(name);
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception& reason) override {
+    // The parser counts the bytes it has read, the one it stopped at too.
+    const std::string place = PlaceOf(text_, position == 0 ? 0 : position - 1);
+    constexpr int kNumberOverflow = 406;
+    error_ = {place, reason.id == kNumberOverflow ? "a number beyond the largest a double holds"
+                                                  : "this is not JSON in UTF-8 from here on"};
+    return false;
+  }
+
+private:
+  struct Level {
+    Json* value;
+    std::string path;
+  };
+
+  // Puts value where the text has it: the whole document, the next item of
+  // an array or the member of the last key.
+  Json& Place(Json value) {
+    if (levels_.empty()) return document_ = std::move(value);
+    Json& parent = *levels_.back().value;
+    if (!parent.is_array()) return parent[key_] = std::move(value);
+    parent.push_back(std::move(value));
+    return parent.back();
+  }
+
+  bool Add(Json value) {
+    Place(std::move(value));
+    return true;
+  }
+
+  std::string PathOfNext() const {
+    if (levels_.empty()) return {};
+    const Level& parent = levels_.back();
+    return parent.value->is_array() ? ItemPath(parent.path, parent.value->size())
+                                    : MemberPath(parent.path, key_);
+  }
+
+  bool Open(Json container) {
+    std::string path = PathOfNext();
+    if (levels_.size() >= static_cast<std::size_t>(kMostNesting)) {
+      error_ = {std::move(path), "nests deeper than " + std::to_string(kMostNesting) + " levels"};
+      return false;
+    }
+    // Nothing is added to the parent while this level is open, so the
+    // place stays where it is.
+    Json& value = Place(std::move(container));
+    levels_.push_back({&value, std::move(path)});
+    return true;
+  }
+
+  bool Close() {
+    levels_.pop_back();
+    return true;
+  }
+
+  std::string_view text_;
+  Json document_;
+  std::vector<Level> levels_;
+  std::string key_;
+  PlanError error_;
+};
+
+}  // namespace
+
+std::variant<FileMembers, PlanError> ReadJsonDocument(std::string_view text) {
+  BoundedBuilder builder(text);
+  if (!Json::sax_parse(text, &builder)) return builder.TakeError();
+  return builder.TakeDocument();
+}
+
+}  // namespace plan

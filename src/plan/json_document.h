@@ -1,0 +1,19 @@
+// A JSON text read into a document, within bounds: nesting no deeper than
+// kMostNesting, and no object that names a member twice, which readers
+// would take each in their own way.
+#pragma once
+
+#include <string_view>
+#include <variant>
+
+#include "plan/plan.h"
+#include "plan/plan_error.h"
+
+namespace plan {
+
+// The document, members in the order of the text; or what is wrong, where:
+// a syntax error by its line and column (of bytes, from 1), a nesting too
+// deep or a member named twice by its key path.
+std::variant<FileMembers, PlanError> ReadJsonDocument(std::string_view text);
+
+}  // namespace plan

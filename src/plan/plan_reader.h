@@ -1,0 +1,25 @@
+// Reads a plan file: JSON in UTF-8 (see plan.h). Anyone may have written
+// it, so the file is read only up to kMostFileBytes, and every value is
+// checked before the plan is made; the first that is wrong ends the
+// reading, and nothing of the plan is given.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <variant>
+
+#include "plan/plan.h"
+#include "plan/plan_error.h"
+
+namespace plan {
+
+// The version this program writes, and the newest it reads.
+inline constexpr int kPlanVersion = 1;
+
+// The plan of a file's text.
+std::variant<Plan, PlanError> ReadPlan(std::string_view text);
+
+// The plan in the file at path: a regular file of at most kMostFileBytes.
+std::variant<Plan, PlanError> OpenPlan(const std::filesystem::path& path);
+
+}  // namespace plan

@@ -1,0 +1,289 @@
+#include "plan/plan_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/storage_calc.h"
+#include "plan/plan_builders.h"
+#include "plan/plan_check.h"
+#include "plan/plan_limits.h"
+#include "support/named_rows.h"
+
+namespace {
+
+using named_rows::PrintTo;
+using named_rows::RowName;
+using namespace plan_builders;
+using plan::Raid;
+
+// ---------------------------------------------------------------------------
+// A recorder of one group answers as the calculator window, to the bit.
+
+struct WindowRow {
+  const char* name;
+  plan::Group group;
+  std::string_view model;
+  StorageInputs window;  // what the window's controls hold for the group
+  std::string shown;     // the window's answer
+};
+
+StorageInputs Window(CalcMode mode, std::int64_t value, std::string_view model,
+                     std::string_view cameras, std::string_view hours, std::string_view picture) {
+  return {.mode = mode,
+          .mainValue = value,
+          .product = model,
+          .hours = hours,
+          .cameras = cameras,
+          .pictureSize = Picture(picture)};
+}
+
+StorageInputs WithMotion(StorageInputs in, std::string_view motion) {
+  in.smartRecording = true;
+  in.motion = motion;
+  return in;
+}
+
+StorageInputs WithEvents(StorageInputs in, std::string_view count, std::string_view minutes) {
+  in.smartRecording = true;
+  in.eventCount = count;
+  in.eventDuration = minutes;
+  return in;
+}
+
+const WindowRow kWindowRows[] = {
+    {"StartUpTime", PictureGroup(4, 24, "full"), "RX-A",
+     Window(CalcMode::Time, 500, "RX-A", "4", "24", "full"), "20.23"},
+    {"StartUpDisk", PictureGroup(4, 24, "full"), "RX-A",
+     Window(CalcMode::Disk, 30, "RX-A", "4", "24", "full"), "741.58"},
+    {"Motion", PictureGroup(8, 24, "20", 30), "RX-C",
+     WithMotion(Window(CalcMode::Time, 500, "RX-C", "8", "24", "20"), "30%"), "12.23"},
+    // The window reads no motion once there is event input.
+    {"EventsOverMotion", PictureGroup(8, 24, "20", 30, EventCounts{10, 6}), "RX-C",
+     WithEvents(Window(CalcMode::Time, 500, "RX-C", "8", "24", "20"), "10", "6"), "37.47"},
+    {"NoEventsFullRate", PictureGroup(8, 24, "20", std::nullopt, EventCounts{0, 6}), "RX-C",
+     WithEvents(Window(CalcMode::Time, 500, "RX-C", "8", "24", "20"), "0", "6"), "4.74"},
+    {"RxfDisk", PictureGroup(4, 8, "35"), "RX-F",
+     Window(CalcMode::Disk, 7, "RX-F", "4", " 8", "35"), "672.91"},
+    {"RxdMotionDisk", PictureGroup(12, 12, "30", 50), "RX-D",
+     WithMotion(Window(CalcMode::Disk, 14, "RX-D", "12", "12", "30"), "50%"), "726.75"},
+    {"RxdDisk", PictureGroup(12, 12, "30"), "RX-D",
+     Window(CalcMode::Disk, 14, "RX-D", "12", "12", "30"), "1245.85"},
+    {"EventHoursAboveRecordingHours",
+     PictureGroup(4, 1, "full", std::nullopt, EventCounts{100, 30}), "RX-A",
+     WithEvents(Window(CalcMode::Time, 500, "RX-A", "4", " 1", "full"), "100", "30"), "281.88"},
+    {"HugeSize", PictureGroup(16, 24, "huge"), "RX-E",
+     Window(CalcMode::Disk, 31, "RX-E", "16", "24", "huge"), "8173.83"},
+};
+
+// Drives that hold exactly gigabytes of the program's GB: the fewest drives
+// of the one size whose bytes come out even.
+plan::Drives DrivesHolding(std::int64_t gigabytes) {
+  for (int count = 1;; ++count) {
+    const double sizeTb = static_cast<double>(gigabytes) * 0x1p30 / count / 1e12;
+    if (sizeTb * 1e12 * count / 0x1p30 == static_cast<double>(gigabytes))
+      return DrivesOf(count, sizeTb, Raid::k0);
+  }
+}
+
+class WindowAnswers : public testing::TestWithParam<WindowRow> {};
+
+TEST_P(WindowAnswers, SameBits) {
+  const WindowRow& row = GetParam();
+  plan::Recorder recorder = RecorderOf(row.model, {row.group});
+  if (row.window.mode == CalcMode::Time)
+    recorder.drives = DrivesHolding(row.window.mainValue);
+  else
+    recorder.targetDays = static_cast<int>(row.window.mainValue);
+
+  const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
+
+  EXPECT_EQ(answers.kbPerDay, KilobytesPerDay(row.window));
+  const double windowAnswer = StorageAnswer(row.window);
+  if (row.window.mode == CalcMode::Time) {
+    ASSERT_EQ(answers.usableGb, static_cast<double>(row.window.mainValue));
+    EXPECT_EQ(answers.days, windowAnswer);
+  } else {
+    EXPECT_EQ(answers.neededGb, windowAnswer);
+  }
+  EXPECT_EQ(FormatAnswer(windowAnswer), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(CalculatorExamples, WindowAnswers, testing::ValuesIn(kWindowRows),
+                         RowName<WindowRow>);
+
+// ---------------------------------------------------------------------------
+// A plan of two recorders, the first of mixed groups, worked by hand.
+
+// Hall A, RX-D, 6 pictures a second:
+//   8 cameras of 30 KB, 24 h at 40 % motion: 9.6 h at the full rate,
+//     8 x 6 x 30 x 3,600 x 9.6 = 49,766,400 KB, and 14.4 h at one picture
+//     a second, 8 x 30 x 3,600 x 14.4 = 12,441,600 KB: 62,208,000 KB;
+//   4 cameras measured at 2,048 kbps for 12 h:
+//     4 x 2,048 x 1000 / 8 / 1024 x 3,600 x 12 = 43,200,000 KB;
+//   105,408,000 KB a day. Peak 8 x 6 x 30 x 1024 x 8 / 10^6 = 11.79648 plus
+//   4 x 2,048 / 1000 = 8.192 Mbit/s; average 105,408,000 x 8,192 / 86,400 /
+//   10^6 = 9.99424 Mbit/s.
+//   4 drives of 4 TB in RAID 5, 3 of data: 12 x 10^12 / 2^30 GB; 30 days
+//   need 30 x 105,408,000 / 2^20 = 3,015.7470703125 GB, which the smallest
+//   RAID 5 of 3 drives (8 x 10^12 bytes) holds.
+// Hall B, RX-A, 3 pictures a second: 4 cameras of 25 KB all day,
+//   4 x 3 x 25 x 86,400 = 25,920,000 KB; no drives, no target. Peak
+//   4 x 3 x 25 x 8,192 / 10^6 = 2.4576 Mbit/s, average 25,920,000 x 8,192 /
+//   86,400 / 10^6 = 2.4576 Mbit/s.
+plan::Plan Warehouse() {
+  plan::Plan plan{"Warehouse", {}};
+  plan.recorders.push_back(
+      RecorderOf("RX-D", {PictureGroup(8, 24, "30", 40), MeasuredGroup(4, 12, 2048)},
+                 DrivesOf(4, 4, Raid::k5), 30));
+  plan.recorders.push_back(RecorderOf("RX-A", {PictureGroup(4, 24, "full")}));
+  return plan;
+}
+
+TEST(PlanAnswers, MixedPlanWorkedByHand) {
+  const plan::PlanAnswers answers = plan::CalculatePlan(Warehouse());
+
+  ASSERT_EQ(answers.recorders.size(), 2u);
+  const plan::RecorderAnswers& hallA = answers.recorders[0];
+  EXPECT_EQ(hallA.kbPerDay, 105'408'000);
+  EXPECT_DOUBLE_EQ(*hallA.usableGb, 12e12 / 0x1p30);
+  EXPECT_DOUBLE_EQ(*hallA.days, 12e12 / 0x1p30 * 0x1p20 / 105'408'000);
+  EXPECT_EQ(hallA.neededGb, 3015.7470703125);
+  EXPECT_EQ(hallA.drivesNeeded, 3);
+  EXPECT_DOUBLE_EQ(hallA.peakMbps, 11.79648 + 8.192);
+  EXPECT_DOUBLE_EQ(hallA.averageMbps, 9.99424);
+
+  const plan::RecorderAnswers& hallB = answers.recorders[1];
+  EXPECT_EQ(hallB.kbPerDay, 25'920'000);
+  EXPECT_FALSE(hallB.usableGb || hallB.days || hallB.neededGb || hallB.drivesNeeded);
+  EXPECT_DOUBLE_EQ(hallB.peakMbps, 2.4576);
+  EXPECT_DOUBLE_EQ(hallB.averageMbps, 2.4576);
+
+  // Only the recorders that have them count for usable and needed GB.
+  EXPECT_EQ(answers.totals.kbPerDay, 105'408'000 + 25'920'000);
+  EXPECT_EQ(answers.totals.usableGb, hallA.usableGb);
+  EXPECT_EQ(answers.totals.neededGb, hallA.neededGb);
+  EXPECT_DOUBLE_EQ(answers.totals.peakMbps, 11.79648 + 8.192 + 2.4576);
+  EXPECT_DOUBLE_EQ(answers.totals.averageMbps, 9.99424 + 2.4576);
+}
+
+TEST(PlanAnswers, NoDrivesAnywhereLeavesTheirTotalsOut) {
+  plan::Plan plan{"Shop", {}};
+  plan.recorders.push_back(RecorderOf("RX-A", {PictureGroup(4, 24, "full")}));
+
+  const plan::PlanTotals totals = plan::CalculatePlan(plan).totals;
+
+  EXPECT_FALSE(totals.usableGb);
+  EXPECT_FALSE(totals.neededGb);
+}
+
+// ---------------------------------------------------------------------------
+// The layouts: the drives that hold data, spares left out.
+
+struct LayoutRow {
+  const char* name;
+  Raid raid;
+  int count;
+  int spares;
+  int dataDrives;
+};
+
+const LayoutRow kLayoutRows[] = {
+    {"NoneOne", Raid::kNone, 1, 0, 1},    {"NoneFiveOneSpare", Raid::kNone, 5, 1, 4},
+    {"StripeThree", Raid::k0, 3, 0, 3},   {"MirrorTwo", Raid::k1, 2, 0, 1},
+    {"MirrorTwoOneSpare", Raid::k1, 3, 1, 1}, {"ParityThree", Raid::k5, 3, 0, 2},
+    {"ParityEightTwoSpares", Raid::k5, 10, 2, 7}, {"DoubleParityFour", Raid::k6, 4, 0, 2},
+    {"DoubleParityNine", Raid::k6, 9, 0, 7}, {"MirroredStripesFour", Raid::k10, 4, 0, 2},
+    {"MirroredStripesTen", Raid::k10, 11, 1, 5},
+};
+
+class LayoutTest : public testing::TestWithParam<LayoutRow> {};
+
+TEST_P(LayoutTest, UsableIsTheDataDrives) {
+  const LayoutRow& row = GetParam();
+  const plan::Recorder recorder = RecorderOf(
+      "RX-A", {PictureGroup(1, 24, "full")}, DrivesOf(row.count, 2, row.raid, row.spares));
+  ASSERT_FALSE(plan::CheckRecorder(recorder, "recorders[0]"));
+
+  EXPECT_EQ(plan::CalculateRecorder(recorder).usableGb, row.dataDrives * 2e12 / 0x1p30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Raid, LayoutTest, testing::ValuesIn(kLayoutRows), RowName<LayoutRow>);
+
+// ---------------------------------------------------------------------------
+// drives_needed: the fewest drives that hold the target, at the edge.
+
+// One camera measured at 1,024 kbps all day writes 10,800,000 KB; 100 days
+// of it are 1,029.96826171875 GB, exactly what one drive of 1.10592 TB
+// holds.
+constexpr double kEdgeDriveTb = 1.10592;
+const plan::Group kEdgeGroup = MeasuredGroup(1, 24, 1024);
+
+struct NeededRow {
+  const char* name;
+  Raid raid;
+  int spares;
+  int targetDays;
+  std::optional<int> drivesNeeded;
+};
+
+const NeededRow kNeededRows[] = {
+    {"OneDriveHoldsItExactly", Raid::kNone, 0, 100, 1},
+    {"ADayMoreNeedsTwo", Raid::kNone, 0, 101, 2},
+    {"SparesCountToo", Raid::kNone, 2, 100, 3},
+    {"ParityTakesThreeAtLeast", Raid::k5, 0, 100, 3},
+    {"ParityOfTwoDataDrives", Raid::k5, 0, 200, 3},
+    {"ParityOfThreeDataDrives", Raid::k5, 1, 201, 5},
+    {"DoubleParityFourAtLeast", Raid::k6, 0, 100, 4},
+    {"MirroredStripesGrowByPairs", Raid::k10, 0, 201, 6},
+    {"MirrorHoldsOneDrive", Raid::k1, 1, 100, 3},
+    {"MirrorCannotHoldMore", Raid::k1, 0, 101, std::nullopt},
+    {"ManyDrivesStillExact", Raid::kNone, 0, 36'500, 365},
+};
+
+class DrivesNeededTest : public testing::TestWithParam<NeededRow> {};
+
+TEST_P(DrivesNeededTest, FewestThatHoldTheTarget) {
+  const NeededRow& row = GetParam();
+  const plan::Recorder recorder =
+      RecorderOf("RX-A", {kEdgeGroup},
+                 DrivesOf((row.raid == Raid::k1 ? 2 : 4) + row.spares, kEdgeDriveTb, row.raid,
+                          row.spares),
+                 row.targetDays);
+  ASSERT_FALSE(plan::CheckRecorder(recorder, "recorders[0]"));
+  const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
+  ASSERT_EQ(10'800'000 * 100 / 0x1p20, kEdgeDriveTb * 1e12 / 0x1p30);
+
+  EXPECT_EQ(answers.drivesNeeded, row.drivesNeeded);
+  EXPECT_EQ(plan::TargetOutOfReach(recorder, answers), !row.drivesNeeded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, DrivesNeededTest, testing::ValuesIn(kNeededRows),
+                         RowName<NeededRow>);
+
+TEST(DrivesNeeded, NoneWhenMoreThanTheMostDrivesWouldDo) {
+  // 36,500 days of 16 huge cameras at full rate on drives of one GB.
+  const plan::Recorder recorder = RecorderOf("RX-E", {PictureGroup(16, 24, "huge")},
+                                             DrivesOf(1, plan::kSmallestDriveTb, Raid::kNone),
+                                             plan::kMostTargetDays);
+
+  const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
+
+  EXPECT_FALSE(answers.drivesNeeded);
+  EXPECT_TRUE(plan::TargetOutOfReach(recorder, answers));
+}
+
+TEST(DrivesNeeded, NoneAskedWithoutATarget) {
+  const plan::Recorder recorder =
+      RecorderOf("RX-A", {kEdgeGroup}, DrivesOf(1, kEdgeDriveTb, Raid::kNone));
+
+  const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
+
+  EXPECT_FALSE(answers.drivesNeeded);
+  EXPECT_FALSE(plan::TargetOutOfReach(recorder, answers));
+}
+
+}  // namespace

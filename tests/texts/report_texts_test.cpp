@@ -1,0 +1,131 @@
+// The site plan report's texts in the language files: after the window's,
+// loaded apart from its table.
+#include "texts/report_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/executable_path.h"
+#include "support/named_rows.h"
+#include "support/saved_text_table.h"
+#include "support/temp_dir.h"
+#include "support/utf16.h"
+#include "texts/language_files.h"
+#include "texts/utf8.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using named_rows::PrintTo;
+using named_rows::RowName;
+
+// The program as if it lay in folder.
+class ProgramIn {
+public:
+  explicit ProgramIn(const fs::path& folder) {
+    platform::OverrideExecutablePath(folder / "vardex-calc");
+  }
+  ~ProgramIn() { platform::OverrideExecutablePath(std::nullopt); }
+  ProgramIn(const ProgramIn&) = delete;
+  ProgramIn& operator=(const ProgramIn&) = delete;
+};
+
+struct ShippedRow {
+  const char* name;
+  const char* code;
+};
+
+const ShippedRow kShippedRows[] = {{"English", "EN"}, {"German", "DE"}, {"Spanish", "ES"}};
+
+class ShippedReportTexts : public testing::TestWithParam<ShippedRow> {};
+
+TEST_P(ShippedReportTexts, GiveEveryTextAndLeaveTheWindowsTableWhole) {
+  const ProgramIn program(VARDEX_RES_DIR);
+  const SavedTextTable builtIn;
+
+  const std::optional<LoadedReportTexts> loaded = LoadReportTexts(GetParam().code);
+
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(loaded->lacking.empty());
+  for (const std::string& text : loaded->texts) EXPECT_TRUE(IsValidUtf8(text)) << text;
+  // The keys after the window's change nothing of how its table loads.
+  EXPECT_EQ(LoadLanguageTexts(GetParam().code, 0), TEXT_COUNT);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ShippedReportTexts, testing::ValuesIn(kShippedRows),
+                         RowName<ShippedRow>);
+
+TEST(ReportTexts, EnglishFileSaysWhatTheBuiltInTextsSay) {
+  const ProgramIn program(VARDEX_RES_DIR);
+
+  EXPECT_EQ(LoadReportTexts("EN")->texts, EnglishReportTexts());
+}
+
+TEST(ReportTexts, GermanWordsItsOwn) {
+  const ProgramIn program(VARDEX_RES_DIR);
+
+  const ReportTexts texts = LoadReportTexts("de")->texts;
+
+  EXPECT_EQ(texts[REPORT_DAYS], "Tage");
+  EXPECT_EQ(texts[REPORT_NEEDED_GB], "Benötigte GB");
+}
+
+struct FileRow {
+  const char* name;
+  std::string bytes;
+  std::string days;  // REPORT_DAYS as read
+  std::vector<ReportTextId> lacking;
+};
+
+const FileRow kFileRows[] = {
+    {"Windows1252", "[SYSTEM]\r\nREPORT_DAYS=T\xE4ge\r\n", "T\xC3\xA4ge",
+     {REPORT_PLAN, REPORT_RECORDER, REPORT_KB_PER_DAY, REPORT_USABLE_GB, REPORT_NEEDED_GB,
+      REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS, REPORT_TOTAL,
+      REPORT_NO_DRIVE_COUNT, REPORT_OUT_OF_REACH}},
+    {"Utf16", Utf16Le(u"[SYSTEM]\r\nREPORT_DAYS=D\u00EDas\r\nREPORT_TOTAL=Total\r\n"),
+     "D\xC3\xAD" "as",
+     {REPORT_PLAN, REPORT_RECORDER, REPORT_KB_PER_DAY, REPORT_USABLE_GB, REPORT_NEEDED_GB,
+      REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS, REPORT_NO_DRIVE_COUNT,
+      REPORT_OUT_OF_REACH}},
+    // Empty or "VALUENOTFOUND" count as lacking, and leave the English text.
+    {"EmptyAndNotFound", "[SYSTEM]\r\nREPORT_DAYS=\r\nREPORT_PLAN=VALUENOTFOUND\r\n", "Days",
+     {REPORT_PLAN, REPORT_RECORDER, REPORT_KB_PER_DAY, REPORT_USABLE_GB, REPORT_DAYS,
+      REPORT_NEEDED_GB, REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS,
+      REPORT_TOTAL, REPORT_NO_DRIVE_COUNT, REPORT_OUT_OF_REACH}},
+    {"LineBreaksAsSpaces", "[SYSTEM]\r\nREPORT_DAYS=\\nDays\\nleft\x0B" "now\r\n",
+     " Days left now",
+     {REPORT_PLAN, REPORT_RECORDER, REPORT_KB_PER_DAY, REPORT_USABLE_GB, REPORT_NEEDED_GB,
+      REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS, REPORT_TOTAL,
+      REPORT_NO_DRIVE_COUNT, REPORT_OUT_OF_REACH}},
+};
+
+class ReportTextsFile : public testing::TestWithParam<FileRow> {};
+
+TEST_P(ReportTextsFile, ReadsAsTheWindowsTexts) {
+  const TempDir dir;
+  WriteBytes(dir / "Vardex_XX.ini", GetParam().bytes);
+  const ProgramIn program(dir.path());
+
+  const std::optional<LoadedReportTexts> loaded = LoadReportTexts("XX");
+
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->texts[REPORT_DAYS], GetParam().days);
+  EXPECT_EQ(loaded->lacking, GetParam().lacking);
+  EXPECT_EQ(loaded->texts[REPORT_RECORDER], "Recorder");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReportTextsFile, testing::ValuesIn(kFileRows),
+                         RowName<FileRow>);
+
+TEST(ReportTexts, NoFileNoTexts) {
+  const TempDir dir;
+  const ProgramIn program(dir.path());
+
+  EXPECT_FALSE(LoadReportTexts("XX"));
+  EXPECT_FALSE(LoadReportTexts("../XX"));
+}
+
+}  // namespace
