@@ -7,6 +7,10 @@ target_compile_options(vardex_warnings INTERFACE
     -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
     -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough>
   $<$<CXX_COMPILER_ID:MSVC>:/W4 /permissive->)
+# GCC 12 takes "text" + std::string for an overlapping copy at -O3 (its bug
+# 105651, mended in GCC 13): in a Release build every such line warned.
+target_compile_options(vardex_warnings INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 
 # CI builds with warnings as errors, so that a warning fails it in every
 # build type it uses.
