@@ -53,7 +53,8 @@ newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' 
 # The man pages are clean, their references to each other included, which
 # mandoc finds through the index of the tree's man folder, one page a call
 # and from inside the man folder.
-makewhatis "$prefix/share/man"
+# mandoc puts makewhatis in /usr/sbin, out of an ordinary user's PATH.
+PATH=$PATH:/usr/sbin makewhatis "$prefix/share/man"
 for page in vardex.1 vardex-calc.1; do
   (cd "$prefix/share/man/man1" && mandoc -Tlint -M "$prefix/share/man" "$page") ||
     fail "$page is not clean under mandoc -Tlint"
