@@ -42,11 +42,11 @@ differences() { paste -d' ' "$1" "$2" | awk -v f="$3" '{ print $f - $(f + 2) }';
 # range of the ratios of the pairs. $1 heads the rows.
 ratio_rows() {
   local label=$1 a=$2 b=$3
-  printf '%-20s %11.3f ms %11.3f ms %7.3f x (%.3f-%.3f)\n' "$label elapsed" \
+  printf '%-22s %11.3f ms %11.3f ms %7.3f x (%.3f-%.3f)\n' "$label elapsed" \
     "$(field "$a" 1 | median | awk '{ print $1 / 1000 }')" \
     "$(field "$b" 1 | median | awk '{ print $1 / 1000 }')" \
     $(ratios "$a" "$b" 1 | spread)
-  printf '%-20s %10.2f MiB %10.2f MiB %7.3f x (%.3f-%.3f)\n' "$label peak" \
+  printf '%-22s %10.2f MiB %10.2f MiB %7.3f x (%.3f-%.3f)\n' "$label peak" \
     "$(field "$a" 2 | median | awk '{ print $1 / 1024 }')" \
     "$(field "$b" 2 | median | awk '{ print $1 / 1024 }')" \
     $(ratios "$a" "$b" 2 | spread)

@@ -54,7 +54,7 @@ compare() {
 }
 
 echo "$pairs pairs; medians, and the median (range) of the pairs' ratios"
-printf '%-20s %14s %14s %s\n' "" vardex minimal_dialog ratio
+printf '%-22s %14s %14s %s\n' "" vardex minimal_dialog ratio
 compare offscreen
 
 if command -v Xvfb >/dev/null; then
