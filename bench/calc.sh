@@ -6,7 +6,6 @@
 # run, and each pair gives one ratio.
 # Usage: bench/calc.sh BUILD_DIR [PAIRS]
 set -euo pipefail
-export LC_ALL=C
 build=$(cd "${1:?build folder}" && pwd)
 pairs=${2:-31}
 timed_run=$build/bench/timed_run

@@ -6,7 +6,6 @@
 # own load: the difference in elapsed time and in peak memory.
 # Usage: bench/language_files.sh BUILD_DIR [PAIRS]
 set -euo pipefail
-export LC_ALL=C
 build=$(cd "${1:?build folder}" && pwd)
 pairs=${2:-11}
 timed_run=$build/bench/timed_run
@@ -22,7 +21,7 @@ cp "$build/bench/load_language_file" "$build/Vardex_DE.ini" "$work/program/"
 codes=$("$build/bench/write_language_files" "$work/program" "$build/Vardex_DE.ini")
 
 echo "$pairs pairs a file; medians, and beyond the shipped file's load the median (range)"
-printf '%-18s %12s   %-28s %s\n' "" elapsed "time beyond" "peak beyond"
+printf '%-18s %12s %12s %17s %13s %13s\n' "" elapsed "time beyond" range "peak beyond" range
 for code in $codes; do
   # A first run of each brings the files into the page cache.
   run_once "$work/warm-up" "$loader" DE
@@ -33,10 +32,8 @@ for code in $codes; do
     run_once "$work/large.runs" "$loader" "$code"
     run_once "$work/shipped.runs" "$loader" DE
   done
-  printf '%-18s %9.3f ms   %-28s %s\n' "$code" \
-    "$(field "$work/large.runs" 1 | median | awk '{ print $1 / 1000 }')" \
-    "$(differences "$work/large.runs" "$work/shipped.runs" 1 |
-       awk '{ print $1 / 1000 }' | spread | awk '{ printf "%.3f ms (%.3f-%.3f)", $1, $2, $3 }')" \
-    "$(differences "$work/large.runs" "$work/shipped.runs" 2 |
-       awk '{ print $1 / 1024 }' | spread | awk '{ printf "%.2f MiB (%.2f-%.2f)", $1, $2, $3 }')"
+  LC_ALL=C printf '%-18s %9.3f ms %9.3f ms (%7.3f-%7.3f) %9.2f MiB (%5.2f-%5.2f)\n' "$code" \
+    "$(field "$work/large.runs" 1 | median | scaled 1000)" \
+    $(differences "$work/large.runs" "$work/shipped.runs" 1 | scaled 1000 | spread) \
+    $(differences "$work/large.runs" "$work/shipped.runs" 2 | scaled 1024 | spread)
 done

@@ -4,7 +4,10 @@
 # machine that speeds up or slows down over the minutes moves both halves
 # of a pair alike.
 # The sourcing script sets timed_run (the built bench/timed_run) and work
-# (a scratch folder of its own).
+# (a scratch folder of its own). The programs run in the caller's locale,
+# as a user's do (Qt needs less memory under C than under a UTF-8 locale);
+# only the figures are read and printed in the C locale, so that a decimal
+# point stays a point.
 
 # Runs a command once, with its output in $work/out and $work/log, and
 # appends "<elapsed µs> <peak KiB>" to the file $1. A run that fails stops
@@ -22,7 +25,7 @@ run_once() {
 
 # "median min max" of a column of numbers.
 spread() {
-  sort -g | awk '{ v[NR] = $1 }
+  LC_ALL=C sort -g | LC_ALL=C awk '{ v[NR] = $1 }
     END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[1], v[NR] }'
 }
 
@@ -32,22 +35,23 @@ median() { spread | cut -d' ' -f1; }
 field() { cut -d' ' -f"$2" "$1"; }
 
 # Pair by pair, field $3 of the runs in file $1 over that of the runs in $2.
-ratios() { paste -d' ' "$1" "$2" | awk -v f="$3" '{ print $f / $(f + 2) }'; }
+ratios() { paste -d' ' "$1" "$2" | LC_ALL=C awk -v f="$3" '{ print $f / $(f + 2) }'; }
 
 # Pair by pair, field $3 of the runs in file $1 less that of the runs in $2.
-differences() { paste -d' ' "$1" "$2" | awk -v f="$3" '{ print $f - $(f + 2) }'; }
+differences() { paste -d' ' "$1" "$2" | LC_ALL=C awk -v f="$3" '{ print $f - $(f + 2) }'; }
+
+# The numbers of standard input divided by $1.
+scaled() { LC_ALL=C awk -v by="$1" '{ print $1 / by }'; }
 
 # Two rows, elapsed time and peak memory, for the runs of a (file $2)
 # against those of b (file $3): the median of each, and the median and
 # range of the ratios of the pairs. $1 heads the rows.
 ratio_rows() {
   local label=$1 a=$2 b=$3
-  printf '%-22s %11.3f ms %11.3f ms %7.3f x (%.3f-%.3f)\n' "$label elapsed" \
-    "$(field "$a" 1 | median | awk '{ print $1 / 1000 }')" \
-    "$(field "$b" 1 | median | awk '{ print $1 / 1000 }')" \
+  LC_ALL=C printf '%-22s %11.3f ms %11.3f ms %7.3f x (%.3f-%.3f)\n' "$label elapsed" \
+    "$(field "$a" 1 | median | scaled 1000)" "$(field "$b" 1 | median | scaled 1000)" \
     $(ratios "$a" "$b" 1 | spread)
-  printf '%-22s %10.2f MiB %10.2f MiB %7.3f x (%.3f-%.3f)\n' "$label peak" \
-    "$(field "$a" 2 | median | awk '{ print $1 / 1024 }')" \
-    "$(field "$b" 2 | median | awk '{ print $1 / 1024 }')" \
+  LC_ALL=C printf '%-22s %10.2f MiB %10.2f MiB %7.3f x (%.3f-%.3f)\n' "$label peak" \
+    "$(field "$a" 2 | median | scaled 1024)" "$(field "$b" 2 | median | scaled 1024)" \
     $(ratios "$a" "$b" 2 | spread)
 }

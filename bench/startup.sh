@@ -5,7 +5,6 @@
 # The two take turns run by run, and each pair gives one ratio.
 # Usage: bench/startup.sh BUILD_DIR [PAIRS]
 set -euo pipefail
-export LC_ALL=C
 build=$(cd "${1:?build folder}" && pwd)
 pairs=${2:-31}
 timed_run=$build/bench/timed_run
