@@ -97,8 +97,8 @@ protected:
 
 // Handles the window's events until the widget has painted once more than
 // before; false if it has not within a second. The window's repaint flushes
-// its pixels in the same pass as the paint, so the answer is on screen when
-// this returns.
+// its pixels in the same pass as the paint, so they have gone to the screen
+// (under xcb, to the X server) when this returns.
 bool WaitForPaint(const PaintCounter& paints, int before) {
   const QDeadlineTimer deadline(1000);
   while (paints.count == before) {
