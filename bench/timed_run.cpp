@@ -3,21 +3,19 @@
 // writes "<elapsed microseconds> <peak resident set in KiB>" into the file
 // FIGURES and ends with the program's own status.
 //
-// The clock starts just before the program is spawned and stops once it
+// The clock starts as the forked child begins its exec and stops once it
 // has been reaped, so the time holds the program's exec, start and exit
 // and nothing of a shell's or a timer's own start. The peak is the
 // kernel's account of that one child, the figure /usr/bin/time -f %M
 // prints, and comes from the same run as the time.
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-
-extern char** environ;
 
 namespace {
 
@@ -38,10 +36,16 @@ int main(int argc, char** argv) {
     std::fputs("usage: timed_run FIGURES PROGRAM [ARG...]\n", stderr);
     return kUsageStatus;
   }
+  // A fork, not a spawn that shares this process's memory until the exec:
+  // the kernel would count that memory toward the child's peak.
+  const pid_t child = fork();
+  if (child < 0) return Fail("fork", errno, 1);
+  if (child == 0) {
+    execv(argv[2], argv + 2);
+    _exit(Fail(argv[2], errno, kNotStartedStatus));
+  }
+  // Copying this process was the launcher's work, not the program's.
   const auto start = std::chrono::steady_clock::now();
-  pid_t child = 0;
-  if (const int error = posix_spawn(&child, argv[2], nullptr, nullptr, argv + 2, environ))
-    return Fail(argv[2], error, kNotStartedStatus);
   int status = 0;
   rusage usage{};
   while (wait4(child, &status, 0, &usage) < 0)
