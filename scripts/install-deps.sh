@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev                # Qt 6 Widgets and QTest
   qt6-translations-l10n       # Qt's own texts in German and Spanish
   libgtest-dev                # the tests
-  libbenchmark-dev time       # the benchmarks in bench/ and their start-up script
+  libbenchmark-dev            # the benchmarks in bench/
   clang libclang-rt-14-dev    # the fuzz targets: libFuzzer and clang's sanitizers
   fonts-liberation            # Arial's metric twin for the result field
   locales-all                 # a German locale, to test the decimal point
