@@ -1,13 +1,21 @@
-// One press of Calculate on the real window, on Qt's offscreen platform:
-// with the choices the window opens with and a disk size of 500, and with
-// each kind of smart recording. The press is the button's clicked signal,
-// which the message map hands to CPlannerDlg::OnCalculate.
+// One press of Calculate on the real window: with the choices the window
+// opens with and a disk size of 500, and with each kind of smart recording.
+// On Qt's offscreen platform unless QT_QPA_PLATFORM names another.
+//
+// Two measures of the press: BM_Calculate times the button's clicked
+// signal, which the message map hands to CPlannerDlg::OnCalculate, and
+// nothing of the window around it; BM_PressCalculate times what the user
+// waits for, a mouse press and release through the window, as the window
+// system delivers them, until the result field has painted the answer.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QEvent>
 #include <QLineEdit>
+#include <QObject>
 #include <QTest>
 
 #include "dialog/planner_dlg.h"
@@ -71,20 +79,53 @@ private:
   ui::MessageBoxHook previous_;
 };
 
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+  Q_OBJECT
+
+public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// Handles the window's events until the widget has painted once more than
+// before; false if it has not within a second. The window's repaint flushes
+// its pixels in the same pass as the paint, so they have gone to the screen
+// (under xcb, to the X server) when this returns.
+bool WaitForPaint(const PaintCounter& paints, int before) {
+  const QDeadlineTimer deadline(1000);
+  while (paints.count == before) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents();
+  }
+  return true;
+}
+
+// The window shown and active, the entry typed, and one press of Calculate
+// that gave an answer; false if any of it failed.
+bool Ready(CPlannerDlg& dlg, const Entry& entry, const CountedBoxes& boxes) {
+  auto* calculate = dlg.Create() ? Control<QAbstractButton>(dlg, IDC_CALCULATE) : nullptr;
+  if (!calculate || !pointer::ShowActive(&dlg) || !Enter(dlg, entry)) return false;
+  Q_EMIT calculate->clicked();
+  return boxes.count == 0 && !dlg.GetDlgItemText(IDC_RESULT).empty();
+}
+
 void BM_Calculate(benchmark::State& state, const Entry& entry) {
   const CountedBoxes boxes;
   char language[3] = "EN";
   CPlannerDlg dlg(nullptr, language);
-  auto* calculate = dlg.Create() ? Control<QAbstractButton>(dlg, IDC_CALCULATE) : nullptr;
-  if (!calculate || !pointer::ShowActive(&dlg) || !Enter(dlg, entry)) {
-    state.SkipWithError("the window could not be made ready");
+  if (!Ready(dlg, entry, boxes)) {
+    state.SkipWithError("the window gave no answer");
     return;
   }
-  Q_EMIT calculate->clicked();
-  if (boxes.count > 0 || dlg.GetDlgItemText(IDC_RESULT).empty()) {
-    state.SkipWithError("Calculate gave no answer");
-    return;
-  }
+  auto* calculate = Control<QAbstractButton>(dlg, IDC_CALCULATE);
   for (auto _ : state) {
     Q_EMIT calculate->clicked();
     // As between two presses of a user: an input changes, the answer goes
@@ -96,6 +137,35 @@ void BM_Calculate(benchmark::State& state, const Entry& entry) {
   }
 }
 
+void BM_PressCalculate(benchmark::State& state, const Entry& entry) {
+  const CountedBoxes boxes;
+  char language[3] = "EN";
+  CPlannerDlg dlg(nullptr, language);
+  if (!Ready(dlg, entry, boxes)) {
+    state.SkipWithError("the window gave no answer");
+    return;
+  }
+  const QWidget* calculate = dlg.GetDlgItem(IDC_CALCULATE);
+  const QPoint point = pointer::InWindow(calculate, calculate->rect().center());
+  PaintCounter paints(dlg.GetDlgItem(IDC_RESULT));
+  for (auto _ : state) {
+    // As between two presses of a user: an input changes, the answer goes
+    // and the window paints. A field that kept its text would not repaint.
+    state.PauseTiming();
+    dlg.ClearResult();
+    const bool cleared = WaitForPaint(paints, paints.count);
+    const int before = paints.count;
+    state.ResumeTiming();
+    pointer::ClickAt(&dlg, point);
+    if (!cleared || !WaitForPaint(paints, before)) {
+      state.SkipWithError("the result field did not repaint");
+      return;
+    }
+  }
+  if (boxes.count > 0 || dlg.GetDlgItemText(IDC_RESULT).empty())
+    state.SkipWithError("the press gave no answer");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,11 +173,17 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  for (const Entry& entry : kEntries)
+  for (const Entry& entry : kEntries) {
     benchmark::RegisterBenchmark((std::string("BM_Calculate/") + entry.name).c_str(),
                                  BM_Calculate, entry)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("BM_PressCalculate/") + entry.name).c_str(),
+                                 BM_PressCalculate, entry)
+        ->Unit(benchmark::kMicrosecond);
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
 }
+
+#include "calculate_bench.moc"

@@ -2,11 +2,13 @@
 # Start-up time and peak memory of the program beside those of a minimal Qt
 # dialog: each runs from exec until its window is shown, then closes as if
 # its close box were pressed (the close_on_show plugin), and ends normally.
-# The two take turns, so that a busy machine slows both alike.
-# Usage: bench/startup.sh BUILD_DIR [RUNS]
+# The two take turns run by run, and each pair gives one ratio.
+# Usage: bench/startup.sh BUILD_DIR [PAIRS]
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
-runs=${2:-21}
+pairs=${2:-31}
+timed_run=$build/bench/timed_run
+source "$(dirname "$0")/paired_runs.sh"
 
 work=$(mktemp -d)
 xvfb=
@@ -23,56 +25,35 @@ export QT_PLUGIN_PATH=$build/bench QT_QPA_GENERIC_PLUGINS=vardexcloseonshow
 vardex=$work/program/vardex
 minimal=$build/bench/minimal_dialog
 
-# One run: "<elapsed ms> <peak KiB>". /usr/bin/time gives the peak resident
-# set; its elapsed time counts only hundredths, so the shell's microsecond
-# clock around it gives the time.
-measure() {
-  local program=$1 platform=$2 start end
-  start=$EPOCHREALTIME
-  if ! QT_QPA_PLATFORM=$platform /usr/bin/time -f %M -o "$work/peak" \
-      "$program" 2>"$work/log"; then
-    echo "$program did not end normally on $platform:" >&2
-    cat "$work/log" >&2
-    exit 1
-  fi
-  end=$EPOCHREALTIME
-  # Proof that the window was shown and closed, not that the program gave up.
+# One run, added to the file $1; the plugin's line proves that the window
+# was shown and closed, not that the program gave up.
+run_shown() {
+  run_once "$1" "$2"
   grep -q '^close-on-show: closing' "$work/log" ||
-    { echo "$program ended before its window was shown" >&2; exit 1; }
-  echo "$(( (${end//[.,]/} - ${start//[.,]/}) / 1000 )) $(tail -n 1 "$work/peak")"
+    { echo "$2 ended before its window was shown" >&2; exit 1; }
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
 compare() {
-  local platform=$1
+  export QT_QPA_PLATFORM=$1
   # A first run of each warms the caches and leaves Vardex.ini, as a user's
   # earlier session would.
   rm -f "$work/program/Vardex.ini"
-  measure "$vardex" "$platform" >/dev/null
-  measure "$minimal" "$platform" >/dev/null
+  run_shown "$work/warm-up" "$vardex"
+  run_shown "$work/warm-up" "$minimal"
   [ -f "$work/program/Vardex.ini" ] ||
     { echo "vardex did not write Vardex.ini on exit" >&2; exit 1; }
 
   : >"$work/vardex.runs"
   : >"$work/minimal.runs"
-  for _ in $(seq "$runs"); do
-    measure "$vardex" "$platform" >>"$work/vardex.runs"
-    measure "$minimal" "$platform" >>"$work/minimal.runs"
+  for _ in $(seq "$pairs"); do
+    run_shown "$work/vardex.runs" "$vardex"
+    run_shown "$work/minimal.runs" "$minimal"
   done
-
-  local vt vm mt mm
-  vt=$(cut -d' ' -f1 "$work/vardex.runs" | median)
-  vm=$(cut -d' ' -f2 "$work/vardex.runs" | median)
-  mt=$(cut -d' ' -f1 "$work/minimal.runs" | median)
-  mm=$(cut -d' ' -f2 "$work/minimal.runs" | median)
-  printf '%-10s %-15s %9s ms %9s KiB\n' "$platform" vardex "$vt" "$vm"
-  printf '%-10s %-15s %9s ms %9s KiB\n' "$platform" minimal_dialog "$mt" "$mm"
-  awk -v p="$platform" -v vt="$vt" -v mt="$mt" -v vm="$vm" -v mm="$mm" \
-    'BEGIN { printf "%-10s %-15s %9.2f x  %9.2f x\n", p, "ratio", vt / mt, vm / mm }'
+  ratio_rows "$1" "$work/vardex.runs" "$work/minimal.runs"
 }
 
-echo "median of $runs runs each: elapsed, peak resident set"
+echo "$pairs pairs; medians, and the median (range) of the pairs' ratios"
+printf '%-22s %14s %14s %s\n' "" vardex minimal_dialog ratio
 compare offscreen
 
 if command -v Xvfb >/dev/null; then
