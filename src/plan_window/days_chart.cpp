@@ -14,7 +14,7 @@ namespace {
 constexpr double kMargin = 1.25;
 // The usable GB of a chart of recorders without drives or targets.
 constexpr double kFewestGb = 1000;
-constexpr double kPointSize = 9;
+constexpr double kPointSize = 12;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -55,15 +55,18 @@ void FillDaysChart(QChart& chart, const plan::Plan& plan, const plan::PlanAnswer
   chart.setTitle(Utf8(texts[PLAN_CHART]));
   chart.legend()->setAlignment(Qt::AlignBottom);
 
-  const double gb = LargestGb(answers);
+  // Each line reaches the end of the axis, which nice numbers may move.
   auto* x = new QValueAxis(&chart);
+  x->setRange(0, LargestGb(answers));
+  x->applyNiceNumbers();
+  const double gb = x->max();
   x->setTitleText(Utf8(reportTexts[REPORT_USABLE_GB]));
-  x->setRange(0, gb);
   x->setLabelFormat(QStringLiteral("%.0f"));
   auto* y = new QValueAxis(&chart);
   y->setTitleText(Utf8(reportTexts[REPORT_DAYS]));
   y->setRange(0, HighestDays(plan, answers, gb));
   y->setLabelFormat(QStringLiteral("%.0f"));
+  y->applyNiceNumbers();
   chart.addAxis(x, Qt::AlignBottom);
   chart.addAxis(y, Qt::AlignLeft);
 

@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include "calc/picture_sizes.h"
@@ -276,6 +277,8 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
 }
 
 void GroupDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  // Showing the value is no edit to hand back.
+  const QSignalBlocker blocker(editor);
   const QVariant value = index.data(Qt::EditRole);
   if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
     spin->setValue(value.toInt());

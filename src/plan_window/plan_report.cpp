@@ -1,6 +1,7 @@
 #include "plan_window/plan_report.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -20,8 +21,9 @@ constexpr int kHeadingSize = 15;
 constexpr int kTextSize = 11;
 constexpr double kCellPadding = 4;
 constexpr double kGap = 14;
-// The chart is drawn at this size in its own pixels, then scaled to fit.
-constexpr QSizeF kChartPixels{1200, 700};
+// The chart is drawn this wide in its own pixels, as high as the rest of
+// the page lets it up to a square, then scaled to fit.
+constexpr double kChartWidth = 1200;
 constexpr double kLeastChartHeight = 200;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
@@ -47,14 +49,15 @@ public:
   // Rows of cells, the first a heading: the first column to the left, the
   // others to the right, each as wide as its widest text.
   void Table(const std::vector<QStringList>& rows, int size) {
-    SetFont(size, false);
-    const QFontMetricsF metrics(painter_.font());
     std::vector<double> widths(static_cast<std::size_t>(rows.front().size()), 0);
-    for (const QStringList& row : rows)
-      for (qsizetype i = 0; i < row.size(); ++i)
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      SetFont(size, r == 0);
+      const QFontMetricsF metrics(painter_.font());
+      for (qsizetype i = 0; i < rows[r].size(); ++i)
         widths[static_cast<std::size_t>(i)] =
-            std::max(widths[static_cast<std::size_t>(i)], metrics.horizontalAdvance(row[i]));
-    const double rowHeight = metrics.height() + kCellPadding;
+            std::max(widths[static_cast<std::size_t>(i)], metrics.horizontalAdvance(rows[r][i]));
+    }
+    const double rowHeight = QFontMetricsF(painter_.font()).height() + kCellPadding;
     for (std::size_t r = 0; r < rows.size(); ++r) {
       SetFont(size, r == 0);
       double x = 0;
@@ -127,15 +130,17 @@ std::vector<QStringList> AnswerRows(const ReportContent& content) {
 }
 
 void PaintChart(QPainter& painter, const QRectF& target, const ReportContent& content) {
+  const QSizeF pixels(kChartWidth, kChartWidth * std::min(target.height() / target.width(), 1.0));
   QGraphicsScene scene;
   auto* chart = new QChart;
   scene.addItem(chart);
-  chart->setGeometry(QRectF(QPointF(0, 0), kChartPixels));
+  chart->setGeometry(QRectF(QPointF(0, 0), pixels));
   FillDaysChart(*chart, content.plan, content.answers, content.texts, content.reportTexts);
-  const double scale =
-      std::min(target.width() / kChartPixels.width(), target.height() / kChartPixels.height());
-  scene.render(&painter, QRectF(target.topLeft(), kChartPixels * scale),
-               QRectF(QPointF(0, 0), kChartPixels));
+  // A chart lays out its axes and legend when asked, which a shown one is
+  // by the event loop.
+  chart->layout()->activate();
+  scene.render(&painter, QRectF(target.topLeft(), pixels * (target.width() / kChartWidth)),
+               QRectF(QPointF(0, 0), pixels));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void PlanWindow::MakeMenu() {
   print_ = add("printPlan", QKeySequence::Print, [this] { Print(); });
   fileMenu_->addSeparator();
   // Queued: the window may go while its menu still handles the click.
-  close_ = add("closePlan", QKeySequence::Close,
+  close_ = add("closePlan", QKeySequence(Qt::CTRL | Qt::Key_W),
                [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
 }
 

@@ -79,6 +79,7 @@ bool PlanWindow::OpenFile(const QString& path) {
 bool PlanWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
 
 bool PlanWindow::SaveAs() {
+  if (!MayWrite(StateOf(plan_, texts_))) return false;
   const QString path = AskFileToWrite(PLAN_SAVE_AS, PLAN_PLAN_FILES, QStringLiteral("json"));
   return !path.isEmpty() && SaveTo(path);
 }

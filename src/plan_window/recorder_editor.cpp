@@ -71,7 +71,9 @@ void RecorderEditor::MakeFields() {
   // Tab leaves the table, the arrows go from cell to cell, as in a list.
   groups_->setTabKeyNavigation(false);
   groups_->setSelectionMode(QAbstractItemView::SingleSelection);
-  groups_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  // Not on a mere move: the arrows go on from cell to cell.
+  groups_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   groups_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   groups_->horizontalHeader()->setStretchLastSection(true);
   groupsLabel_ = new QLabel(this);
