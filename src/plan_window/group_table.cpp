@@ -9,6 +9,7 @@
 
 #include "calc/picture_sizes.h"
 #include "plan/plan_limits.h"
+#include "plan_window/plan_text.h"
 #include "ui/table_text.h"
 
 namespace plan_window {
@@ -25,10 +26,6 @@ constexpr int kMostEventDigits = 15;
 // A measured group that was of picture size starts at a common camera rate.
 constexpr double kFirstMeasuredKbps = 2048;
 constexpr int kKbpsDecimals = 3;
-
-QString PlanText(const PlanTexts& texts, PlanTextId id) {
-  return QString::fromStdString(texts[static_cast<std::size_t>(id)]);
-}
 
 QString PictureText(int item, const PlanTexts& texts) {
   if (item == kMeasuredItem) return PlanText(texts, PLAN_MEASURED);
@@ -172,6 +169,7 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GroupTableModel::EditValue(const plan::Group& group, int column) const {
+  if (!Applies(group, column)) return {};
   switch (column) {
     case kCamerasColumn: return group.cameras;
     case kHoursColumn: return group.hours;

@@ -9,6 +9,7 @@
 
 #include "plan_window/days_chart.h"
 #include "plan_window/group_table.h"
+#include "plan_window/plan_text.h"
 #include "report/plan_table.h"
 
 namespace plan_window {
@@ -28,10 +29,7 @@ constexpr double kLeastChartHeight = 200;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-// A label of the window as a report's text: no shortcut marks.
-QString Label(const PlanTexts& texts, PlanTextId id) {
-  return Utf8(texts[static_cast<std::size_t>(id)]).remove(QLatin1Char('&'));
-}
+QString Label(const PlanTexts& texts, PlanTextId id) { return Unmarked(PlanText(texts, id)); }
 
 // Writes from the top of the page down.
 class PageWriter {

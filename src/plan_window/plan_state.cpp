@@ -4,13 +4,10 @@
 
 #include "plan/key_path.h"
 #include "plan/plan_check.h"
+#include "plan_window/plan_text.h"
 
 namespace plan_window {
 namespace {
-
-QString PlanText(const PlanTexts& texts, PlanTextId id) {
-  return QString::fromStdString(texts[static_cast<std::size_t>(id)]);
-}
 
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

@@ -19,6 +19,7 @@
 #include "plan_window/group_table.h"
 #include "plan_window/name_field.h"
 #include "plan_window/plan_state.h"
+#include "plan_window/plan_text.h"
 #include "plan_window/recorder_editor.h"
 #include "report/plan_table.h"
 #include "ui/table_text.h"
@@ -51,6 +52,10 @@ PlanWindow::PlanWindow(const char* languageCode, QWidget* parent)
   resize(kFirstSize);
   NewPlan();
 }
+
+// The fields point into the plan and its texts, which would go before the
+// widgets, and a closing window still asks them for what they show.
+PlanWindow::~PlanWindow() { delete takeCentralWidget(); }
 
 void PlanWindow::MakeMenu() {
   fileMenu_ = Named(menuBar()->addMenu(QString()), "fileMenu");
@@ -122,6 +127,8 @@ void PlanWindow::MakeLayout() {
   auto* chartView = Named(new QChartView(chart_, central), "daysChart");
   chartView->setRenderHint(QPainter::Antialiasing);
   chartView->setMinimumHeight(kLeastChartHeight);
+  // A picture of the answers, with nothing to do by the keys.
+  chartView->setFocusPolicy(Qt::NoFocus);
 
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(nameLabel_);
@@ -152,9 +159,7 @@ void PlanWindow::SetTabOrder() {
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-QString PlanWindow::PlanText(PlanTextId id) const {
-  return QString::fromStdString(texts_[static_cast<std::size_t>(id)]);
-}
+QString PlanWindow::PlanText(PlanTextId id) const { return plan_window::PlanText(texts_, id); }
 
 void PlanWindow::SetLanguage(const char* languageCode) {
   const std::optional<PlanTexts> texts = LoadPlanTexts(languageCode);
@@ -178,9 +183,11 @@ void PlanWindow::ApplyTexts() {
     action->setText(PlanText(id));
   nameLabel_->setText(PlanText(PLAN_NAME));
   recordersLabel_->setText(PlanText(PLAN_RECORDERS));
+  NameForReader(recorders_, recordersLabel_->text());
   addRecorder_->setText(PlanText(PLAN_ADD_RECORDER));
   removeRecorder_->setText(PlanText(PLAN_REMOVE_RECORDER));
   answersLabel_->setText(PlanText(PLAN_ANSWERS));
+  NameForReader(answers_, answersLabel_->text());
   editor_->ApplyTexts();
   UpdateTitle();
   ShowAnswers();

@@ -49,6 +49,7 @@ public:
   // A window of a new plan, in the language of the code's file (English
   // without one); it is deleted once closed.
   PlanWindow(const char* languageCode, QWidget* parent);
+  ~PlanWindow() override;
 
   // Opens the plan file; a file that cannot be read or is wrong gets one
   // box that says what and where, and leaves the window as it was.

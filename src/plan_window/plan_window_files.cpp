@@ -15,6 +15,7 @@
 #include "plan/plan_writer.h"
 #include "plan_window/plan_report.h"
 #include "plan_window/plan_state.h"
+#include "plan_window/plan_text.h"
 #include "plan_window/plan_window.h"
 #include "report/plan_csv.h"
 #include "ui/file_dialog.h"
@@ -32,9 +33,7 @@ std::filesystem::path FilePath(const QString& path) {
 }
 
 // A menu item's text as a box's caption: no shortcut mark, no dots.
-QString Caption(const QString& item) {
-  return QString(item).remove(QLatin1Char('&')).remove(QStringLiteral("..."));
-}
+QString Caption(const QString& item) { return Unmarked(item).remove(QStringLiteral("...")); }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);

@@ -17,6 +17,7 @@
 #include "plan/plan_limits.h"
 #include "plan_window/group_table.h"
 #include "plan_window/name_field.h"
+#include "plan_window/plan_text.h"
 
 namespace plan_window {
 namespace {
@@ -25,20 +26,10 @@ namespace {
 constexpr double kFirstDriveTb = 4;
 constexpr int kDriveSizeDecimals = 3;
 
-QString PlanText(const PlanTexts& texts, PlanTextId id) {
-  return QString::fromStdString(texts[static_cast<std::size_t>(id)]);
-}
-
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
   widget->setObjectName(QLatin1String(name));
   return widget;
-}
-
-// A field whose label is a check box or a column heading carries that text
-// for a screen reader.
-void NameFor(QWidget* field, const QString& label) {
-  field->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
 }
 
 }  // namespace
@@ -157,7 +148,8 @@ void RecorderEditor::ApplyTexts() {
   nameLabel_->setText(PlanText(texts_, PLAN_RECORDER_NAME));
   modelLabel_->setText(PlanText(texts_, PLAN_MODEL));
   hasTarget_->setText(PlanText(texts_, PLAN_TARGET));
-  NameFor(targetDays_, hasTarget_->text());
+  NameForReader(targetDays_, hasTarget_->text());
+  NameForReader(groups_, groupsLabel_->text());
   hasDrives_->setText(PlanText(texts_, PLAN_DRIVES));
   countLabel_->setText(PlanText(texts_, PLAN_DRIVE_COUNT));
   sizeLabel_->setText(PlanText(texts_, PLAN_DRIVE_SIZE));
