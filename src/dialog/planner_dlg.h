@@ -128,7 +128,7 @@ private:
   int m_bOverBanner = 0;
   QIcon m_hIcon;
   char* m_languageCode;
-  // Lives as long as this window at most, as its child, and goes when
-  // closed.
+  // Lives as long as this window at most, as its child; once closed, until
+  // the item opens a new one.
   QPointer<plan_window::PlanWindow> m_planWindow;
 };

@@ -29,10 +29,21 @@ void CPlannerDlg::PlanWindowFollowsLanguage(const char* code) {
   if (m_planWindow) m_planWindow->SetLanguage(code);
 }
 
+// A closed plan window goes only now, when none of its own handlers can be
+// running: a window deleted as it closes would still get the rest of the
+// keys that closed it.
 void CPlannerDlg::OpenPlanWindow(const QString& file) {
-  if (!m_planWindow) m_planWindow = new plan_window::PlanWindow(CodeOrNone(m_languageCode), this);
-  m_planWindow->show();
-  m_planWindow->raise();
-  m_planWindow->activateWindow();
-  if (!file.isEmpty()) m_planWindow->OpenFile(file);
+  plan_window::PlanWindow* window = m_planWindow.data();
+  if (window != nullptr && !window->isVisible()) {
+    delete window;
+    window = nullptr;
+  }
+  if (window == nullptr) {
+    window = new plan_window::PlanWindow(CodeOrNone(m_languageCode), this);
+    m_planWindow = window;
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  if (!file.isEmpty()) window->OpenFile(file);
 }

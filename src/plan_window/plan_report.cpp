@@ -24,7 +24,7 @@ constexpr double kCellPadding = 4;
 constexpr double kGap = 14;
 // The chart is drawn this wide in its own pixels, as high as the rest of
 // the page lets it up to a square, then scaled to fit.
-constexpr double kChartWidth = 1200;
+constexpr double kChartWidth = 800;
 constexpr double kLeastChartHeight = 200;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }

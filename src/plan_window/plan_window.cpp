@@ -45,7 +45,6 @@ PlanWindow::PlanWindow(const char* languageCode, QWidget* parent)
       reportTexts_(EnglishReportTexts()) {
   if (auto loaded = LoadReportTexts(languageCode)) reportTexts_ = loaded->texts;
   setObjectName(QStringLiteral("PlanWindow"));
-  setAttribute(Qt::WA_DeleteOnClose);
   MakeMenu();
   MakeLayout();
   ApplyTexts();
@@ -138,11 +137,11 @@ void PlanWindow::MakeLayout() {
   editing->addWidget(editor_, 4);
   auto* layout = new QVBoxLayout(central);
   layout->addLayout(nameRow);
-  layout->addLayout(editing, 3);
+  layout->addLayout(editing, 2);
   layout->addWidget(answersLabel_);
   layout->addWidget(answers_);
   layout->addWidget(message_);
-  layout->addWidget(chartView, 2);
+  layout->addWidget(chartView, 3);
 
   connect(name_, &NameField::NameEdited, this, [this](const std::string& name) {
     plan_.name = name;

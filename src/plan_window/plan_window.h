@@ -47,7 +47,7 @@ class PlanWindow : public QMainWindow {
 
 public:
   // A window of a new plan, in the language of the code's file (English
-  // without one); it is deleted once closed.
+  // without one). Closed, it only hides: its owner makes a new one.
   PlanWindow(const char* languageCode, QWidget* parent);
   ~PlanWindow() override;
 

@@ -27,6 +27,7 @@ namespace plan_window {
 namespace {
 
 constexpr int kPdfDotsPerInch = 300;
+constexpr QMarginsF kPdfMargins{15, 15, 15, 15};
 
 std::filesystem::path FilePath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -115,6 +116,7 @@ void PlanWindow::ExportPdf() {
   {
     QPdfWriter writer(&pdf);
     writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(kPdfMargins, QPageLayout::Millimeter);
     writer.setResolution(kPdfDotsPerInch);
     writer.setTitle(QString::fromStdString(plan_.name));
     writer.setCreator(QStringLiteral("Vardex"));

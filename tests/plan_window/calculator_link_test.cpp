@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -72,6 +73,23 @@ TEST_F(CalculatorLink, MenuItemOpensOnePlanWindowAboveTheCalculator) {
   EXPECT_EQ(OpenPlanWindow(false), plan);
   EXPECT_EQ(PlanWindows().size(), 1);
   EXPECT_TRUE(boxes_.empty());
+}
+
+// A closed plan window goes when the item makes the next one.
+TEST_F(CalculatorLink, ClosedPlanWindowMakesWayForANewOne) {
+  ASSERT_TRUE(Open());
+  QWidget* first = OpenPlanWindow(true);
+  ASSERT_NE(first, nullptr);
+  const QPointer<QWidget> closed = first;
+  QTest::keyClick(first->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(first->isVisible());
+
+  ASSERT_TRUE(window_menu::Active(&dlg()));
+  QWidget* next = OpenPlanWindow(true);
+  EXPECT_TRUE(closed.isNull());
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(PlanWindows().size(), 1);
 }
 
 struct LanguageRow {

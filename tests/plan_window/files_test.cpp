@@ -4,7 +4,6 @@
 // and the printout.
 #include <QImage>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSpinBox>
 #include <functional>
 
@@ -200,21 +199,17 @@ TEST_F(PlanWindowTest, CsvExportIsTheCommandLinesCsv) {
 
 // The text of the PDF's first page, by poppler's pdftotext.
 QString PdfText(const fs::path& pdf) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                 QStringLiteral("1"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-  process.waitForFinished();
-  return QString::fromUtf8(process.readAllStandardOutput());
+  const CliResult text = RunCli("/usr/bin/pdftotext", {"-f", "1", "-l", "1", pdf.string(), "-"});
+  EXPECT_EQ(text.status, 0) << text.err;
+  return QString::fromStdString(text.out);
 }
 
 // The first page as a picture, by poppler's pdftoppm.
 QImage PdfPage(const fs::path& pdf, const fs::path& png) {
-  QProcess::execute(
-      QStringLiteral("pdftoppm"),
-      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
-       QStringLiteral("1"), QStringLiteral("-singlefile"), QString::fromStdString(pdf.string()),
-       QString::fromStdString((png.parent_path() / png.stem()).string())});
+  const CliResult picture =
+      RunCli("/usr/bin/pdftoppm", {"-png", "-r", "50", "-f", "1", "-singlefile", pdf.string(),
+                                   (png.parent_path() / png.stem()).string()});
+  EXPECT_EQ(picture.status, 0) << picture.err;
   return QImage(QString::fromStdString(png.string()));
 }
 

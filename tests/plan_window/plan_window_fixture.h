@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_run.h"
 #include "plan_window/plan_window.h"
 #include "support/pointer.h"
 #include "support/qt_printers.h"
@@ -84,11 +85,7 @@ public:
   }
 
   plan_window::PlanWindow* window() { return window_.data(); }
-  // Whether the window is gone, once its deferred deletion has run.
-  bool Closed() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return window_.isNull();
-  }
+  bool Closed() { return window_ && !window_->isVisible(); }
 
   template <class Widget = QWidget>
   Widget* Find(const char* name) {
