@@ -17,10 +17,10 @@ namespace {
 
 // The page is laid out in units of a thousandth of its width.
 constexpr double kPageWidth = 1000;
-constexpr int kTitleSize = 28;
-constexpr int kHeadingSize = 15;
-constexpr int kTextSize = 11;
-constexpr double kCellPadding = 4;
+constexpr int kTitleSize = 36;
+constexpr int kHeadingSize = 20;
+constexpr int kTextSize = 16;
+constexpr double kCellPadding = 5;
 constexpr double kGap = 14;
 // The chart is drawn this wide in its own pixels, as high as the rest of
 // the page lets it up to a square, then scaled to fit.

@@ -31,6 +31,9 @@ const std::string kPlan = R"({"format": "vardex-plan", "version": 1, "name": "Wa
   "recorders": [{"name": "Gate", "model": "RX-B",
     "groups": [{"cameras": 6, "hours": 24, "measured_kbps": 4096}]}]})";
 
+// Without a window manager, the scripted user may activate the calculator
+// after the plan window has come up; a user would click the plan window.
+const std::string kPlanWindow = "activate PlanWindow; wait PlanWindow; ";
 // Closes the plan window, then the calculator below it.
 const std::string kCloseBoth = "key Ctrl+W; wait IDD_MAIN_DIALOG; key Escape";
 
@@ -44,25 +47,25 @@ struct PlanRow {
 const PlanRow kPlanRows[] = {
     {"File",
      {"--plan", "FILE"},
-     "wait PlanWindow; title; " + kCloseBoth,
+     kPlanWindow + "title; " + kCloseBoth,
      "site.json - Warehouse - Site plan"},
     {"NewPlan",
      {"--plan"},
-     "wait PlanWindow; title; " + kCloseBoth,
+     kPlanWindow + "title; " + kCloseBoth,
      "Untitled - New site - Site plan"},
     {"AfterAQtOption",
      {"-style", "fusion", "--plan", "FILE"},
-     "wait PlanWindow; title; " + kCloseBoth,
+     kPlanWindow + "title; " + kCloseBoth,
      "site.json - Warehouse - Site plan"},
     {"BadFileBoxThenANewPlan",
      {"--plan", "missing.json"},
-     "wait QMessageBox; key Return; activate PlanWindow; wait PlanWindow; title; " + kCloseBoth,
+     "wait QMessageBox; key Return; " + kPlanWindow + "title; " + kCloseBoth,
      "Untitled - New site - Site plan"},
     // A key marks the plan modified; the signal ends the program without a
     // question waiting for an answer.
     {"SigtermWithUnsavedChanges",
      {"--plan", "FILE"},
-     "wait PlanWindow; key X; title; signal SIGTERM",
+     kPlanWindow + "key X; title; signal SIGTERM",
      "site.json* - Warehousex - Site plan"},
 };
 

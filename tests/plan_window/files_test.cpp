@@ -47,6 +47,8 @@ TEST_F(PlanWindowTest, SavedPlanOpensAgainAsItWas) {
   EXPECT_EQ(Answers(), kReadmeAnswers);
   EXPECT_EQ(Find<QLineEdit>("planName")->text(), QStringLiteral("Warehouse"));
   EXPECT_EQ(Title(*this), QStringLiteral("site.json[*] - Warehouse - Site plan"));
+  // Hall A's four drives take up to three spares.
+  EXPECT_EQ(Find<QSpinBox>("spares")->maximum(), 3);
   EXPECT_TRUE(boxes_.empty());
 }
 

@@ -11,8 +11,8 @@
 //   click NAME      a left click in the middle of the control NAME of the
 //                   active window
 //   rightclick X,Y  a right click at that point of the active window
-//   activate NAME   makes the window named NAME the active one, as a user
-//                   does who clicks its title bar
+//   activate NAME   once a window named NAME shows, makes it the active
+//                   one, as a user does who clicks its title bar
 //   key KEYS        a key press and release on the window with the keyboard
 //                   focus, the open menu first ("Shift+F10", "Down")
 //   item TEXT       a left click on the item TEXT of the open menu
@@ -134,6 +134,7 @@ private:
       return OpenMenu() == nullptr && IsNamed(QApplication::activeWindow(), step.argument);
     }
     if (step.verb == QLatin1String("item")) return OpenMenu() != nullptr;
+    if (step.verb == QLatin1String("activate")) return ShownWindow(step.argument) != nullptr;
     // A window that has just become active may not have the focus yet.
     if (step.verb == QLatin1String("key"))
       return OpenMenu() != nullptr || QGuiApplication::focusWindow() != nullptr;
@@ -181,13 +182,15 @@ private:
     return true;
   }
 
+  static QWidget* ShownWindow(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (IsNamed(window, name) && window->isVisible()) return window;
+    return nullptr;
+  }
+
   static bool Activate(const QString& name) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (!IsNamed(window, name) || !window->isVisible()) continue;
-      window->activateWindow();
-      return true;
-    }
-    return false;
+    ShownWindow(name)->activateWindow();
+    return true;
   }
 
   static bool RightClick(const QString& point) {
