@@ -36,9 +36,12 @@
 #include <memory>
 #include <string>
 
-#include "plan_window/plan_window.h"
 #include "ui/dialog.h"
 #include "ui/tool_tip_ctrl.h"
+
+namespace plan_window {
+class PlanWindow;
+}
 
 class CPlannerDlg : public ui::CDialog {
   Q_OBJECT

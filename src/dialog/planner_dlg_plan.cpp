@@ -2,6 +2,7 @@
 // which shows its texts in the language of this window: a flag that
 // switches this window switches the plan window too.
 #include "dialog/planner_dlg.h"
+#include "plan_window/plan_window.h"
 #include "resource.h"
 #include "texts/plan_texts.h"
 
