@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "cli/plan_csv.h"
 #include "cli/plan_json.h"
-#include "cli/plan_table.h"
 #include "plan/key_path.h"
 #include "plan/plan_calc.h"
 #include "plan/plan_reader.h"
+#include "report/plan_csv.h"
+#include "report/plan_table.h"
 #include "texts/report_texts.h"
 
 namespace {

@@ -83,6 +83,7 @@ bool CPlannerDlg::OnInitDialog() {
 
   if (ui::SystemMenu* menu = GetSystemMenu()) {
     menu->AppendSeparator();
+    AppendPlanItem();
     menu->AppendItem(IDM_ABOUTBOX, ui::FromTableText(Text(CONTEXT_MENU_ABOUT)));
   }
 
@@ -94,6 +95,8 @@ void CPlannerDlg::OnSysCommand(unsigned command) {
   if ((command & 0xFFF0u) == IDM_ABOUTBOX) {
     CAboutDlg about;
     about.DoModal();
+  } else if ((command & 0xFFF0u) == IDM_SITEPLAN) {
+    OpenPlanWindow({});
   } else {
     ui::CDialog::OnSysCommand(command);
   }

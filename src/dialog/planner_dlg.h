@@ -12,6 +12,8 @@
 //   planner_dlg_banner.cpp the banner that links to the home page, with its
 //                          cursor and tooltip
 //   planner_dlg_accessibility.cpp  what a screen reader says of the controls
+//   planner_dlg_plan.cpp   the window menu's item that opens the site plan
+//                          window, which follows the window's language
 //   main_dialog_template.cpp  the controls, as the template lays them out
 //
 // How a click travels: ui::CDialog turns a control's Qt signal into the
@@ -30,11 +32,16 @@
 #include <QCursor>
 #include <QFont>
 #include <QIcon>
+#include <QPointer>
 #include <memory>
 #include <string>
 
 #include "ui/dialog.h"
 #include "ui/tool_tip_ctrl.h"
+
+namespace plan_window {
+class PlanWindow;
+}
 
 class CPlannerDlg : public ui::CDialog {
   Q_OBJECT
@@ -59,6 +66,10 @@ public:
 
   // Whether a point of the client area lies on the banner's link.
   static bool IsInBanner(QPoint point);
+
+  // Shows the site plan window above this one, the open one or a new one
+  // of a new plan, and opens the file in it unless file is empty.
+  void OpenPlanWindow(const QString& file);
 
 protected:
   bool OnInitDialog() override;
@@ -86,6 +97,10 @@ private:
   void OnLangEs();
   void SwitchLanguage(const char* code);
   void RefreshLanguageDependents();
+
+  // The site plan window.
+  void AppendPlanItem();
+  void PlanWindowFollowsLanguage(const char* code);
 
   // Accessibility.
   void SetUpAccessibility();
@@ -116,4 +131,7 @@ private:
   int m_bOverBanner = 0;
   QIcon m_hIcon;
   char* m_languageCode;
+  // Lives as long as this window at most, as its child; once closed, until
+  // the item opens a new one.
+  QPointer<plan_window::PlanWindow> m_planWindow;
 };

@@ -108,8 +108,9 @@ const MistakeRow kMistakeRows[] = {
     {"UnknownOption", {"--colour"}, "vardex: unknown option --colour (see --help)\n"},
     {"HelpWithValue", {"--help=all"}, "vardex: unknown option --help=all (see --help)\n"},
     {"ShortOptionsTogether", {"-hV"}, "vardex: unknown option -hV (see --help)\n"},
-    {"FileName", {"Vardex.ini"},
-     "vardex: unexpected argument Vardex.ini: the program takes none (see --help)\n"},
+    {"FileName",
+     {"Vardex.ini"},
+     "vardex: unexpected argument Vardex.ini: a plan file comes after --plan (see --help)\n"},
     {"AfterQtOption", {"-style", "fusion", "-x"}, "vardex: unknown option -x (see --help)\n"},
     {"LineFeedStaysOnOneLine", {"--a\nb"}, "vardex: unknown option --a?b (see --help)\n"},
 };

@@ -50,19 +50,19 @@ int AboutBoxesOpenedBy(const std::function<void()>& action) {
   return opened;
 }
 
-TEST_F(DialogTest, WindowMenuEndsWithASeparatorAndTheAboutItem) {
+TEST_F(DialogTest, WindowMenuEndsWithASeparatorTheSitePlanAndTheAboutItem) {
   SetText(CONTEXT_MENU_ABOUT, "About this planner");
   ASSERT_TRUE(Open());
   ui::SystemMenu* systemMenu = dlg().GetSystemMenu();
   ASSERT_NE(systemMenu, nullptr);
   const QList<QAction*> actions = systemMenu->menu()->actions();
-  ASSERT_GE(actions.size(), 4);
+  ASSERT_GE(actions.size(), 5);
   EXPECT_EQ(actions.back()->text(), QStringLiteral("About this planner"));
-  EXPECT_FALSE(actions.back()->isSeparator());
-  EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
+  EXPECT_EQ(actions[actions.size() - 2]->text(), QStringLiteral("Site plan..."));
+  EXPECT_TRUE(actions[actions.size() - 3]->isSeparator());
   // The standard items come first.
   const QStringList texts = ItemTexts(systemMenu->menu());
-  ASSERT_EQ(texts.size(), 3);
+  ASSERT_EQ(texts.size(), 4);
   EXPECT_EQ(texts[0], QStringLiteral("Minimize"));
   EXPECT_EQ(texts[1], QStringLiteral("Close"));
 }
