@@ -36,11 +36,6 @@ const std::string kWarehouse = R"({"format": "vardex-plan", "version": 1, "name"
    "drives": {"count": 2, "size_tb": 2, "raid": "1"}},
   {"name": "Gate", "model": "RX-A", "groups": [{"cameras": 1, "hours": 8, "picture": "15"}]}]})";
 
-// The answers, as the engine gives them for the same file.
-plan::PlanAnswers EngineAnswers(const fs::path& file) {
-  return plan::CalculatePlan(std::get<plan::Plan>(plan::OpenPlan(file)));
-}
-
 class PlanFile {
 public:
   explicit PlanFile(const std::string& text = kWarehouse) { WriteBytes(path(), text); }
@@ -56,9 +51,16 @@ private:
   TempDir dir_;
 };
 
+// Python, where it runs, reads the answers back with its own parsers.
+#ifdef VARDEX_PYTHON
+// The answers, as the engine gives them for the same file.
+plan::PlanAnswers EngineAnswers(const fs::path& file) {
+  return plan::CalculatePlan(std::get<plan::Plan>(plan::OpenPlan(file)));
+}
+
 // Python reads the file at path with the script, which prints JSON.
 std::optional<Json> PythonRead(const std::string& script, const fs::path& path) {
-  const CliResult result = RunCli("/usr/bin/env", {"python3", "-c", script, path.string()});
+  const CliResult result = RunCli(VARDEX_PYTHON, {"-c", script, path.string()});
   EXPECT_EQ(result.status, 0) << result.err;
   if (result.status != 0) return std::nullopt;
   return Json::parse(result.out);
@@ -148,26 +150,6 @@ TEST(PlanJson, PythonReadsTheEngineAnswersToTheBit) {
   EXPECT_EQ(totals["average_mbps"].get<double>(), answers.totals.averageMbps);
 }
 
-TEST(PlanJson, NumbersInTheirShortestForm) {
-  const std::string out = PlanFile().Run({"--json"}).out;
-
-  // 66,603,000 KB is a whole number: no fraction, no exponent.
-  EXPECT_NE(out.find("\"kb_per_day\": 66603000,"), std::string::npos) << out;
-  EXPECT_NE(out.find("\"usable_gb\": 11175.870895385742,"), std::string::npos) << out;
-}
-
-TEST(PlanJson, TotalsLeaveOutWhatNoRecorderHas) {
-  const PlanFile plan(R"({"format": "vardex-plan", "version": 1, "name": "Shop",
-    "recorders": [{"name": "Till", "model": "RX-A",
-                   "groups": [{"cameras": 2, "hours": 10, "picture": "20"}]}]})");
-
-  const Json report = Json::parse(plan.Run({"--json"}).out);
-
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : report["totals"].items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"kb_per_day", "peak_mbps", "average_mbps"}));
-}
-
 // ---------------------------------------------------------------------------
 // CSV: RFC 4180, as Python's csv module reads it.
 
@@ -210,6 +192,28 @@ TEST(PlanCsv, PythonReadsARowPerRecorderAndTheTotals) {
   EXPECT_EQ(Parsed(totals[6]), answers.totals.peakMbps);
   EXPECT_EQ(Parsed(totals[7]), answers.totals.averageMbps);
 }
+#endif  // VARDEX_PYTHON
+
+TEST(PlanJson, NumbersInTheirShortestForm) {
+  const std::string out = PlanFile().Run({"--json"}).out;
+
+  // 66,603,000 KB is a whole number: no fraction, no exponent.
+  EXPECT_NE(out.find("\"kb_per_day\": 66603000,"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"usable_gb\": 11175.870895385742,"), std::string::npos) << out;
+}
+
+TEST(PlanJson, TotalsLeaveOutWhatNoRecorderHas) {
+  const PlanFile plan(R"({"format": "vardex-plan", "version": 1, "name": "Shop",
+    "recorders": [{"name": "Till", "model": "RX-A",
+                   "groups": [{"cameras": 2, "hours": 10, "picture": "20"}]}]})");
+
+  const Json report = Json::parse(plan.Run({"--json"}).out);
+
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : report["totals"].items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"kb_per_day", "peak_mbps", "average_mbps"}));
+}
+
 
 TEST(PlanCsv, RecordsEndInCrLfAndQuoteOnlyWhatNeedsIt) {
   const std::string out = PlanFile().Run({"--csv"}).out;
