@@ -153,7 +153,7 @@ void CDialog::DestroyWindow() {
   // dialog, or be waiting below a box that one of its handlers opened: the
   // window looks destroyed at once, and its widgets are freed only once the
   // dialog's loop has returned.
-  if (systemMenu_) systemMenu_->hide();
+  if (systemMenu_) systemMenu_->Hide();
 }
 
 void CDialog::ReleaseDestroyedWidgets() {
