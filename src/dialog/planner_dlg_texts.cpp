@@ -16,7 +16,9 @@ namespace {
 // The number lists show 1 to 9 with a leading space when two-digit
 // numbers follow, so that the numbers line up.
 std::string NumberItem(int number, bool padded) {
-  return (padded && number < 10 ? " " : "") + std::to_string(number);
+  std::string item = padded && number < 10 ? " " : "";
+  item += std::to_string(number);
+  return item;
 }
 
 }  // namespace
