@@ -1,9 +1,9 @@
 // CPlannerDlg, the calculator window: the program's only main window.
 //
 // Where each concern lives:
-//   planner_dlg.cpp        life cycle, the message map, the window menu and
-//                          the small helpers GetComboText, ClearResult and
-//                          EnableItem
+//   planner_dlg.cpp        life cycle, the message map, the window menu, the
+//                          window icon and the small helpers GetComboText,
+//                          ClearResult and EnableItem
 //   planner_dlg_texts.cpp  ApplyTexts, the lists and the camera refill
 //   planner_dlg_rules.cpp  the enabling rules of the mode and smart-recording
 //                          controls
@@ -31,7 +31,6 @@
 #include <QBrush>
 #include <QCursor>
 #include <QFont>
-#include <QIcon>
 #include <QPointer>
 #include <memory>
 #include <string>
@@ -73,6 +72,7 @@ public:
 
 protected:
   bool OnInitDialog() override;
+  void paintEvent(QPaintEvent* event) override;
   bool OnCommand(ui::Notification notification, int controlId) override;
 
   // Life cycle and window menu.
@@ -90,6 +90,9 @@ protected:
 
 private:
   static const ui::MessageEntry<CPlannerDlg> kMessageMap[];
+
+  // The window icon's large sizes.
+  void SetLargeIcons();
 
   // Language switching.
   void OnLangEn();
@@ -129,7 +132,7 @@ private:
   QCursor m_hArrowCursor{Qt::ArrowCursor};
   ui::CToolTipCtrl m_bannerTip;
   int m_bOverBanner = 0;
-  QIcon m_hIcon;
+  bool m_bLargeIconsDue = true;
   char* m_languageCode;
   // Lives as long as this window at most, as its child; once closed, until
   // the item opens a new one.

@@ -1,6 +1,7 @@
 #include "ui/dialog.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -11,12 +12,28 @@
 #include "ui/table_text.h"
 
 namespace ui {
+namespace {
+
+// The Windows dialog font under its two names, then fonts of its metrics.
+// A missing family at the head of a list sends Qt to fontconfig for the
+// fallbacks, and a list of several families sends it there once more as the
+// font loads: the first family installed, named alone, finds the same font
+// without either search.
+QStringList DialogFontFamilies() {
+  QStringList wanted = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                        QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& family : wanted)
+    if (installed.contains(family, Qt::CaseInsensitive)) return {family};
+  return wanted;
+}
+
+}  // namespace
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), template_(dialogTemplate) {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  font.setFamilies(DialogFontFamilies());
   font.setPixelSize(11);
   setFont(font);
   setFixedSize(DluToPixelsX(template_.dlu.width()), DluToPixelsY(template_.dlu.height()));
@@ -136,7 +153,7 @@ void CDialog::DestroyWindow() {
   // dialog, or be waiting below a box that one of its handlers opened: the
   // window looks destroyed at once, and its widgets are freed only once the
   // dialog's loop has returned.
-  if (systemMenu_) systemMenu_->hide();
+  if (systemMenu_) systemMenu_->Hide();
 }
 
 void CDialog::ReleaseDestroyedWidgets() {

@@ -2,11 +2,13 @@
 // window ends.
 #include <QAction>
 #include <QDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 
 #include "dialog_fixture.h"
@@ -20,6 +22,14 @@ using named_rows::RowName;
 
 // An item's text without its mnemonic marks.
 QString Plain(const QAction* action) { return action->text().remove(QLatin1Char('&')); }
+
+// The sides of an icon's sizes, smallest first.
+QList<int> Sides(const QIcon& icon) {
+  QList<int> sides;
+  for (const QSize& size : icon.availableSizes()) sides << size.width();
+  std::sort(sides.begin(), sides.end());
+  return sides;
+}
 
 // The texts of the window menu's items, separators left out.
 QStringList ItemTexts(QMenu* menu) {
@@ -232,6 +242,16 @@ TEST_F(DialogTest, RunsModallyUntilOkIsClicked) {
   EXPECT_TRUE(calculated);
   EXPECT_EQ(dialog->GetDlgItem(IDC_PRODUCT), nullptr);
   EXPECT_TRUE(boxes_.empty());
+}
+
+// The window shows with the icon sizes of a title bar and a task bar; the
+// large ones, for task switchers and docks, follow its first frame.
+TEST_F(DialogTest, WindowIconGetsItsLargeSizesAfterTheFirstFrame) {
+  ASSERT_TRUE(Make());
+  EXPECT_EQ(Sides(dlg().windowIcon()), (QList<int>{16, 24, 32, 48}));
+  ASSERT_TRUE(Show());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Sides(dlg().windowIcon()).size() == 7; }));
+  EXPECT_EQ(Sides(dlg().windowIcon()), (QList<int>{16, 24, 32, 48, 64, 128, 256}));
 }
 
 }  // namespace
