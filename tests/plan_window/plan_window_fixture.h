@@ -85,7 +85,10 @@ public:
   }
 
   plan_window::PlanWindow* window() { return window_.data(); }
-  bool Closed() { return window_ && !window_->isVisible(); }
+  bool Closed() {
+    const QWidget* window = window_.get();
+    return window != nullptr && !window->isVisible();
+  }
 
   template <class Widget = QWidget>
   Widget* Find(const char* name) {
