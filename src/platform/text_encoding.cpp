@@ -51,11 +51,9 @@ void AppendUnit(std::string& bytes, char32_t unit, TextEncoding encoding) {
 
 DecodedText DecodeText(std::string bytes) {
   if (bytes.starts_with(kUtf16LeMark))
-    return DecodeUtf16(std::string_view(bytes).substr(kUtf16LeMark.size()),
-                       TextEncoding::kUtf16Le);
+    return DecodeUtf16(std::string_view(bytes).substr(kUtf16LeMark.size()), TextEncoding::kUtf16Le);
   if (bytes.starts_with(kUtf16BeMark))
-    return DecodeUtf16(std::string_view(bytes).substr(kUtf16BeMark.size()),
-                       TextEncoding::kUtf16Be);
+    return DecodeUtf16(std::string_view(bytes).substr(kUtf16BeMark.size()), TextEncoding::kUtf16Be);
   return {std::move(bytes), TextEncoding::kEightBit, true};
 }
 

@@ -37,8 +37,8 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
   font.setPixelSize(11);
   setFont(font);
   setFixedSize(DluToPixelsX(template_.dlu.width()), DluToPixelsY(template_.dlu.height()));
-  setObjectName(QString::fromLatin1(template_.name.data(),
-                                    static_cast<qsizetype>(template_.name.size())));
+  setObjectName(
+      QString::fromLatin1(template_.name.data(), static_cast<qsizetype>(template_.name.size())));
   setWindowTitle(AsWindowTitle(FromTableText(template_.caption)));
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -89,19 +89,27 @@ QWidget* CDialog::GetDlgItem(int id) const { return controls_.value(id, nullptr)
 void CDialog::SetDlgItemText(int id, const char* text) {
   QWidget* control = GetDlgItem(id);
   const QString qtext = FromTableText(text);
-  if (auto* label = qobject_cast<QLabel*>(control)) label->setText(qtext);
-  else if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(qtext);
-  else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(qtext);
-  else if (auto* group = qobject_cast<GroupFrame*>(control)) group->setTitle(qtext);
+  if (auto* label = qobject_cast<QLabel*>(control))
+    label->setText(qtext);
+  else if (auto* edit = qobject_cast<QLineEdit*>(control))
+    edit->setText(qtext);
+  else if (auto* button = qobject_cast<QAbstractButton*>(control))
+    button->setText(qtext);
+  else if (auto* group = qobject_cast<GroupFrame*>(control))
+    group->setTitle(qtext);
 }
 
 std::string CDialog::GetDlgItemText(int id, int maxCount) const {
   QWidget* control = GetDlgItem(id);
   QString text;
-  if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
-  else if (auto* edit = qobject_cast<QLineEdit*>(control)) text = edit->text();
-  else if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
-  else if (auto* group = qobject_cast<GroupFrame*>(control)) text = group->title();
+  if (auto* label = qobject_cast<QLabel*>(control))
+    text = label->text();
+  else if (auto* edit = qobject_cast<QLineEdit*>(control))
+    text = edit->text();
+  else if (auto* button = qobject_cast<QAbstractButton*>(control))
+    text = button->text();
+  else if (auto* group = qobject_cast<GroupFrame*>(control))
+    text = group->title();
   return ToWindowTextBytes(text, maxCount);
 }
 

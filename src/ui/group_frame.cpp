@@ -4,8 +4,7 @@
 
 namespace ui {
 
-GroupFrame::GroupFrame(const QString& title, QWidget* parent)
-    : QWidget(parent), title_(title) {
+GroupFrame::GroupFrame(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {
   setAccessibleName(title);
 }
 
@@ -50,8 +49,7 @@ void GroupFrame::paintEvent(QPaintEvent* /*event*/) {
 
   constexpr int kIndent = 6;
   constexpr int kGap = 2;
-  const QRect caption(kIndent, 0, metrics.horizontalAdvance(title_) + 2 * kGap,
-                      metrics.height());
+  const QRect caption(kIndent, 0, metrics.horizontalAdvance(title_) + 2 * kGap, metrics.height());
   painter.fillRect(caption, palette().window());
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(caption, Qt::AlignCenter, title_);

@@ -84,7 +84,8 @@ void StaticText::mousePressEvent(QMouseEvent* event) {
 void StaticText::keyPressEvent(QKeyEvent* event) {
   const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                      event->key() == Qt::Key_Space;
-  if (!notify_ || !press || event->modifiers() != Qt::NoModifier) return QLabel::keyPressEvent(event);
+  if (!notify_ || !press || event->modifiers() != Qt::NoModifier)
+    return QLabel::keyPressEvent(event);
   event->accept();
   if (clicked_) clicked_();
 }

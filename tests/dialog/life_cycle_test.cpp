@@ -100,8 +100,8 @@ struct CommandRow {
 };
 
 const CommandRow kCommandRows[] = {
-    {"About16", 16, true},  {"About17", 17, true},  {"About24", 24, true},
-    {"About31", 31, true},  {"Next32", 32, false},  {"Below15", 15, false},
+    {"About16", 16, true},        {"About17", 17, true}, {"About24", 24, true},
+    {"About31", 31, true},        {"Next32", 32, false}, {"Below15", 15, false},
     {"WithFlags48", 0x30, false},
 };
 
@@ -114,7 +114,8 @@ TEST_P(SystemCommandTest, OnlySixteenToThirtyOneOpenTheAboutBox) {
   systemMenu->AppendItem(GetParam().command, QStringLiteral("command under test"));
   EXPECT_EQ(AboutBoxesOpenedBy([&] {
               QMenu* menu = window_menu::OpenByKeys(&dlg());
-              window_menu::ClickItem(menu, window_menu::Item(menu, QStringLiteral("command under test")));
+              window_menu::ClickItem(menu,
+                                     window_menu::Item(menu, QStringLiteral("command under test")));
             }),
             GetParam().opensAbout ? 1 : 0);
   EXPECT_TRUE(dlg().isVisible());
@@ -182,8 +183,7 @@ const EndRow kEndRows[] = {
        }
      },
      QDialog::Accepted},
-    {"Escape",
-     [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+    {"Escape", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
      QDialog::Rejected},
     {"CloseTheWindow", [](DialogDriver& user) { user.dlg().close(); }, QDialog::Rejected},
     {"CloseFromTheWindowMenuWithTheMouse",

@@ -226,9 +226,7 @@ const UnreadRow kUnreadRows[] = {
      "is no regular file"},
 #endif
     {"LargerThanAnyPlan",
-     [](const fs::path& path) {
-       WriteBytes(path, std::string(plan::kMostFileBytes + 1, ' '));
-     },
+     [](const fs::path& path) { WriteBytes(path, std::string(plan::kMostFileBytes + 1, ' ')); },
      "is larger than 1048576 bytes, which no plan is"},
 };
 
@@ -245,8 +243,7 @@ TEST_P(UnreadPlanTest, SaysWhy) {
   EXPECT_EQ(plan::Describe(std::get<plan::PlanError>(opened)), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnreadPlanTest, testing::ValuesIn(kUnreadRows),
-                         RowName<UnreadRow>);
+INSTANTIATE_TEST_SUITE_P(Files, UnreadPlanTest, testing::ValuesIn(kUnreadRows), RowName<UnreadRow>);
 
 TEST(OpenPlan, ReadsAPlanOfTheLargestSize) {
   const TempDir dir;

@@ -81,21 +81,29 @@ struct FileRow {
 };
 
 const FileRow kFileRows[] = {
-    {"Windows1252", "[SYSTEM]\r\nREPORT_DAYS=T\xE4ge\r\n", "T\xC3\xA4ge",
+    {"Windows1252",
+     "[SYSTEM]\r\nREPORT_DAYS=T\xE4ge\r\n",
+     "T\xC3\xA4ge",
      {REPORT_PLAN, REPORT_RECORDER, REPORT_KB_PER_DAY, REPORT_USABLE_GB, REPORT_NEEDED_GB,
       REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS, REPORT_TOTAL,
       REPORT_NO_DRIVE_COUNT, REPORT_OUT_OF_REACH}},
-    {"Utf16", Utf16Le(u"[SYSTEM]\r\nREPORT_DAYS=D\u00EDas\r\nREPORT_TOTAL=Total\r\n"),
-     "D\xC3\xAD" "as",
+    {"Utf16",
+     Utf16Le(u"[SYSTEM]\r\nREPORT_DAYS=D\u00EDas\r\nREPORT_TOTAL=Total\r\n"),
+     "D\xC3\xAD"
+     "as",
      {REPORT_PLAN, REPORT_RECORDER, REPORT_KB_PER_DAY, REPORT_USABLE_GB, REPORT_NEEDED_GB,
       REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS, REPORT_NO_DRIVE_COUNT,
       REPORT_OUT_OF_REACH}},
     // Empty or "VALUENOTFOUND" count as lacking, and leave the English text.
-    {"EmptyAndNotFound", "[SYSTEM]\r\nREPORT_DAYS=\r\nREPORT_PLAN=VALUENOTFOUND\r\n", "Days",
+    {"EmptyAndNotFound",
+     "[SYSTEM]\r\nREPORT_DAYS=\r\nREPORT_PLAN=VALUENOTFOUND\r\n",
+     "Days",
      {REPORT_PLAN, REPORT_RECORDER, REPORT_KB_PER_DAY, REPORT_USABLE_GB, REPORT_DAYS,
-      REPORT_NEEDED_GB, REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS,
-      REPORT_TOTAL, REPORT_NO_DRIVE_COUNT, REPORT_OUT_OF_REACH}},
-    {"LineBreaksAsSpaces", "[SYSTEM]\r\nREPORT_DAYS=\\nDays\\nleft\x0B" "now\r\n",
+      REPORT_NEEDED_GB, REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS, REPORT_TOTAL,
+      REPORT_NO_DRIVE_COUNT, REPORT_OUT_OF_REACH}},
+    {"LineBreaksAsSpaces",
+     "[SYSTEM]\r\nREPORT_DAYS=\\nDays\\nleft\x0B"
+     "now\r\n",
      " Days left now",
      {REPORT_PLAN, REPORT_RECORDER, REPORT_KB_PER_DAY, REPORT_USABLE_GB, REPORT_NEEDED_GB,
       REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS, REPORT_TOTAL,
@@ -117,8 +125,7 @@ TEST_P(ReportTextsFile, ReadsAsTheWindowsTexts) {
   EXPECT_EQ(loaded->texts[REPORT_RECORDER], "Recorder");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ReportTextsFile, testing::ValuesIn(kFileRows),
-                         RowName<FileRow>);
+INSTANTIATE_TEST_SUITE_P(Files, ReportTextsFile, testing::ValuesIn(kFileRows), RowName<FileRow>);
 
 TEST(ReportTexts, NoFileNoTexts) {
   const TempDir dir;
