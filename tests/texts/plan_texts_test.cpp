@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/executable_path.h"
 #include "support/named_rows.h"
+#include "support/program_in.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
 #include "texts/keyed_texts.h"
@@ -24,16 +24,6 @@ namespace {
 
 using named_rows::PrintTo;
 using named_rows::RowName;
-
-class ProgramIn {
-public:
-  explicit ProgramIn(const fs::path& folder) {
-    platform::OverrideExecutablePath(folder / "vardex");
-  }
-  ~ProgramIn() { platform::OverrideExecutablePath(std::nullopt); }
-  ProgramIn(const ProgramIn&) = delete;
-  ProgramIn& operator=(const ProgramIn&) = delete;
-};
 
 std::array<std::string_view, PLAN_TEXT_COUNT> Keys() {
   std::array<std::string_view, PLAN_TEXT_COUNT> keys;

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/executable_path.h"
 #include "support/named_rows.h"
+#include "support/program_in.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
 #include "support/utf16.h"
@@ -21,17 +21,6 @@ namespace {
 
 using named_rows::PrintTo;
 using named_rows::RowName;
-
-// The program as if it lay in folder.
-class ProgramIn {
-public:
-  explicit ProgramIn(const fs::path& folder) {
-    platform::OverrideExecutablePath(folder / "vardex-calc");
-  }
-  ~ProgramIn() { platform::OverrideExecutablePath(std::nullopt); }
-  ProgramIn(const ProgramIn&) = delete;
-  ProgramIn& operator=(const ProgramIn&) = delete;
-};
 
 struct ShippedRow {
   const char* name;
