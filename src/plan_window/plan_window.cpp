@@ -18,6 +18,7 @@
 #include "plan_window/days_chart.h"
 #include "plan_window/group_table.h"
 #include "plan_window/name_field.h"
+#include "plan_window/named.h"
 #include "plan_window/plan_state.h"
 #include "plan_window/plan_text.h"
 #include "plan_window/recorder_editor.h"
@@ -30,12 +31,6 @@ namespace {
 constexpr QSize kFirstSize{1000, 860};
 constexpr int kLeastChartHeight = 260;
 constexpr int kAnswerRowsShown = 5;
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "plan/plan_limits.h"
 #include "plan_window/group_table.h"
 #include "plan_window/name_field.h"
+#include "plan_window/named.h"
 #include "plan_window/plan_text.h"
 
 namespace plan_window {
@@ -25,12 +26,6 @@ namespace {
 // What the drive fields show before the recorder has drives of its own.
 constexpr double kFirstDriveTb = 4;
 constexpr int kDriveSizeDecimals = 3;
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
 
 }  // namespace
 
