@@ -10,6 +10,7 @@
 set -euo pipefail
 build=${1:?build folder}
 out=${2:?output folder}
+mkdir -p "$out"
 
 # A folder of its own, so that no saved language of the build folder shows.
 folder=$(mktemp -d)
