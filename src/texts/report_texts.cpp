@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "platform/profile_file.h"
-#include "platform/profile_text.h"
 #include "texts/language_files.h"
 #include "texts/utf8.h"
 
@@ -15,10 +14,11 @@ constexpr std::string_view kNotFound = "VALUENOTFOUND";
 // As long as a text of the window's table may be.
 constexpr std::size_t kMostTextBytes = 511;
 
-// As the window's load reads a value: cut, "\n" a line break, then in
-// UTF-8; the line breaks, those of the file too, as spaces.
+// As the window's load reads a value, cut to the same length by the read:
+// "\n" a line break, then in UTF-8; the line breaks, those of the file too,
+// as spaces.
 std::string OneLineText(std::string_view value) {
-  std::string text(value.substr(0, kMostTextBytes));
+  std::string text(value);
   UnescapeNewlines(text.data());
   text.resize(std::char_traits<char>::length(text.c_str()));
   text = TableTextToUtf8(text);
@@ -41,13 +41,13 @@ std::optional<LoadedReportTexts> LoadReportTexts(const char* code) {
 
   std::array<std::string_view, REPORT_TEXT_COUNT> keys;
   for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = kReportTextEntries[i].key;
-  const std::string text = platform::ReadProfileText(*path).value_or(std::string());
-  const std::vector<std::optional<std::string_view>> values =
-      platform::FindProfileValues(text, kLanguageSection, keys);
+  const std::vector<std::optional<std::string>> values =
+      platform::ReadProfileValues(*path, kLanguageSection, keys, kMostTextBytes);
 
   LoadedReportTexts loaded{EnglishReportTexts(), {}};
   for (int id = 0; id < REPORT_TEXT_COUNT; ++id) {
-    const std::string_view value = values[static_cast<std::size_t>(id)].value_or(kNotFound);
+    const std::optional<std::string>& found = values[static_cast<std::size_t>(id)];
+    const std::string_view value = found ? std::string_view(*found) : kNotFound;
     if (value.empty() || value == kNotFound)
       loaded.lacking.push_back(static_cast<ReportTextId>(id));
     else
