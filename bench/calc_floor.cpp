@@ -39,9 +39,9 @@ bool AppendAnswers(bool disk, std::string_view list, std::string& out) {
     const auto [stop, error] = std::from_chars(next, end, value);
     if (error != std::errc() || (stop != end && *stop != ',')) return false;
     char digits[32];
-    const auto shown = std::to_chars(digits, digits + sizeof digits,
-                                     Answer(disk, static_cast<double>(value)),
-                                     std::chars_format::fixed, 2);
+    const auto shown =
+        std::to_chars(digits, digits + sizeof digits, Answer(disk, static_cast<double>(value)),
+                      std::chars_format::fixed, 2);
     out.append(lead).append(digits, shown.ptr).append(unit);
     if (stop == end) return true;
     next = stop + 1;

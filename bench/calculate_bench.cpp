@@ -174,8 +174,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   for (const Entry& entry : kEntries) {
-    benchmark::RegisterBenchmark((std::string("BM_Calculate/") + entry.name).c_str(),
-                                 BM_Calculate, entry)
+    benchmark::RegisterBenchmark((std::string("BM_Calculate/") + entry.name).c_str(), BM_Calculate,
+                                 entry)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((std::string("BM_PressCalculate/") + entry.name).c_str(),
                                  BM_PressCalculate, entry)

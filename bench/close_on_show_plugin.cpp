@@ -23,8 +23,7 @@ protected:
       auto* window = qobject_cast<QWindow*>(watched);
       if (QWidget* widget = WidgetOf(window); widget && window->isExposed()) {
         closing_ = true;
-        std::fprintf(stderr, "close-on-show: closing \"%s\"\n",
-                     qPrintable(window->title()));
+        std::fprintf(stderr, "close-on-show: closing \"%s\"\n", qPrintable(window->title()));
         QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
       }
     }

@@ -69,9 +69,9 @@ std::string OneSection(std::size_t bytes) {
 }
 
 constexpr std::array kLayouts = {
-    LanguageLayout{"LongValues", LongValues},     LanguageLayout{"ShortValues", ShortValues},
-    LanguageLayout{"BareKeys", BareKeys},         LanguageLayout{"TinySections", TinySections},
-    LanguageLayout{"EmptyLines", EmptyLines},     LanguageLayout{"OneSection", OneSection},
+    LanguageLayout{"LongValues", LongValues}, LanguageLayout{"ShortValues", ShortValues},
+    LanguageLayout{"BareKeys", BareKeys},     LanguageLayout{"TinySections", TinySections},
+    LanguageLayout{"EmptyLines", EmptyLines}, LanguageLayout{"OneSection", OneSection},
 };
 
 }  // namespace

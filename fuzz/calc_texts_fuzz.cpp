@@ -74,9 +74,8 @@ void CheckCut(std::string_view bytes, std::size_t maxBytes, std::string_view cut
 // the result field's bytes.
 void CheckResultLine(CalcMode mode, double answer) {
   const bool time = mode == CalcMode::Time;
-  const std::string whole = std::string(Text(time ? TXT_TIME_RESULT : TXT_HD_SIZE_RESULT)) +
-                            " " + FormatAnswer(answer) + " " +
-                            (time ? Text(UNIT_CALC_TIME) : "GB");
+  const std::string whole = std::string(Text(time ? TXT_TIME_RESULT : TXT_HD_SIZE_RESULT)) + " " +
+                            FormatAnswer(answer) + " " + (time ? Text(UNIT_CALC_TIME) : "GB");
   CheckCut(whole, kResultBytes, ResultLine(mode, answer));
 }
 

@@ -74,11 +74,9 @@ bool ReadsBackAsWritten(const Request& request) {
   const std::string_view value = request.value;
   const bool quoted = value.size() >= 2 && value.front() == value.back() &&
                       (value.front() == '"' || value.front() == '\'');
-  return !HasBlankEnd(request.section) && !HasBlankEnd(request.key) &&
-         !HasBlankEnd(value) && !quoted &&
-         request.section.find(']') == std::string_view::npos &&
-         request.key.find('=') == std::string_view::npos &&
-         !request.key.starts_with('[');
+  return !HasBlankEnd(request.section) && !HasBlankEnd(request.key) && !HasBlankEnd(value) &&
+         !quoted && request.section.find(']') == std::string_view::npos &&
+         request.key.find('=') == std::string_view::npos && !request.key.starts_with('[');
 }
 
 // A read into a buffer of size bytes copies the first size - 1 bytes of
@@ -86,8 +84,8 @@ bool ReadsBackAsWritten(const Request& request) {
 void CheckRead(const std::filesystem::path& path, const Request& request, int size) {
   char buffer[512];
   std::memset(buffer, '#', sizeof buffer);
-  const int count = platform::GetPrivateProfileString(request.section, request.key, kDefault,
-                                                      buffer, size, path);
+  const int count =
+      platform::GetPrivateProfileString(request.section, request.key, kDefault, buffer, size, path);
   if (size == 0) {
     FUZZ_REQUIRE(count == 0 && buffer[0] == '#');
     return;
@@ -135,8 +133,7 @@ void CheckScanInPieces(const Request& request) {
 // and the longest common end of the file before and after.
 std::string_view Removed(std::string_view before, std::string_view after) {
   std::size_t start = 0;
-  while (start < before.size() && start < after.size() && before[start] == after[start])
-    ++start;
+  while (start < before.size() && start < after.size() && before[start] == after[start]) ++start;
   std::size_t end = 0;
   while (end < before.size() - start && end < after.size() - start &&
          before[before.size() - 1 - end] == after[after.size() - 1 - end])
@@ -154,15 +151,14 @@ std::optional<std::string> ExpectedAfterWrite(const Request& request) {
       before.encoding);
 }
 
-void CheckWrite(const TempDir& folder, const std::filesystem::path& path,
-                const Request& request) {
-  const bool written = platform::WritePrivateProfileString(
-      request.section, request.key, request.value, path);
+void CheckWrite(const TempDir& folder, const std::filesystem::path& path, const Request& request) {
+  const bool written =
+      platform::WritePrivateProfileString(request.section, request.key, request.value, path);
   const std::string after = ReadBytes(path);
 
   if (BreaksLines(request.value)) FUZZ_REQUIRE(!written);
-  const bool linesIntact = !BreaksLines(request.section) &&
-                           !BreaksLines(request.key) && !BreaksLines(request.value);
+  const bool linesIntact =
+      !BreaksLines(request.section) && !BreaksLines(request.key) && !BreaksLines(request.value);
   const std::optional<std::string> expected = ExpectedAfterWrite(request);
   // A writable file in a writable folder: nothing else may make it fail.
   if (linesIntact && expected) FUZZ_REQUIRE(written);
@@ -189,8 +185,7 @@ void CheckWrite(const TempDir& folder, const std::filesystem::path& path,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const TempDir folder;
   const std::filesystem::path path = folder / "Vardex.ini";
-  const Request request =
-      ReadRequest(std::string_view(reinterpret_cast<const char*>(data), size));
+  const Request request = ReadRequest(std::string_view(reinterpret_cast<const char*>(data), size));
   WriteBytes(path, request.file);
 
   FUZZ_REQUIRE(platform::ReadProfileText(path) == request.text);

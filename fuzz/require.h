@@ -10,8 +10,7 @@
 
 namespace fuzz {
 
-[[noreturn]] inline void Broken(const char* condition, const char* file,
-                                int line) {
+[[noreturn]] inline void Broken(const char* condition, const char* file, int line) {
   std::fprintf(stderr, "%s:%d: broken: %s\n", file, line, condition);
   std::abort();
 }

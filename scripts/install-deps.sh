@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake make              # the build
-  qt6-base-dev                # Qt 6 Widgets and QTest
+  qt6-base-dev                # Qt 6 Widgets and QTest, and the printer of the site plan window
+  qt6-charts-dev libqt6opengl6-dev  # the site plan window's chart (Qt Charts needs Qt's OpenGL)
   qt6-translations-l10n       # Qt's own texts in German and Spanish
   nlohmann-json3-dev          # the site plan's file
   libgtest-dev                # the tests
@@ -16,6 +17,7 @@ packages=(
   fonts-liberation            # Arial's metric twin for the result field
   locales-all                 # a German locale, to test the decimal point
   xvfb xauth x11-utils imagemagick xdotool  # the README's pictures, a display to lose
+  poppler-utils               # pdftoppm and pdftotext: the site plan's PDF report looked at
   dpkg-dev file desktop-file-utils  # the packages and the check of their desktop entry
   appstream                   # the check of the AppStream file
   mandoc                      # the check of the man pages

@@ -12,10 +12,11 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
 # The program tests start the program, which is checked too; the X server
-# and its keyboard compiler of the display test are not ours.
+# and its keyboard compiler of the display test, and poppler's tools that
+# read the site plan's PDF, are not ours.
 valgrind=(valgrind -q --error-exitcode=99 --leak-check=no
           --suppressions=tests/valgrind.supp
-          --trace-children=yes --trace-children-skip='*/Xvfb,*/xkbcomp,*/sh')
+          --trace-children=yes --trace-children-skip='*/Xvfb,*/xkbcomp,*/sh,*/pdftotext,*/pdftoppm')
 
 pids=()
 names=()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test, also under
-# valgrind; then the same tests under the sanitizers, the core's and the
-# command line's tests built for Windows and run under Wine, and each fuzz
-# target for 30 seconds.
+# Installs what is missing, checks the sources' format and clang-tidy's
+# findings, builds everything and runs every test, also under valgrind; then
+# the same tests under the sanitizers, the core's and the command line's
+# tests built for Windows and run under Wine, and each fuzz target for 30
+# seconds.
 #
 # Root may read and write whatever the permission bits say, so the tests of
 # files and folders the program may not write would skip. Run as root, the
@@ -14,6 +15,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 # In CI a warning fails the build, in every build it makes.
 if [ -n "${CI:-}" ]; then export VARDEX_WERROR=ON; fi
+scripts/lint.sh
 
 if [ "$(id -u)" -ne 0 ]; then
   scripts/build-and-test.sh build-tests

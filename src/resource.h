@@ -1,5 +1,5 @@
 // Identifiers of the program's resources: dialogs, controls, images, and
-// the command of the window menu's About item.
+// the commands of the window menu's own items.
 #pragma once
 
 inline constexpr int IDD_ABOUTBOX = 100;
@@ -13,6 +13,7 @@ inline constexpr int IDB_ABOUT_BANNER = 135;
 inline constexpr int IDB_FLAG_ES = 136;
 
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
+inline constexpr unsigned IDM_SITEPLAN = 0x0020;
 
 // Controls of IDD_MAIN_DIALOG.
 inline constexpr int IDC_MODE_TIME = 1000;

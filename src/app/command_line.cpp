@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <string_view>
@@ -21,7 +22,7 @@ constexpr std::array kOptions{kHelp, kVersion};
 
 std::string HelpText() {
   std::string help =
-      "Usage: vardex [QT-OPTION...]\n"
+      "Usage: vardex [--plan [FILE]] [QT-OPTION...]\n"
       "       vardex -h | --help | -V | --version\n"
       "\n"
       "Opens the Vardex window, the storage planner of Telvara's network video\n"
@@ -29,11 +30,16 @@ std::string HelpText() {
       "some days of recording need. vardex-calc gives the same answers on the\n"
       "command line.\n"
       "\n"
+      "With --plan it opens the site plan window too, above the calculator:\n"
+      "the recorders of a whole site, with the plan in FILE or a new plan.\n"
+      "\n"
       "Options:\n";
   for (const ProgramOption& option : kOptions)
     help += "  " + std::string(option.shortName) + ", " + std::string(option.name) + "\n      " +
             std::string(option.help) + "\n";
   return help +
+         "  --plan [FILE]\n"
+         "      The site plan window too, with the plan file FILE or a new plan.\n"
          "\n"
          "Qt's own options work as in every Qt program, such as -platform NAME,\n"
          "-style NAME or -reverse. Any other argument is a mistake: the program\n"
@@ -63,9 +69,19 @@ std::optional<int> AnswerWithoutWindow(std::span<const char* const> arguments) {
   return std::nullopt;
 }
 
+std::optional<std::string> TakePlanOption(std::vector<std::string>& leftOver) {
+  const auto plan = std::find(leftOver.begin(), leftOver.end(), "--plan");
+  if (plan == leftOver.end()) return std::nullopt;
+  const auto file = std::next(plan);
+  const bool hasFile = file != leftOver.end() && !file->starts_with('-');
+  std::string taken = hasFile ? *file : std::string();
+  leftOver.erase(plan, hasFile ? std::next(file) : file);
+  return taken;
+}
+
 std::optional<std::string> ArgumentMistake(const std::vector<std::string>& leftOver) {
   if (leftOver.empty()) return std::nullopt;
   const std::string argument = platform::Printable(leftOver.front());
   if (argument.starts_with('-')) return "unknown option " + argument + " (see --help)";
-  return "unexpected argument " + argument + ": the program takes none (see --help)";
+  return "unexpected argument " + argument + ": a plan file comes after --plan (see --help)";
 }

@@ -1,6 +1,7 @@
 #include "app/planner_app.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -28,7 +29,9 @@ std::vector<std::string> LeftOverArguments() {
 }  // namespace
 
 bool CPlannerApp::InitInstance() {
-  if (const std::optional<std::string> mistake = ArgumentMistake(LeftOverArguments())) {
+  std::vector<std::string> leftOver = LeftOverArguments();
+  const std::optional<std::string> plan = TakePlanOption(leftOver);
+  if (const std::optional<std::string> mistake = ArgumentMistake(leftOver)) {
     std::cerr << "vardex: " << *mistake << '\n';
     m_exitStatus = kUsageStatus;
     return false;
@@ -38,6 +41,11 @@ bool CPlannerApp::InitInstance() {
   if (LoadLanguageTexts(m_szLanguage, 0) > 0) ui::UseToolkitLanguage(m_szLanguage);
 
   CPlannerDlg dialog(nullptr, m_szLanguage);
+  // Once the calculator runs, so that the plan window comes up above it.
+  if (plan)
+    QTimer::singleShot(0, &dialog, [&dialog, file = QString::fromLocal8Bit(*plan)] {
+      dialog.OpenPlanWindow(file);
+    });
   dialog.DoModal();
   return false;
 }

@@ -1,6 +1,7 @@
 // CPlannerApp: start-up refuses arguments that Qt did not take, loads the
 // saved language and runs the calculator window as the whole visible life
-// of the program; shut-down saves the language chosen last.
+// of the program, with the site plan window above it for --plan; shut-down
+// saves the language chosen last.
 #pragma once
 
 #include "ui/application.h"

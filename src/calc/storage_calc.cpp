@@ -73,8 +73,7 @@ double KilobytesPerDay(const StorageInputs& in) {
     return fullPerHour * motionHours + (hours - motionHours) * slowPerHour;
   }
   // Event hours above the recording hours are taken as they are.
-  if (eventHours > 0.0)
-    return fullPerHour * eventHours + (hours - eventHours) * slowPerHour;
+  if (eventHours > 0.0) return fullPerHour * eventHours + (hours - eventHours) * slowPerHour;
   return fullPerHour * hours;
 }
 
@@ -97,8 +96,8 @@ std::string FormatAnswer(double answer) {
   if (std::isnan(answer)) return "nan";
   // The largest double has 309 digits before the point.
   std::array<char, 320> digits;
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
-                                 answer, std::chars_format::fixed, 2);
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), answer,
+                                 std::chars_format::fixed, 2);
   return std::string(digits.data(), end.ptr);
 }
 
@@ -106,8 +105,7 @@ std::string ResultLine(CalcMode mode, double answer) {
   const std::string number = FormatAnswer(answer);
   std::string line;
   if (mode == CalcMode::Time)
-    line = std::string(Text(TXT_TIME_RESULT)) + " " + number + " " +
-           Text(UNIT_CALC_TIME);
+    line = std::string(Text(TXT_TIME_RESULT)) + " " + number + " " + Text(UNIT_CALC_TIME);
   else
     line = std::string(Text(TXT_HD_SIZE_RESULT)) + " " + number + " GB";
   // Two texts of up to 511 bytes each may not fit the result field's

@@ -42,15 +42,15 @@ static_assert(kLargestInput < (std::int64_t{1} << 53));
 // it sets; an input left out reads as an empty text, or as no picture size.
 struct StorageInputs {
   CalcMode mode = CalcMode::Time;
-  std::int64_t mainValue = 0;        // disk size in GB (time) or days (disk)
-  std::string_view product = {};     // selected model name
-  std::string_view hours = {};       // selected hours per day, " 1" to "24"
-  std::string_view cameras = {};     // selected camera count
+  std::int64_t mainValue = 0;                // disk size in GB (time) or days (disk)
+  std::string_view product = {};             // selected model name
+  std::string_view hours = {};               // selected hours per day, " 1" to "24"
+  std::string_view cameras = {};             // selected camera count
   const PictureSize* pictureSize = nullptr;  // none counts 0 KB an image
   bool smartRecording = false;
   std::string_view eventCount = {};     // read only with smart recording
   std::string_view eventDuration = {};  // minutes per event
-  std::string_view motion = {};  // "10%" to "90%", when no event input
+  std::string_view motion = {};         // "10%" to "90%", when no event input
 };
 
 // Kilobytes written per day.

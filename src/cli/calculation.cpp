@@ -25,9 +25,9 @@ std::vector<Answer> Calculate(const CalcOptions& options) {
       .hours = options.hours,
       .picture = options.picture,
       .motionPercent = options.motionPercent,
-      .events = options.events ? std::optional(EventCounts{options.events->count,
-                                                           options.events->minutes})
-                               : std::nullopt};
+      .events = options.events
+                    ? std::optional(EventCounts{options.events->count, options.events->minutes})
+                    : std::nullopt};
   const ControlTexts texts(settings);
   StorageInputs inputs = texts.Inputs();
   inputs.mode = options.mode;

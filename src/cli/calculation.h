@@ -11,9 +11,9 @@
 
 struct Answer {
   CalcMode mode;
-  double input;        // the disk size in GB of 2^30 bytes or the number of days asked about
-  double value;        // days or GB
-  std::string line;    // the result line in UTF-8, without leading line feeds
+  double input;      // the disk size in GB of 2^30 bytes or the number of days asked about
+  double value;      // days or GB
+  std::string line;  // the result line in UTF-8, without leading line feeds
 };
 
 // Reads the current text table: load the language first.

@@ -32,7 +32,8 @@ constexpr std::string_view kExamples =
     "  vardex-calc --days=14,7 --model=RX-D --cameras=12 --hours=12 --picture=30 --motion=50\n"
     "      Minimal needed hard disk size: 726.75 GB\n"
     "      Minimal needed hard disk size: 363.37 GB\n"
-    "  vardex-calc --disk 500 --model RX-C --cameras 8 --hours 24 --picture 20 --events 10 --minutes 6 --lang DE\n"
+    "  vardex-calc --disk 500 --model RX-C --cameras 8 --hours 24 --picture 20 --events 10 "
+    "--minutes 6 --lang DE\n"
     "      Aufnahmedauer in Tagen: 37.47 Tage\n";
 
 // Each line of text indented under its option.
@@ -54,11 +55,10 @@ std::string HelpText() {
     const std::string names = option.shortName.empty()
                                   ? std::string(option.name)
                                   : std::string(option.shortName) + ", " + std::string(option.name);
-    const std::string synopsis = names +
-                                 (option.valueName.empty() ? "" : " ") +
-                                 std::string(option.valueName);
-    help += "  " + synopsis + "\n" + Indented(option.help()) + "      Example: " +
-            std::string(option.example) + "\n";
+    const std::string synopsis =
+        names + (option.valueName.empty() ? "" : " ") + std::string(option.valueName);
+    help += "  " + synopsis + "\n" + Indented(option.help()) +
+            "      Example: " + std::string(option.example) + "\n";
   }
   return help + "\n" + std::string(kExamples);
 }

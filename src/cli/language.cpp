@@ -16,8 +16,8 @@ std::optional<std::string> LoadAnswerLanguage(const std::string& code, CalcMode 
     const std::string lacking = g_textTable[replaced].key;
     if (replaced == 0) return file + " cannot be read or lacks " + lacking + ", its first text";
     if (text == replaced) return file + " lacks " + lacking;
-    return file + " lacks " + lacking + ", after which no text is read, " +
-           g_textTable[text].key + " neither";
+    return file + " lacks " + lacking + ", after which no text is read, " + g_textTable[text].key +
+           " neither";
   }
   return std::nullopt;
 }

@@ -18,9 +18,12 @@ std::string DiskHelp() {
   for (const DiskUnit& unit : kDiskUnits)
     units += "  " + std::string(unit.suffix) + ": " + std::string(unit.meaning) + "\n";
   return "The days of recording a disk of SIZE holds. SIZE is a whole number\n"
-         "from 0 to " + Largest() + ": alone, in the GB of the window, each 2^30\n"
+         "from 0 to " +
+         Largest() +
+         ": alone, in the GB of the window, each 2^30\n"
          "bytes; or with a unit, in either case, as a drive's label or the\n"
-         "system gives it:\n" + units +
+         "system gives it:\n" +
+         units +
          "A drive sold as 4TB holds 3725.29 GB of the window: typed as 4000,\n"
          "it would overstate the days by 7.4 %. A comma list gives one answer\n"
          "per value, in order.\n";
@@ -89,7 +92,8 @@ std::string EventsHelp() {
 }
 
 std::string MinutesHelp() {
-  return "How long an event lasts, in minutes from 0 to " + Largest() + ".\nAlways with --events.\n";
+  return "How long an event lasts, in minutes from 0 to " + Largest() +
+         ".\nAlways with --events.\n";
 }
 
 std::string LangHelp() {
@@ -149,7 +153,7 @@ static_assert(EachRowAtItsIndex(), "the rows of kOptions stand in the order of O
 std::span<const OptionSpec> OptionTable() { return kOptions; }
 
 std::span<const Option> OptionsOfAPlan() {
-  static constexpr Option kOfAPlan[] = {kDisk,    kDays,    kModel,  kCameras, kHours,
-                                        kPicture, kMotion,  kEvents, kMinutes};
+  static constexpr Option kOfAPlan[] = {kDisk,    kDays,   kModel,  kCameras, kHours,
+                                        kPicture, kMotion, kEvents, kMinutes};
   return kOfAPlan;
 }

@@ -117,15 +117,16 @@ void ReadMode(const GivenOptions& given, CalcOptions& options) {
   if (disk && given[kDays].present)
     Reject("--disk and --days exclude each other: give one of them");
   if (!disk && !given[kDays].present)
-    Reject("--disk, --days or --plan is required: the disk size, the number of days or a plan "
-           "file");
+    Reject(
+        "--disk, --days or --plan is required: the disk size, the number of days or a plan "
+        "file");
 
   const Option option = disk ? kDisk : kDays;
   options.mode = disk ? CalcMode::Time : CalcMode::Disk;
-  const std::string accepts =
-      disk ? Range(0, kLargestInput) + ", alone for GB of 2^30 bytes or followed by " +
-                 UnitList() + ", or a comma list of them"
-           : Range(0, kLargestInput, "days") + ", or a comma list of them";
+  const std::string accepts = disk ? Range(0, kLargestInput) +
+                                         ", alone for GB of 2^30 bytes or followed by " +
+                                         UnitList() + ", or a comma list of them"
+                                   : Range(0, kLargestInput, "days") + ", or a comma list of them";
   std::string_view list = ValueOf(given[option], option, accepts);
   for (;;) {
     const std::size_t comma = list.find(',');
@@ -166,8 +167,7 @@ void ReadSmartRecording(const GivenOptions& given, CalcOptions& options) {
            " too: both whole numbers from 0 to " + std::to_string(kLargestInput));
   if (!events) return;
   options.events = EventInput{
-      NumberOf(given[kEvents], kEvents, 0, kLargestInput,
-               Range(0, kLargestInput, "events a day")),
+      NumberOf(given[kEvents], kEvents, 0, kLargestInput, Range(0, kLargestInput, "events a day")),
       NumberOf(given[kMinutes], kMinutes, 0, kLargestInput,
                Range(0, kLargestInput, "minutes an event"))};
 }
@@ -201,9 +201,9 @@ CalcOptions ReadCalcOptions(const GivenOptions& given) {
   CalcOptions options;
   ReadMode(given, options);
   ReadModel(given, options);
-  options.cameras = static_cast<int>(NumberOf(
-      given[kCameras], kCameras, 1, options.model->cameras,
-      Range(1, options.model->cameras) + " for " + std::string(options.model->name)));
+  options.cameras = static_cast<int>(
+      NumberOf(given[kCameras], kCameras, 1, options.model->cameras,
+               Range(1, options.model->cameras) + " for " + std::string(options.model->name)));
   options.hours = static_cast<int>(NumberOf(given[kHours], kHours, 1, 24, Range(1, 24)));
   ReadPicture(given, options);
   ReadSmartRecording(given, options);

@@ -53,8 +53,7 @@ struct UsageError {
   std::string message;  // one line, without the program's name
 };
 
-using CommandLine =
-    std::variant<CalcOptions, PlanRequest, HelpRequest, VersionRequest, UsageError>;
+using CommandLine = std::variant<CalcOptions, PlanRequest, HelpRequest, VersionRequest, UsageError>;
 
 // Reads the arguments after the program's name. --help, then --version,
 // win over everything but a malformed command line.

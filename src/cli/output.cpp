@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "cli/csv_format.h"
-#include "cli/json_text.h"
+#include "report/csv_format.h"
+#include "report/json_text.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "cli/plan_csv.h"
 #include "cli/plan_json.h"
-#include "cli/plan_table.h"
 #include "plan/key_path.h"
 #include "plan/plan_calc.h"
 #include "plan/plan_reader.h"
+#include "report/plan_csv.h"
+#include "report/plan_table.h"
 #include "texts/report_texts.h"
 
 namespace {
@@ -44,12 +44,9 @@ std::variant<std::string, UsageError> PlanReport(const PlanRequest& request) {
   const plan::Plan& plan = std::get<plan::Plan>(opened);
   const plan::PlanAnswers answers = plan::CalculatePlan(plan);
   switch (request.format) {
-    case OutputFormat::Json:
-      return PlanJson(plan, answers);
-    case OutputFormat::Csv:
-      return PlanCsv(plan, answers);
-    case OutputFormat::Lines:
-      break;
+    case OutputFormat::Json: return PlanJson(plan, answers);
+    case OutputFormat::Csv: return PlanCsv(plan, answers);
+    case OutputFormat::Lines: break;
   }
   return PlanTable(plan, answers, std::get<ReportTexts>(texts));
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/json_text.h"
+#include "report/json_text.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 // from smallest to largest.
 inline std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t smallest,
                                                std::int64_t largest) {
-  if (text.empty() || !std::all_of(text.begin(), text.end(),
-                                   [](char c) { return c >= '0' && c <= '9'; }))
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   std::int64_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -17,6 +17,7 @@ constexpr bool kNoTab = false;
 // buttons whose first carries the tab stop is in a Windows dialog: without
 // it the mode could not be chosen from the keyboard.
 // Positions and sizes in dialog units: x, y, width, height.
+// clang-format off
 constexpr std::array<ui::ControlTemplate, 34> kControls{{
     {IDC_PRODUCT, "IDC_PRODUCT", ControlKind::DropDownList, kTab, {110, 120, 82, 63}, ""},
     {IDC_CAMERAS, "IDC_CAMERAS", ControlKind::DropDownList, kTab, {109, 138, 38, 55}, ""},
@@ -53,6 +54,7 @@ constexpr std::array<ui::ControlTemplate, 34> kControls{{
     {IDC_LANG_DE, "IDC_LANG_DE", ControlKind::FlagButton, kTab, {338, 78, 21, 14}, "Button2"},
     {IDC_LANG_ES, "IDC_LANG_ES", ControlKind::FlagButton, kTab, {309, 78, 21, 14}, "Button2"},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -3,14 +3,16 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "calc/storage_calc.h"
 #include "dialog/languages.h"
 #include "dialog/main_dialog_template.h"
-#include "resource.h"
 #include "link/about_dlg.h"
+#include "resource.h"
 #include "texts/text_table.h"
 #include "ui/bitmaps.h"
 #include "ui/combo_box.h"
@@ -20,12 +22,20 @@ using ui::BN_CLICKED;
 using ui::CBN_SELCHANGE;
 using ui::EN_CHANGE;
 
+namespace {
+
+// The icon sizes a title bar and a task bar show.
+constexpr int kSmallIconsUpTo = 48;
+
+}  // namespace
+
 // The notifications of the Windows message map, in its order. Its window
 // messages are the overrides of ui::CDialog's virtual methods: OnSysCommand,
 // OnCtlColor, OnDestroy, OnMouseMove, OnCreate and OnLButtonDown. A
 // minimized window shows its window icon here, so WM_PAINT and
-// WM_QUERYDRAGICON need none, and the window menu stands in for the
-// default handling of WM_CONTEXTMENU.
+// WM_QUERYDRAGICON need none (paintEvent only hands the window manager the
+// icon's large sizes after the first frame), and the window menu stands in
+// for the default handling of WM_CONTEXTMENU.
 const ui::MessageEntry<CPlannerDlg> CPlannerDlg::kMessageMap[] = {
     {BN_CLICKED, IDC_MODE_TIME, &CPlannerDlg::OnModeTime},
     {BN_CLICKED, IDC_MODE_DISK, &CPlannerDlg::OnModeDisk},
@@ -46,9 +56,7 @@ const ui::MessageEntry<CPlannerDlg> CPlannerDlg::kMessageMap[] = {
 };
 
 CPlannerDlg::CPlannerDlg(QWidget* parent, char* languageCode)
-    : ui::CDialog(kMainDialogTemplate, parent),
-      m_hIcon(ui::LoadIcon(IDR_MAINFRAME)),
-      m_languageCode(languageCode) {}
+    : ui::CDialog(kMainDialogTemplate, parent), m_languageCode(languageCode) {}
 
 CPlannerDlg::~CPlannerDlg() { DestroyWindow(); }
 
@@ -83,17 +91,34 @@ bool CPlannerDlg::OnInitDialog() {
 
   if (ui::SystemMenu* menu = GetSystemMenu()) {
     menu->AppendSeparator();
+    AppendPlanItem();
     menu->AppendItem(IDM_ABOUTBOX, ui::FromTableText(Text(CONTEXT_MENU_ABOUT)));
   }
 
-  setWindowIcon(m_hIcon);
+  // The large sizes follow the first frame.
+  setWindowIcon(ui::LoadIcon(IDR_MAINFRAME, kSmallIconsUpTo));
   return true;
+}
+
+// Only task switchers and docks show the icon's large sizes: they are
+// decoded, and on X11 sent to the server, once the first frame is out.
+void CPlannerDlg::paintEvent(QPaintEvent* event) {
+  ui::CDialog::paintEvent(event);
+  if (std::exchange(m_bLargeIconsDue, false))
+    QMetaObject::invokeMethod(this, &CPlannerDlg::SetLargeIcons, Qt::QueuedConnection);
+}
+
+// A window closed as its first frame came out needs no icon any more.
+void CPlannerDlg::SetLargeIcons() {
+  if (isVisible()) setWindowIcon(ui::LoadIcon(IDR_MAINFRAME));
 }
 
 void CPlannerDlg::OnSysCommand(unsigned command) {
   if ((command & 0xFFF0u) == IDM_ABOUTBOX) {
     CAboutDlg about;
     about.DoModal();
+  } else if ((command & 0xFFF0u) == IDM_SITEPLAN) {
+    OpenPlanWindow({});
   } else {
     ui::CDialog::OnSysCommand(command);
   }

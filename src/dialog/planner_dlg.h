@@ -1,9 +1,9 @@
 // CPlannerDlg, the calculator window: the program's only main window.
 //
 // Where each concern lives:
-//   planner_dlg.cpp        life cycle, the message map, the window menu and
-//                          the small helpers GetComboText, ClearResult and
-//                          EnableItem
+//   planner_dlg.cpp        life cycle, the message map, the window menu, the
+//                          window icon and the small helpers GetComboText,
+//                          ClearResult and EnableItem
 //   planner_dlg_texts.cpp  ApplyTexts, the lists and the camera refill
 //   planner_dlg_rules.cpp  the enabling rules of the mode and smart-recording
 //                          controls
@@ -12,6 +12,8 @@
 //   planner_dlg_banner.cpp the banner that links to the home page, with its
 //                          cursor and tooltip
 //   planner_dlg_accessibility.cpp  what a screen reader says of the controls
+//   planner_dlg_plan.cpp   the window menu's item that opens the site plan
+//                          window, which follows the window's language
 //   main_dialog_template.cpp  the controls, as the template lays them out
 //
 // How a click travels: ui::CDialog turns a control's Qt signal into the
@@ -29,12 +31,16 @@
 #include <QBrush>
 #include <QCursor>
 #include <QFont>
-#include <QIcon>
+#include <QPointer>
 #include <memory>
 #include <string>
 
 #include "ui/dialog.h"
 #include "ui/tool_tip_ctrl.h"
+
+namespace plan_window {
+class PlanWindow;
+}
 
 class CPlannerDlg : public ui::CDialog {
   Q_OBJECT
@@ -60,8 +66,13 @@ public:
   // Whether a point of the client area lies on the banner's link.
   static bool IsInBanner(QPoint point);
 
+  // Shows the site plan window above this one, the open one or a new one
+  // of a new plan, and opens the file in it unless file is empty.
+  void OpenPlanWindow(const QString& file);
+
 protected:
   bool OnInitDialog() override;
+  void paintEvent(QPaintEvent* event) override;
   bool OnCommand(ui::Notification notification, int controlId) override;
 
   // Life cycle and window menu.
@@ -80,12 +91,19 @@ protected:
 private:
   static const ui::MessageEntry<CPlannerDlg> kMessageMap[];
 
+  // The window icon's large sizes.
+  void SetLargeIcons();
+
   // Language switching.
   void OnLangEn();
   void OnLangDe();
   void OnLangEs();
   void SwitchLanguage(const char* code);
   void RefreshLanguageDependents();
+
+  // The site plan window.
+  void AppendPlanItem();
+  void PlanWindowFollowsLanguage(const char* code);
 
   // Accessibility.
   void SetUpAccessibility();
@@ -114,6 +132,9 @@ private:
   QCursor m_hArrowCursor{Qt::ArrowCursor};
   ui::CToolTipCtrl m_bannerTip;
   int m_bOverBanner = 0;
-  QIcon m_hIcon;
+  bool m_bLargeIconsDue = true;
   char* m_languageCode;
+  // Lives as long as this window at most, as its child; once closed, until
+  // the item opens a new one.
+  QPointer<plan_window::PlanWindow> m_planWindow;
 };

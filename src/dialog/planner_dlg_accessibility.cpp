@@ -9,8 +9,8 @@
 
 #include "dialog/languages.h"
 #include "dialog/planner_dlg.h"
-#include "resource.h"
 #include "link/home_page.h"
+#include "resource.h"
 #include "texts/text_table.h"
 #include "ui/accessible_link.h"
 #include "ui/shell_open.h"
@@ -39,8 +39,8 @@ void CPlannerDlg::SetUpAccessibility() {
     if (auto* text = Item<QLabel>(label)) text->setBuddy(GetDlgItem(control));
   for (const Language& language : kLanguages)
     if (QWidget* button = GetDlgItem(language.button))
-      button->setAccessibleName(QString::fromUtf8(language.nativeName.data(),
-                                                  static_cast<qsizetype>(language.nativeName.size())));
+      button->setAccessibleName(QString::fromUtf8(
+          language.nativeName.data(), static_cast<qsizetype>(language.nativeName.size())));
   if (QWidget* banner = Banner()) {
     ui::MakeAccessibleLink(banner, [] { ui::ShellOpen(kHomePage); });
     banner->setAccessibleDescription(QString::fromUtf8(kHomePage));

@@ -20,6 +20,7 @@ void CPlannerDlg::SwitchLanguage(const char* code) {
   if (m_languageCode) std::strcpy(m_languageCode, code);
   ApplyTexts();
   RefreshLanguageDependents();
+  PlanWindowFollowsLanguage(code);
 }
 
 void CPlannerDlg::RefreshLanguageDependents() {

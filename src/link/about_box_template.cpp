@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "resource.h"
 #include "link/home_page.h"
+#include "resource.h"
 #include "texts/version_line.h"
 
 namespace {
@@ -13,6 +13,7 @@ using ui::kNoId;
 
 // In template order. Positions and sizes in dialog units: x, y, width,
 // height. These lines read the same in every language.
+// clang-format off
 constexpr std::array<ui::ControlTemplate, 7> kControls{{
     {kNoId, "IDC_ABOUT_ICON", ControlKind::Icon, false, {40, 46, 20, 20}, "", IDR_MAINFRAME},
     {kNoId, "IDC_VERSION_LINE", ControlKind::Text, false, {73, 50, 119, 8}, kVersionLine},
@@ -25,9 +26,10 @@ constexpr std::array<ui::ControlTemplate, 7> kControls{{
     // A tab stop after OK, so that the keyboard reaches the home page too.
     {IDC_WEBLINK, "IDC_WEBLINK", ControlKind::Text, true, {73, 82, 71, 8}, kHomePage},
 }};
+// clang-format on
 
 }  // namespace
 
 // OnInitDialog gives the box the calculator window's title.
-const ui::DialogTemplate kAboutBoxTemplate{"IDD_ABOUTBOX", {265, 134}, "Info \u00FCber Vardex",
-                                          false, kControls};
+const ui::DialogTemplate kAboutBoxTemplate{
+    "IDD_ABOUTBOX", {265, 134}, "Info \u00FCber Vardex", false, kControls};

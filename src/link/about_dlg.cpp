@@ -1,8 +1,8 @@
 #include "link/about_dlg.h"
 
-#include "resource.h"
 #include "link/about_box_template.h"
 #include "link/home_page.h"
+#include "resource.h"
 #include "texts/text_table.h"
 
 CAboutDlg::CAboutDlg() : ui::CDialog(kAboutBoxTemplate, nullptr) {}

@@ -46,7 +46,6 @@ protected:
   bool OnSetCursor() override;
 
 private:
-
   QCursor m_hLinkCursor{Qt::PointingHandCursor};
   bool m_bTipEnabled = false;
   bool m_bHover = false;    // the pointer is over the link, which holds the mouse

@@ -83,6 +83,10 @@ void AddTo(std::optional<double>& total, const std::optional<double>& value) {
 
 }  // namespace
 
+double DaysHeld(double usableGb, double kbPerDay) {
+  return usableGb * kKilobytesPerGigabyte / kbPerDay;
+}
+
 RecorderAnswers CalculateRecorder(const Recorder& recorder) {
   RecorderAnswers answers{};
   for (const Group& group : recorder.groups) {
@@ -94,7 +98,7 @@ RecorderAnswers CalculateRecorder(const Recorder& recorder) {
 
   if (recorder.drives) {
     answers.usableGb = UsableGb(*recorder.drives);
-    answers.days = *answers.usableGb * kKilobytesPerGigabyte / answers.kbPerDay;
+    answers.days = DaysHeld(*answers.usableGb, answers.kbPerDay);
   }
   if (recorder.targetDays) {
     // As the window's disk space: days x KB a day / 1024 / 1024.

@@ -53,6 +53,11 @@ struct PlanAnswers {
   PlanTotals totals;
 };
 
+// The days that so many usable GB hold of so many KB a day: the days of
+// RecorderAnswers, for any size of drives, as the window's chart draws
+// them.
+double DaysHeld(double usableGb, double kbPerDay);
+
 // For a recorder that CheckRecorder passes.
 RecorderAnswers CalculateRecorder(const Recorder& recorder);
 

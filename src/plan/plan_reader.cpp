@@ -11,11 +11,11 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/file_io.h"
 #include "plan/json_document.h"
 #include "plan/key_path.h"
 #include "plan/plan_check.h"
 #include "plan/plan_limits.h"
+#include "platform/file_io.h"
 #include "texts/utf8.h"
 
 namespace plan {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/file_io.h"
 #include "plan/plan_reader.h"
+#include "platform/file_io.h"
 
 namespace plan {
 

@@ -17,9 +17,8 @@ constexpr Char FoldAsciiCase(Char c) {
 template <class Char>
 constexpr bool EqualIgnoringAsciiCase(std::basic_string_view<Char> a,
                                       std::basic_string_view<Char> b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](Char x, Char y) {
-    return FoldAsciiCase(x) == FoldAsciiCase(y);
-  });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](Char x, Char y) { return FoldAsciiCase(x) == FoldAsciiCase(y); });
 }
 
 }  // namespace platform

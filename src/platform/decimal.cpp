@@ -34,8 +34,7 @@ std::int64_t ToInt64(std::string_view text) {
   // One past the largest magnitude, the smallest value's: the running value
   // stops there however many digits follow and still saturates on both
   // sides.
-  constexpr std::uint64_t kCeiling =
-      std::uint64_t{std::numeric_limits<std::int64_t>::max()} + 1;
+  constexpr std::uint64_t kCeiling = std::uint64_t{std::numeric_limits<std::int64_t>::max()} + 1;
   std::uint64_t magnitude = 0;
   for (const char c : number.digits) {
     const auto digit = static_cast<std::uint64_t>(c - '0');

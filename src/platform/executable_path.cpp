@@ -19,8 +19,8 @@ std::optional<std::filesystem::path> g_override;
 std::optional<std::filesystem::path> SystemExecutablePath() {
   std::wstring buffer(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(),
-                                            static_cast<DWORD>(buffer.size()));
+    const DWORD length =
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (length == 0) return std::nullopt;
     // A path that fills the buffer may have been cut: try a larger one.
     if (length < buffer.size()) {
@@ -36,8 +36,7 @@ std::optional<std::filesystem::path> SystemExecutablePath() {
 std::optional<std::filesystem::path> SystemExecutablePath() {
   std::string buffer(256, '\0');
   for (;;) {
-    const ssize_t length =
-        readlink("/proc/self/exe", buffer.data(), buffer.size());
+    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
     if (length < 0) return std::nullopt;
     // readlink cuts silently: a path that fills the buffer may be longer.
     if (static_cast<std::size_t>(length) < buffer.size()) {

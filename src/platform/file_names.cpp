@@ -1,8 +1,8 @@
 #include "platform/file_names.h"
 
 #include <string>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 #include "platform/ascii_case.h"
 

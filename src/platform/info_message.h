@@ -9,8 +9,7 @@
 
 namespace platform {
 
-using InfoMessageHandler =
-    std::function<void(std::string_view text, std::string_view caption)>;
+using InfoMessageHandler = std::function<void(std::string_view text, std::string_view caption)>;
 
 // Shows text with caption and returns when the user has closed the box.
 // Without a handler nothing is shown.

@@ -71,8 +71,8 @@ std::vector<std::optional<std::string>> ReadProfileValues(const fs::path& path,
 }
 
 int GetPrivateProfileString(std::string_view section, std::string_view key,
-                            std::string_view defaultValue, char* buffer,
-                            int size, const fs::path& path) {
+                            std::string_view defaultValue, char* buffer, int size,
+                            const fs::path& path) {
   if (size <= 0) return 0;
   const std::optional<std::string> text = ReadProfileText(path);
   const std::string_view value =

@@ -36,8 +36,8 @@ std::vector<std::optional<std::string>> ReadProfileValues(const std::filesystem:
 // zero-terminated. Returns the number of bytes copied, without the
 // terminator; 0 also for a key with an empty value. size 0 copies nothing.
 int GetPrivateProfileString(std::string_view section, std::string_view key,
-                            std::string_view defaultValue, char* buffer,
-                            int size, const std::filesystem::path& path);
+                            std::string_view defaultValue, char* buffer, int size,
+                            const std::filesystem::path& path);
 
 // Sets the key's value, creating the file, the section and the key as needed,
 // and leaves every other byte of the file as it was. The file is replaced

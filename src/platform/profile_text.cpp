@@ -67,8 +67,8 @@ std::vector<std::optional<std::string_view>> FindProfileValues(
   return values;
 }
 
-std::string WithProfileValue(std::string_view text, std::string_view section,
-                             std::string_view key, std::string_view value) {
+std::string WithProfileValue(std::string_view text, std::string_view section, std::string_view key,
+                             std::string_view value) {
   std::string keyLine(key);
   keyLine.append("=").append(value);
   LineReader lines(text);

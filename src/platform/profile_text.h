@@ -32,7 +32,7 @@ std::vector<std::optional<std::string_view>> FindProfileValues(
 // "key=value"; a missing key goes after the section's last line that is not
 // blank, a missing section at the end. New lines end as the text's first
 // line does (a new text's as the system's own text files).
-std::string WithProfileValue(std::string_view text, std::string_view section,
-                             std::string_view key, std::string_view value);
+std::string WithProfileValue(std::string_view text, std::string_view section, std::string_view key,
+                             std::string_view value);
 
 }  // namespace platform

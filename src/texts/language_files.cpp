@@ -49,8 +49,8 @@ std::optional<platform::SettingsLocation> Settings() {
 // folder and away from the names a system gives a special meaning.
 bool CanNameFile(std::string_view code) {
   return std::all_of(code.begin(), code.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-           (c >= '0' && c <= '9') || c == '_' || c == '-';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
   });
 }
 
@@ -108,9 +108,7 @@ int LoadLanguageTexts(const char* code, int showError) {
 
   const std::optional<fs::path> path = FindLanguageFileIn(*folder, code);
   if (!path) {
-    if (showError)
-      platform::ShowInfoMessage("Language File not found",
-                                Text(MAIN_WINDOWTITLE));
+    if (showError) platform::ShowInfoMessage("Language File not found", Text(MAIN_WINDOWTITLE));
     return 0;
   }
 
@@ -137,9 +135,9 @@ int ReadLanguageId(char* code) {
   if (!settings) return 0;
 
   char saved[3];
-  const int length = platform::GetPrivateProfileString(kSettingsSection, kSettingsKey,
-                                                       kNoSavedCode, saved, sizeof saved,
-                                                       platform::FileToRead(*settings));
+  const int length =
+      platform::GetPrivateProfileString(kSettingsSection, kSettingsKey, kNoSavedCode, saved,
+                                        sizeof saved, platform::FileToRead(*settings));
   if (length == 0 || saved == kNoSavedCode) return 0;
   UnescapeNewlines(saved);
   std::strcpy(code, saved);
@@ -151,8 +149,8 @@ int WriteLanguageId(const char* code) {
   if (!settings) return 0;
   // The user's own folder may not be there yet.
   if (settings->defaults && !platform::MakePrivateFolders(settings->file.parent_path())) return 0;
-  return platform::WritePrivateProfileString(kSettingsSection, kSettingsKey, code,
-                                             settings->file, settings->defaults)
+  return platform::WritePrivateProfileString(kSettingsSection, kSettingsKey, code, settings->file,
+                                             settings->defaults)
              ? 1
              : 0;
 }

@@ -38,11 +38,12 @@ QPixmap LoadBitmap(int id, qreal devicePixelRatio) {
   return bitmap;
 }
 
-QIcon LoadIcon(int id) {
+// Each size of an icon is a file named by its side: ":/icon/128/48.png".
+QIcon LoadIcon(int id, int largest) {
   QIcon icon;
   const QDir folder(QStringLiteral(":/icon/%1").arg(id));
   for (const QFileInfo& size : folder.entryInfoList(QDir::Files))
-    icon.addPixmap(ReadPng(size.filePath()));
+    if (size.baseName().toInt() <= largest) icon.addPixmap(ReadPng(size.filePath()));
   return icon;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <limits>
 
 namespace ui {
 
@@ -12,7 +13,8 @@ namespace ui {
 // is set, so it lays out at the 1x image's size. A null pixmap when the
 // resources lack it.
 QPixmap LoadBitmap(int id, qreal devicePixelRatio);
-// The icon with all its sizes; a null icon when the resources lack it.
-QIcon LoadIcon(int id);
+// The icon with all its sizes, or with those up to largest pixels; a null
+// icon when the resources lack it.
+QIcon LoadIcon(int id, int largest = std::numeric_limits<int>::max());
 
 }  // namespace ui

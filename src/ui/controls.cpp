@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRegularExpressionValidator>
-#include <QStyleFactory>
 #include <string>
 
 #include "platform/decimal.h"
@@ -25,7 +24,7 @@ namespace {
 // whose items scroll.
 class ScrollingListStyle : public QProxyStyle {
 public:
-  ScrollingListStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+  explicit ScrollingListStyle(QStyle* base) : QProxyStyle(base) {}
 
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
@@ -34,14 +33,18 @@ public:
   }
 };
 
-// One for every list of the application, gone with it.
-QStyle* ListStyle() {
-  static QPointer<QStyle> style;
-  if (!style) {
-    style = new ScrollingListStyle;
-    style->setParent(qApp);
+// The application's style drops the lists, not a style of each list's own:
+// Qt builds the dropped box of a list at once when the list's style
+// changes, which cost every list its box at start-up. So the application's
+// style is wrapped before the first list exists, and again whenever it has
+// been replaced since.
+QWidget* WithScrollingLists(QWidget* parent) {
+  static QPointer<QStyle> installed;
+  if (QApplication::style() != installed) {
+    installed = new ScrollingListStyle(QApplication::style());
+    QApplication::setStyle(installed);
   }
-  return style;
+  return parent;
 }
 
 }  // namespace
@@ -54,9 +57,8 @@ void FlagButton::paintEvent(QPaintEvent* event) {
 }
 
 DropDownList::DropDownList(QWidget* parent, int droppedHeight)
-    : QComboBox(parent), droppedHeight_(droppedHeight) {
+    : QComboBox(WithScrollingLists(parent)), droppedHeight_(droppedHeight) {
   setEditable(false);
-  setStyle(ListStyle());
   connect(this, &QComboBox::activated, this, [this](int index) {
     if (index != choiceStartIndex_) Q_EMIT selectionChanged();
     NoteSelection();

@@ -1,6 +1,7 @@
 #include "ui/dialog.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -11,17 +12,33 @@
 #include "ui/table_text.h"
 
 namespace ui {
+namespace {
+
+// The Windows dialog font under its two names, then fonts of its metrics.
+// A missing family at the head of a list sends Qt to fontconfig for the
+// fallbacks, and a list of several families sends it there once more as the
+// font loads: the first family installed, named alone, finds the same font
+// without either search.
+QStringList DialogFontFamilies() {
+  QStringList wanted = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                        QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& family : wanted)
+    if (installed.contains(family, Qt::CaseInsensitive)) return {family};
+  return wanted;
+}
+
+}  // namespace
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), template_(dialogTemplate) {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  font.setFamilies(DialogFontFamilies());
   font.setPixelSize(11);
   setFont(font);
   setFixedSize(DluToPixelsX(template_.dlu.width()), DluToPixelsY(template_.dlu.height()));
-  setObjectName(QString::fromLatin1(template_.name.data(),
-                                    static_cast<qsizetype>(template_.name.size())));
+  setObjectName(
+      QString::fromLatin1(template_.name.data(), static_cast<qsizetype>(template_.name.size())));
   setWindowTitle(AsWindowTitle(FromTableText(template_.caption)));
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -72,19 +89,27 @@ QWidget* CDialog::GetDlgItem(int id) const { return controls_.value(id, nullptr)
 void CDialog::SetDlgItemText(int id, const char* text) {
   QWidget* control = GetDlgItem(id);
   const QString qtext = FromTableText(text);
-  if (auto* label = qobject_cast<QLabel*>(control)) label->setText(qtext);
-  else if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(qtext);
-  else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(qtext);
-  else if (auto* group = qobject_cast<GroupFrame*>(control)) group->setTitle(qtext);
+  if (auto* label = qobject_cast<QLabel*>(control))
+    label->setText(qtext);
+  else if (auto* edit = qobject_cast<QLineEdit*>(control))
+    edit->setText(qtext);
+  else if (auto* button = qobject_cast<QAbstractButton*>(control))
+    button->setText(qtext);
+  else if (auto* group = qobject_cast<GroupFrame*>(control))
+    group->setTitle(qtext);
 }
 
 std::string CDialog::GetDlgItemText(int id, int maxCount) const {
   QWidget* control = GetDlgItem(id);
   QString text;
-  if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
-  else if (auto* edit = qobject_cast<QLineEdit*>(control)) text = edit->text();
-  else if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
-  else if (auto* group = qobject_cast<GroupFrame*>(control)) text = group->title();
+  if (auto* label = qobject_cast<QLabel*>(control))
+    text = label->text();
+  else if (auto* edit = qobject_cast<QLineEdit*>(control))
+    text = edit->text();
+  else if (auto* button = qobject_cast<QAbstractButton*>(control))
+    text = button->text();
+  else if (auto* group = qobject_cast<GroupFrame*>(control))
+    text = group->title();
   return ToWindowTextBytes(text, maxCount);
 }
 
@@ -136,7 +161,7 @@ void CDialog::DestroyWindow() {
   // dialog, or be waiting below a box that one of its handlers opened: the
   // window looks destroyed at once, and its widgets are freed only once the
   // dialog's loop has returned.
-  if (systemMenu_) systemMenu_->hide();
+  if (systemMenu_) systemMenu_->Hide();
 }
 
 void CDialog::ReleaseDestroyedWidgets() {

@@ -21,9 +21,7 @@ constexpr const char* kControlIdProperty = "controlId";
 
 // Statics without the notify style let the mouse through to the dialog, as
 // Windows statics do; the dialog then sees moves and clicks over them.
-void LetMouseThrough(QWidget* widget) {
-  widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+void LetMouseThrough(QWidget* widget) { widget->setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 Qt::Alignment TextAlignment(ControlKind kind) {
   switch (kind) {
@@ -45,8 +43,8 @@ void CDialog::CreateControls() {
   for (const ControlTemplate& control : template_.controls) {
     QWidget* widget = CreateControl(control);
     templateControls_.push_back(widget);
-    widget->setObjectName(QString::fromLatin1(control.name.data(),
-                                              static_cast<qsizetype>(control.name.size())));
+    widget->setObjectName(
+        QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
     widget->setProperty(kControlIdProperty, control.id);
     widget->setGeometry(DluToPixels(control.dlu));
     // A picture or an icon shows its image at the image's own size; a

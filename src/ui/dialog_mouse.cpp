@@ -19,8 +19,8 @@ void CDialog::CreateSystemMenu() {
                                              [this](unsigned command) { OnSysCommand(command); });
   // The keys that open a window menu; Alt+Space only where the window
   // manager passes it on.
-  for (const QKeySequence& keys : {QKeySequence(Qt::ALT | Qt::Key_Space),
-                                   QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::ALT | Qt::Key_Space), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
     auto* shortcut = new QShortcut(keys, this);
     connect(shortcut, &QShortcut::activated, this,
             [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0))); });

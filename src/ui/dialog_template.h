@@ -11,17 +11,17 @@
 namespace ui {
 
 enum class ControlKind {
-  DropDownList,       // choose only, never type; items unsorted
-  NumericField,       // single-line edit that takes digits only
-  Label,              // static text, right-aligned
-  Text,               // static text, left-aligned
-  ResultField,        // static text without border, centred, wrapping
-  Icon,               // the program icon at the system's icon size
-  Picture,            // a bitmap at its own size
-  GroupBox,           // a frame with an optional caption
-  RadioButton,        // automatic: selects itself, clears its group; a group
-                      // with a tab stop keeps it at its checked button
-  CheckBox,           // automatic: each click toggles it
+  DropDownList,  // choose only, never type; items unsorted
+  NumericField,  // single-line edit that takes digits only
+  Label,         // static text, right-aligned
+  Text,          // static text, left-aligned
+  ResultField,   // static text without border, centred, wrapping
+  Icon,          // the program icon at the system's icon size
+  Picture,       // a bitmap at its own size
+  GroupBox,      // a frame with an optional caption
+  RadioButton,   // automatic: selects itself, clears its group; a group
+                 // with a tab stop keeps it at its checked button
+  CheckBox,      // automatic: each click toggles it
   PushButton,
   DefaultPushButton,  // Enter presses it unless another button has focus
   FlagButton,         // flat push button that shows a bitmap

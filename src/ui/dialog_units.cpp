@@ -17,8 +17,8 @@ int DluToPixelsX(int x) { return MulDiv(x, kBaseUnitX, 4); }
 int DluToPixelsY(int y) { return MulDiv(y, kBaseUnitY, 8); }
 
 QRect DluToPixels(const QRect& dlu) {
-  return QRect(DluToPixelsX(dlu.x()), DluToPixelsY(dlu.y()),
-               DluToPixelsX(dlu.width()), DluToPixelsY(dlu.height()));
+  return QRect(DluToPixelsX(dlu.x()), DluToPixelsY(dlu.y()), DluToPixelsX(dlu.width()),
+               DluToPixelsY(dlu.height()));
 }
 
 }  // namespace ui

@@ -18,7 +18,9 @@ double Luminance(const QColor& colour) {
 }
 
 QColor Mix(const QColor& from, const QColor& to, double share) {
-  auto channel = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
+  auto channel = [share](int a, int b) {
+    return static_cast<int>(std::lround(a + (b - a) * share));
+  };
   return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
                 channel(from.blue(), to.blue()));
 }

@@ -46,6 +46,9 @@ void StaticText::PaintAsChosen(const CDC& dc, const QBrush& background) {
   // draw the text in its font and colour.
   QPainter painter(this);
   painter.fillRect(rect(), background);
+  // Without a text there is no colour to work out; the result field starts
+  // empty, and its first frame then never reads the maths library's pages.
+  if (text().isEmpty()) return;
   // An opaque background mode fills the text's own cells, as on Windows.
   painter.setBackgroundMode(dc.transparent() ? Qt::TransparentMode : Qt::OpaqueMode);
   painter.setBackground(palette().window());
@@ -81,7 +84,8 @@ void StaticText::mousePressEvent(QMouseEvent* event) {
 void StaticText::keyPressEvent(QKeyEvent* event) {
   const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                      event->key() == Qt::Key_Space;
-  if (!notify_ || !press || event->modifiers() != Qt::NoModifier) return QLabel::keyPressEvent(event);
+  if (!notify_ || !press || event->modifiers() != Qt::NoModifier)
+    return QLabel::keyPressEvent(event);
   event->accept();
   if (clicked_) clicked_();
 }

@@ -8,8 +8,6 @@
 namespace ui {
 namespace {
 
-constexpr const char* kCommandProperty = "systemCommand";
-
 // Qt's translations word these items for its own windows' menus.
 QString StandardItemText(unsigned command) {
   switch (command) {
@@ -22,46 +20,73 @@ QString StandardItemText(unsigned command) {
 }  // namespace
 
 SystemMenu::SystemMenu(QWidget* window, bool minimizeBox, CommandSink sink)
-    : QMenu(window), window_(window), sink_(std::move(sink)) {
-  setObjectName("systemMenu");
+    : window_(window), sink_(std::move(sink)) {
   if (minimizeBox) {
     AppendItem(SC_MINIMIZE, StandardItemText(SC_MINIMIZE));
     AppendSeparator();
   }
   AppendItem(SC_CLOSE, StandardItemText(SC_CLOSE));
+  window_->installEventFilter(this);
 }
 
-void SystemMenu::AppendSeparator() { addSeparator(); }
+SystemMenu::~SystemMenu() = default;
+
+void SystemMenu::AppendSeparator() {
+  items_.push_back({true, 0, {}});
+  if (menu_) AddAction(items_.back());
+}
 
 void SystemMenu::AppendItem(unsigned command, const QString& text) {
-  QAction* action = addAction(text);
-  action->setProperty(kCommandProperty, command);
-  // Queued to the window, not to the menu: the call then never runs inside
-  // the menu's own handling, and is dropped with the window.
-  connect(
-      action, &QAction::triggered, window_, [sink = sink_, command] { sink(command); },
-      Qt::QueuedConnection);
+  items_.push_back({false, command, text});
+  if (menu_) AddAction(items_.back());
 }
 
 bool SystemMenu::ModifyItem(unsigned command, const QString& text) {
-  for (QAction* action : actions()) {
-    if (!action->isSeparator() && action->property(kCommandProperty).toUInt() == command) {
-      action->setText(text);
-      return true;
-    }
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].separator || items_[i].command != command) continue;
+    items_[i].text = text;
+    if (menu_) menu_->actions().at(static_cast<qsizetype>(i))->setText(text);
+    return true;
   }
   return false;
 }
 
-void SystemMenu::Popup(const QPoint& globalPos) { popup(globalPos); }
+void SystemMenu::Popup(const QPoint& globalPos) { menu()->popup(globalPos); }
 
-void SystemMenu::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) NameStandardItems();
-  QMenu::changeEvent(event);
+void SystemMenu::Hide() {
+  if (menu_) menu_->hide();
+}
+
+QMenu* SystemMenu::menu() {
+  if (!menu_) {
+    menu_ = std::make_unique<QMenu>(window_);
+    menu_->setObjectName("systemMenu");
+    for (const Item& item : items_) AddAction(item);
+  }
+  return menu_.get();
+}
+
+void SystemMenu::AddAction(const Item& item) {
+  if (item.separator) {
+    menu_->addSeparator();
+    return;
+  }
+  QAction* action = menu_->addAction(item.text);
+  // Queued to the window, not to the menu: the call then never runs inside
+  // the menu's own handling, and is dropped with the window.
+  connect(
+      action, &QAction::triggered, window_,
+      [sink = sink_, command = item.command] { sink(command); }, Qt::QueuedConnection);
+}
+
+bool SystemMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::LanguageChange) NameStandardItems();
+  return QObject::eventFilter(watched, event);
 }
 
 void SystemMenu::NameStandardItems() {
-  for (const unsigned command : {SC_MINIMIZE, SC_CLOSE}) ModifyItem(command, StandardItemText(command));
+  for (const unsigned command : {SC_MINIMIZE, SC_CLOSE})
+    ModifyItem(command, StandardItemText(command));
 }
 
 }  // namespace ui

@@ -6,11 +6,17 @@
 // As on Windows, a command arrives once the menu has closed and its own
 // event handling has returned: a command may end the window, and the menu
 // with it, or open a box that runs a loop of its own.
+// The menu's widget is made the first time it is needed: most sessions
+// never open the menu, and its widget and actions cost start-up a tenth of
+// a megabyte.
 #pragma once
 
 #include <QMenu>
+#include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -18,7 +24,7 @@ namespace ui {
 inline constexpr unsigned SC_MINIMIZE = 0xF020;
 inline constexpr unsigned SC_CLOSE = 0xF060;
 
-class SystemMenu : public QMenu {
+class SystemMenu : public QObject {
   Q_OBJECT
 
 public:
@@ -26,6 +32,7 @@ public:
 
   // A window without a minimize box has no Minimize item.
   SystemMenu(QWidget* window, bool minimizeBox, CommandSink sink);
+  ~SystemMenu() override;
 
   void AppendSeparator();
   void AppendItem(unsigned command, const QString& text);
@@ -34,17 +41,28 @@ public:
   bool ModifyItem(unsigned command, const QString& text);
 
   void Popup(const QPoint& globalPos);
-  QMenu* menu() { return this; }
+  void Hide();
+  // The menu's widget, made at the first call.
+  QMenu* menu();
 
 protected:
-  // The standard items follow Qt's language.
-  void changeEvent(QEvent* event) override;
+  // The standard items follow Qt's language, which the window hears of.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  struct Item {
+    bool separator;
+    unsigned command;
+    QString text;
+  };
+
+  void AddAction(const Item& item);
   void NameStandardItems();
 
   QWidget* window_;
   CommandSink sink_;
+  std::vector<Item> items_;
+  std::unique_ptr<QMenu> menu_;
 };
 
 }  // namespace ui

@@ -40,7 +40,8 @@ bool CToolTipCtrl::AddTool(QWidget* window, const QString& text, const QRect& re
 }
 
 bool CToolTipCtrl::eventFilter(QObject* watched, QEvent* event) {
-  const bool current = current_ >= 0 && tools_[static_cast<std::size_t>(current_)].window == watched;
+  const bool current =
+      current_ >= 0 && tools_[static_cast<std::size_t>(current_)].window == watched;
   if (event->type() == QEvent::Leave && current) {
     Hide();
     current_ = -1;
@@ -103,8 +104,7 @@ int CToolTipCtrl::FindTool(const QWidget* window, unsigned toolId) const {
 int CToolTipCtrl::ToolAt(const MouseMessage& message) const {
   for (std::size_t i = 0; i < tools_.size(); ++i) {
     const Tool& tool = tools_[i];
-    if (tool.window == message.window &&
-        (tool.rect.isNull() || tool.rect.contains(message.point)))
+    if (tool.window == message.window && (tool.rect.isNull() || tool.rect.contains(message.point)))
       return static_cast<int>(i);
   }
   return -1;

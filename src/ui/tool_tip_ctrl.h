@@ -78,10 +78,10 @@ private:
   unsigned style_ = 0;
   bool active_ = true;
   std::vector<Tool> tools_;
-  int current_ = -1;         // the tool under the pointer
-  bool pressed_ = false;     // a button went down on the current tool
-  QPoint pointer_;           // where the pointer rests, on the screen
-  QString shownText_;        // the text as handed to Qt's tooltip
+  int current_ = -1;      // the tool under the pointer
+  bool pressed_ = false;  // a button went down on the current tool
+  QPoint pointer_;        // where the pointer rests, on the screen
+  QString shownText_;     // the text as handed to Qt's tooltip
   QTimer wakeUp_;
 };
 

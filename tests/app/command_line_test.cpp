@@ -27,13 +27,12 @@ constexpr std::string_view kWindowOpened = "scripted user: window opened";
 // own settings folder in scratch, and the scripted user ready to close a
 // window that opens.
 std::vector<std::string> Environment(const TempDir& scratch, std::vector<std::string> own) {
-  std::vector<std::string> environment{
-      "QT_QPA_PLATFORM=offscreen",
-      "XDG_RUNTIME_DIR=" + scratch.path().string(),
-      "XDG_CONFIG_HOME=" + (scratch / "config").string(),
-      "QT_PLUGIN_PATH=" VARDEX_TEST_PLUGINS,
-      "QT_QPA_GENERIC_PLUGINS=vardexscripteduser",
-      "VARDEX_USER_SCRIPT=say window opened; signal SIGTERM"};
+  std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen",
+                                       "XDG_RUNTIME_DIR=" + scratch.path().string(),
+                                       "XDG_CONFIG_HOME=" + (scratch / "config").string(),
+                                       "QT_PLUGIN_PATH=" VARDEX_TEST_PLUGINS,
+                                       "QT_QPA_GENERIC_PLUGINS=vardexscripteduser",
+                                       "VARDEX_USER_SCRIPT=say window opened; signal SIGTERM"};
   environment.insert(environment.end(), own.begin(), own.end());
   return environment;
 }
@@ -108,8 +107,9 @@ const MistakeRow kMistakeRows[] = {
     {"UnknownOption", {"--colour"}, "vardex: unknown option --colour (see --help)\n"},
     {"HelpWithValue", {"--help=all"}, "vardex: unknown option --help=all (see --help)\n"},
     {"ShortOptionsTogether", {"-hV"}, "vardex: unknown option -hV (see --help)\n"},
-    {"FileName", {"Vardex.ini"},
-     "vardex: unexpected argument Vardex.ini: the program takes none (see --help)\n"},
+    {"FileName",
+     {"Vardex.ini"},
+     "vardex: unexpected argument Vardex.ini: a plan file comes after --plan (see --help)\n"},
     {"AfterQtOption", {"-style", "fusion", "-x"}, "vardex: unknown option -x (see --help)\n"},
     {"LineFeedStaysOnOneLine", {"--a\nb"}, "vardex: unknown option --a?b (see --help)\n"},
 };

@@ -85,8 +85,7 @@ TEST_P(EndingTest, EndsInOrderAndKeepsTheLanguage) {
             (std::set<std::string>{std::string(kProgramName), "Vardex.ini", "Vardex_DE.ini"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, EndingTest, testing::ValuesIn(kEndingRows),
-                         RowName<EndingRow>);
+INSTANTIATE_TEST_SUITE_P(Ways, EndingTest, testing::ValuesIn(kEndingRows), RowName<EndingRow>);
 
 // An X server of the test's own, on a display number nobody else uses.
 class XServer {
@@ -97,8 +96,8 @@ public:
       display_ = ":" + std::to_string(number);
       pid_ = fork();
       if (pid_ == 0) {
-        execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "800x600x24", "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
         _exit(127);
       }
       const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number);

@@ -43,6 +43,7 @@ inline constexpr auto kPollInterval = 10ms;
 inline constexpr std::string_view kProgramName = "vardex";
 
 // Every key a language file needs for a complete load, in table order.
+// clang-format off
 inline constexpr std::array<std::string_view, 31> kTextKeys{
     "MAIN_WINDOWTITLE",         "OPTION_CALCULATE_TIME",
     "OPTION_CALCULATE_DISK_SPACE", "GROUP_LANGUAGE",
@@ -60,6 +61,7 @@ inline constexpr std::array<std::string_view, 31> kTextKeys{
     "BUTTON_CALCULATE",         "CONTEXT_MENU_ABOUT",
     "TELVARA_LNK_INFOTXT",      "ERROR_NO_HARDDISK_SIZE",
     "ERROR_NO_RECORDING_DURATION"};
+// clang-format on
 
 inline std::string LanguageFileName(std::string_view code) {
   return "Vardex_" + std::string(code) + ".ini";
@@ -161,8 +163,8 @@ public:
     if (testing::AssertionResult started = Start(); !started) return started;
     if (testing::AssertionResult ready = LogShows("scripted user: ready"); !ready) return ready;
     if (kill(pid_, endSignal) != 0)
-      return testing::AssertionFailure() << "could not send " << SignalName(endSignal) << ": "
-                                         << std::strerror(errno) << Log();
+      return testing::AssertionFailure()
+             << "could not send " << SignalName(endSignal) << ": " << std::strerror(errno) << Log();
     const std::optional<int> status = WaitForEnd(kEndLimit);
     if (!status) {
       kill(pid_, SIGKILL);
@@ -172,9 +174,8 @@ public:
              << SignalName(endSignal) << " (a box still waiting for an answer?)" << Log();
     }
     if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
-      return testing::AssertionFailure()
-             << "after " << SignalName(endSignal) << " the program " << DescribeStatus(*status)
-             << Log();
+      return testing::AssertionFailure() << "after " << SignalName(endSignal) << " the program "
+                                         << DescribeStatus(*status) << Log();
     return testing::AssertionSuccess();
   }
 
@@ -209,9 +210,11 @@ public:
   }
 
   testing::AssertionResult Start() {
-    const std::vector<std::string> environment = ProgramEnvironment(runtimeFolder_, configFolder_, environment_);
+    const std::vector<std::string> environment =
+        ProgramEnvironment(runtimeFolder_, configFolder_, environment_);
     std::vector<char*> envp;
-    for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+    for (const std::string& variable : environment)
+      envp.push_back(const_cast<char*>(variable.c_str()));
     envp.push_back(nullptr);
     std::string path = program_.string();
     std::array<char*, 2> argv{path.data(), nullptr};

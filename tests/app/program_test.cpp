@@ -40,25 +40,25 @@ const std::string kNewSettingsFile =
 
 struct SettingsRow {
   const char* name;
-  std::optional<std::string> before;        // nothing: no settings file
-  std::vector<std::string> languageFiles;   // codes with a complete file
+  std::optional<std::string> before;       // nothing: no settings file
+  std::vector<std::string> languageFiles;  // codes with a complete file
   std::string after;
 };
 
 const SettingsRow kSettingsRows[] = {
     {.name = "SavedCodeWithItsFileWrittenBackUnchanged",
-     .before = "; Settings of the storage planner\r\n"   // a comment before everything
-               "\r\n"                                      // a blank line
-               "[Window]\r\n"                              // a section before ours
+     .before = "; Settings of the storage planner\r\n"  // a comment before everything
+               "\r\n"                                   // a blank line
+               "[Window]\r\n"                           // a section before ours
                "Left=120\r\n"
-               "LanguageID=ES\r\n"                         // the key, but in another section
+               "LanguageID=ES\r\n"  // the key, but in another section
                "\r\n"
                "[Languages]\r\n"
-               "; LanguageID=ES\r\n"                       // a comment, not the key
-               "LanguageID=DE\r\n"                         // the saved code
-               "Extra=kept\r\n"                            // another key of our section
+               "; LanguageID=ES\r\n"  // a comment, not the key
+               "LanguageID=DE\r\n"    // the saved code
+               "Extra=kept\r\n"       // another key of our section
                "\r\n"
-               "[Printer]\r\n"                             // a section after ours
+               "[Printer]\r\n"  // a section after ours
                "; last used\r\n"
                "Name=Office\r\n",
      .languageFiles = {"DE"},
@@ -91,7 +91,7 @@ const SettingsRow kSettingsRows[] = {
     {.name = "LongerCodeCutToTwoLetters",
      .before = "; before\r\n"
                "[Languages]\r\n"
-               "LanguageID=ESPANOL\r\n"   // read as "ES"
+               "LanguageID=ESPANOL\r\n"  // read as "ES"
                "[Other]\r\n"
                "LanguageID=ESPANOL\r\n",  // another section: untouched
      .languageFiles = {"ES"},
@@ -301,9 +301,9 @@ TEST(CalcFifo, LanguageFileEndsTheRunAsAnUnreadableOne) {
   const TempDir folder;
   const fs::path calc = folder / "vardex-calc";
   fs::copy_file(VARDEX_CALC, calc);
-  const std::vector<std::string> arguments{"--disk",    "500", "--model", "RX-A",
-                                           "--cameras", "4",   "--hours", "24",
-                                           "--picture", "full", "--lang", "XX"};
+  const std::vector<std::string> arguments{"--disk",    "500",  "--model", "RX-A",
+                                           "--cameras", "4",    "--hours", "24",
+                                           "--picture", "full", "--lang",  "XX"};
   fs::create_directory(folder / LanguageFileName("XX"));
   const std::optional<int> unreadable = RunToEnd(calc, arguments, kEndLimit);
   ASSERT_TRUE(unreadable) << "vardex-calc did not end with a folder as its language file";

@@ -96,12 +96,9 @@ const CalcRow kExamples[] = {
     {"StartUpTime", kStartUp, "20.23", 25'920'000},
     {"StartUpDisk", InMode(kStartUp, CalcMode::Disk, 30), "741.58", 25'920'000},
     {"Motion", kRxcWithMotion, "12.23", 42'854'400},
-    {"EventsOverrideMotion", WithEvents(kRxcWithMotion, "10", "6"), "37.47",
-     13'992'000},
-    {"EventCountWithoutDuration", WithEvents(kRxcWithMotion, "10", ""), "4.74",
-     110'592'000},
-    {"EventCountZero", WithEvents(kRxcWithMotion, "0", "6"), "4.74",
-     110'592'000},
+    {"EventsOverrideMotion", WithEvents(kRxcWithMotion, "10", "6"), "37.47", 13'992'000},
+    {"EventCountWithoutDuration", WithEvents(kRxcWithMotion, "10", ""), "4.74", 110'592'000},
+    {"EventCountZero", WithEvents(kRxcWithMotion, "0", "6"), "4.74", 110'592'000},
     {"RxfDisk",
      {.mode = CalcMode::Disk,
       .mainValue = 7,
@@ -112,8 +109,7 @@ const CalcRow kExamples[] = {
      "672.91",
      std::nullopt},
     {"RxdMotionDisk", kRxdWithMotion, "726.75", 54'432'000},
-    {"RxdDisk", WithoutSmartRecording(kRxdWithMotion), "1245.85",
-     std::nullopt},
+    {"RxdDisk", WithoutSmartRecording(kRxdWithMotion), "1245.85", std::nullopt},
     {"EventHoursAboveRecordingHours",
      {.mode = CalcMode::Time,
       .mainValue = 500,
@@ -126,44 +122,36 @@ const CalcRow kExamples[] = {
       .eventDuration = "30"},
      "281.88",
      std::nullopt},
-    {"ZeroDiskSize", InMode(kStartUp, CalcMode::Time, 0), "0.00",
-     std::nullopt},
-    {"ZeroDuration", InMode(kStartUp, CalcMode::Disk, 0), "0.00",
-     std::nullopt},
+    {"ZeroDiskSize", InMode(kStartUp, CalcMode::Time, 0), "0.00", std::nullopt},
+    {"ZeroDuration", InMode(kStartUp, CalcMode::Disk, 0), "0.00", std::nullopt},
 };
 
 // Inputs that leave a factor at zero or fall back to the full rate.
 const CalcRow kFallThrough[] = {
-    {"DurationWithoutCountIgnoresMotion", WithEvents(kRxcWithMotion, "", "6"),
-     "4.74", 110'592'000},
-    {"NegativeEventDuration", WithEvents(kRxcWithMotion, "10", "-6"), "4.74",
-     110'592'000},
+    {"DurationWithoutCountIgnoresMotion", WithEvents(kRxcWithMotion, "", "6"), "4.74", 110'592'000},
+    {"NegativeEventDuration", WithEvents(kRxcWithMotion, "10", "-6"), "4.74", 110'592'000},
     {"MotionZero", WithMotion(kRxcWithMotion, "0%"), "4.74", 110'592'000},
-    {"MotionNegative", WithMotion(kRxcWithMotion, "-10%"), "4.74",
-     110'592'000},
-    {"MotionWithoutDigits", WithMotion(kRxcWithMotion, "%"), "4.74",
-     110'592'000},
-    {"SmartOffIgnoresEventsAndMotion",
-     WithoutSmartRecording(WithEvents(kRxcWithMotion, "10", "6")), "4.74",
-     110'592'000},
+    {"MotionNegative", WithMotion(kRxcWithMotion, "-10%"), "4.74", 110'592'000},
+    {"MotionWithoutDigits", WithMotion(kRxcWithMotion, "%"), "4.74", 110'592'000},
+    {"SmartOffIgnoresEventsAndMotion", WithoutSmartRecording(WithEvents(kRxcWithMotion, "10", "6")),
+     "4.74", 110'592'000},
     {"UnknownModelTime", WithProduct(kStartUp, "RX-Z"), "inf", 0},
     {"ModelNameCaseCounts", WithProduct(kStartUp, "rx-a"), "inf", 0},
-    {"UnknownModelZeroDiskSize",
-     InMode(WithProduct(kStartUp, "RX-Z"), CalcMode::Time, 0), "nan", 0},
-    {"UnknownModelDisk",
-     InMode(WithProduct(kStartUp, "RX-Z"), CalcMode::Disk, 30), "0.00", 0},
+    {"UnknownModelZeroDiskSize", InMode(WithProduct(kStartUp, "RX-Z"), CalcMode::Time, 0), "nan",
+     0},
+    {"UnknownModelDisk", InMode(WithProduct(kStartUp, "RX-Z"), CalcMode::Disk, 30), "0.00", 0},
 };
 
 // Numbers of up to 15 digits, as the fields hold them: each reads exactly,
 // none as the 32-bit limit.
 const CalcRow kWideNumbers[] = {
-    {"DiskSizeBeyond32Bits", InMode(kStartUp, CalcMode::Time, 99'999'999'999),
-     "4045432098.72", 25'920'000},
+    {"DiskSizeBeyond32Bits", InMode(kStartUp, CalcMode::Time, 99'999'999'999), "4045432098.72",
+     25'920'000},
     {"LargestDuration", InMode(kStartUp, CalcMode::Disk, 999'999'999'999'999),
      "24719238281249976.00", 25'920'000},
     {"EventCountBeyond32Bits",
-     InMode(WithEvents(kRxcWithMotion, "99999999999", "6"), CalcMode::Disk, 1),
-     "1602172864.73", 1'680'000'013'807'199.8},
+     InMode(WithEvents(kRxcWithMotion, "99999999999", "6"), CalcMode::Disk, 1), "1602172864.73",
+     1'680'000'013'807'199.8},
 };
 
 class StorageCalcTest : public testing::TestWithParam<CalcRow> {};
@@ -176,9 +164,9 @@ TEST_P(StorageCalcTest, ShowsAnswer) {
   EXPECT_EQ(FormatAnswer(StorageAnswer(row.in)), row.shown);
   // The entry point for a value that need not be whole gives the same bits
   // for a whole one, NaN included.
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(
-                StorageAnswerFor(row.in, static_cast<double>(row.in.mainValue))),
-            std::bit_cast<std::uint64_t>(StorageAnswer(row.in)));
+  EXPECT_EQ(
+      std::bit_cast<std::uint64_t>(StorageAnswerFor(row.in, static_cast<double>(row.in.mainValue))),
+      std::bit_cast<std::uint64_t>(StorageAnswer(row.in)));
 }
 
 // A disk sold as 4 TB holds 4 x 10^12 bytes, 3906250000 KB: 150.70 days at
@@ -186,16 +174,14 @@ TEST_P(StorageCalcTest, ShowsAnswer) {
 TEST(StorageAnswerFor, DiskOfAFractionOfGigabytes) {
   constexpr double kFourTerabytesInGigabytes = 4e12 / (1024.0 * 1024.0 * 1024.0);
   EXPECT_EQ(FormatAnswer(StorageAnswerFor(kStartUp, kFourTerabytesInGigabytes)), "150.70");
-  EXPECT_EQ(FormatAnswer(StorageAnswerFor(kStartUp, 4000)),
-            "161.82");
+  EXPECT_EQ(FormatAnswer(StorageAnswerFor(kStartUp, 4000)), "161.82");
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, StorageCalcTest, testing::ValuesIn(kExamples),
-                         RowName<CalcRow>);
+INSTANTIATE_TEST_SUITE_P(Examples, StorageCalcTest, testing::ValuesIn(kExamples), RowName<CalcRow>);
 INSTANTIATE_TEST_SUITE_P(WideNumbers, StorageCalcTest, testing::ValuesIn(kWideNumbers),
                          RowName<CalcRow>);
-INSTANTIATE_TEST_SUITE_P(FallThrough, StorageCalcTest,
-                         testing::ValuesIn(kFallThrough), RowName<CalcRow>);
+INSTANTIATE_TEST_SUITE_P(FallThrough, StorageCalcTest, testing::ValuesIn(kFallThrough),
+                         RowName<CalcRow>);
 
 // ---------------------------------------------------------------------------
 // The factors from the model and the picture size. One camera recording one
@@ -229,8 +215,7 @@ const LookupRow kLookupRows[] = {
 };
 
 // The size found by its text, as the window finds the selected one.
-StorageInputs OneCameraOneHour(std::string_view product,
-                               std::string_view pictureSize) {
+StorageInputs OneCameraOneHour(std::string_view product, std::string_view pictureSize) {
   return {.product = product,
           .hours = "1",
           .cameras = "1",
@@ -241,20 +226,18 @@ class FactorLookupTest : public testing::TestWithParam<LookupRow> {};
 
 TEST_P(FactorLookupTest, FindsFactorByExactText) {
   const LookupRow& row = GetParam();
-  EXPECT_EQ(KilobytesPerDay(OneCameraOneHour(row.product, row.pictureSize)),
-            row.perDay);
+  EXPECT_EQ(KilobytesPerDay(OneCameraOneHour(row.product, row.pictureSize)), row.perDay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lookups, FactorLookupTest,
-                         testing::ValuesIn(kLookupRows), RowName<LookupRow>);
+INSTANTIATE_TEST_SUITE_P(Lookups, FactorLookupTest, testing::ValuesIn(kLookupRows),
+                         RowName<LookupRow>);
 
 // The size belongs to the key: a language file may word it as it likes.
 TEST(PictureSize, RenamedEntryKeepsItsSize) {
   const SavedTextTable saved;
   SetText(COMBO_MODE_SMALL, "Klein");
 
-  EXPECT_EQ(KilobytesPerDay(OneCameraOneHour("RX-A", "Klein")),
-            3 * 15 * 3600);
+  EXPECT_EQ(KilobytesPerDay(OneCameraOneHour("RX-A", "Klein")), 3 * 15 * 3600);
   EXPECT_EQ(KilobytesPerDay(OneCameraOneHour("RX-A", "15 KB")), 0);
 }
 
@@ -263,8 +246,7 @@ TEST(PictureSize, EarlierOfTwoEqualTextsWins) {
   SetText(COMBO_MODE_SMALL, "Mittel");
   SetText(COMBO_MODE_MIDDLE, "Mittel");
 
-  EXPECT_EQ(KilobytesPerDay(OneCameraOneHour("RX-A", "Mittel")),
-            3 * 15 * 3600);
+  EXPECT_EQ(KilobytesPerDay(OneCameraOneHour("RX-A", "Mittel")), 3 * 15 * 3600);
 }
 
 // ---------------------------------------------------------------------------
@@ -293,12 +275,10 @@ const FormatRow kFormatRows[] = {
 
 class FormatAnswerTest : public testing::TestWithParam<FormatRow> {};
 
-TEST_P(FormatAnswerTest, Formats) {
-  EXPECT_EQ(FormatAnswer(GetParam().answer), GetParam().shown);
-}
+TEST_P(FormatAnswerTest, Formats) { EXPECT_EQ(FormatAnswer(GetParam().answer), GetParam().shown); }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, FormatAnswerTest,
-                         testing::ValuesIn(kFormatRows), RowName<FormatRow>);
+INSTANTIATE_TEST_SUITE_P(Numbers, FormatAnswerTest, testing::ValuesIn(kFormatRows),
+                         RowName<FormatRow>);
 
 TEST(FormatAnswer, LargestNumberAsCLibraryPrintsIt) {
   const double largest = std::numeric_limits<double>::max();
@@ -329,14 +309,12 @@ protected:
 };
 
 TEST_F(ResultLineTest, TimeLineWithLeadTextAndUnit) {
-  EXPECT_EQ(ResultLine(CalcMode::Time, 20.2312),
-            "\nRecording time capacity in days: 20.23 Days");
+  EXPECT_EQ(ResultLine(CalcMode::Time, 20.2312), "\nRecording time capacity in days: 20.23 Days");
 }
 
 TEST_F(ResultLineTest, DiskLineWithFixedUnit) {
   SetText(UNIT_CALC_TIME, "Tage");
-  EXPECT_EQ(ResultLine(CalcMode::Disk, 741.583),
-            "\nMinimal needed hard disk size: 741.58 GB");
+  EXPECT_EQ(ResultLine(CalcMode::Disk, 741.583), "\nMinimal needed hard disk size: 741.58 GB");
 }
 
 TEST_F(ResultLineTest, FollowsCurrentTexts) {
@@ -372,8 +350,7 @@ TEST_F(ResultLineTest, LongWindows1252LineCutAtLimit) {
   SetText(TXT_TIME_RESULT, lead);
   SetText(UNIT_CALC_TIME, unit);
 
-  EXPECT_EQ(ResultLine(CalcMode::Time, 20.23),
-            lead + " 20.23 " + unit.substr(0, 505));
+  EXPECT_EQ(ResultLine(CalcMode::Time, 20.23), lead + " 20.23 " + unit.substr(0, 505));
 }
 
 }  // namespace

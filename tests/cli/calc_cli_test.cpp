@@ -39,10 +39,10 @@ struct ExampleRow {
   std::vector<std::string> environment = {};  // changes to LC_ALL=C
 };
 
-const std::vector<std::string> kRxcRecorder{
-    "--model", "RX-C", "--cameras", "8", "--hours", "24", "--picture", "20"};
-const std::vector<std::string> kRxdRecorder{
-    "--model", "RX-D", "--cameras", "12", "--hours", "12", "--picture", "30"};
+const std::vector<std::string> kRxcRecorder{"--model", "RX-C", "--cameras", "8",
+                                            "--hours", "24",   "--picture", "20"};
+const std::vector<std::string> kRxdRecorder{"--model", "RX-D", "--cameras", "12",
+                                            "--hours", "12",   "--picture", "30"};
 
 const ExampleRow kExampleRows[] = {
     {.name = "StartUpDiskGivesDays",
@@ -220,8 +220,10 @@ struct LanguageRow {
 
 const LanguageRow kLanguageRows[] = {
     {"German", "DE", "--disk", "Aufnahmedauer in Tagen: 20.23 Tage"},
-    {"GermanInLowerCase", "de", "--days", "Mindestens ben\u00F6tigte Festplattengr\u00F6\u00DFe: 741.58 GB"},
-    {"SpanishMixedCase", "eS", "--disk", "Capacidad de grabaci\u00F3n en d\u00EDas: 20.23 d\u00EDas"},
+    {"GermanInLowerCase", "de", "--days",
+     "Mindestens ben\u00F6tigte Festplattengr\u00F6\u00DFe: 741.58 GB"},
+    {"SpanishMixedCase", "eS", "--disk",
+     "Capacidad de grabaci\u00F3n en d\u00EDas: 20.23 d\u00EDas"},
     {"EnglishFile", "EN", "--disk", "Recording time capacity in days: 20.23 Days"},
 };
 
@@ -252,13 +254,21 @@ struct PictureWordingRow {
 };
 
 const PictureWordingRow kPictureWordingRows[] = {
-    {"LaterOfTwoAlike", {{COMBO_MODE_SMALL, "Mittel"}, {COMBO_MODE_MIDDLE, "Mittel"}}, "20",
+    {"LaterOfTwoAlike",
+     {{COMBO_MODE_SMALL, "Mittel"}, {COMBO_MODE_MIDDLE, "Mittel"}},
+     "20",
      "25.28"},
-    {"EarlierOfTwoAlike", {{COMBO_MODE_SMALL, "Mittel"}, {COMBO_MODE_MIDDLE, "Mittel"}}, "15",
+    {"EarlierOfTwoAlike",
+     {{COMBO_MODE_SMALL, "Mittel"}, {COMBO_MODE_MIDDLE, "Mittel"}},
+     "15",
      "33.71"},
-    {"WordedAsTheLargerSize", {{COMBO_MODE_SMALL, "35 KB"}, {COMBO_MODE_LARGE, "15 KB"}}, "15",
+    {"WordedAsTheLargerSize",
+     {{COMBO_MODE_SMALL, "35 KB"}, {COMBO_MODE_LARGE, "15 KB"}},
+     "15",
      "33.71"},
-    {"WordedAsTheSmallerSize", {{COMBO_MODE_SMALL, "35 KB"}, {COMBO_MODE_LARGE, "15 KB"}}, "35",
+    {"WordedAsTheSmallerSize",
+     {{COMBO_MODE_SMALL, "35 KB"}, {COMBO_MODE_LARGE, "15 KB"}},
+     "35",
      "14.45"},
     {"HugeWordedAsFull", {{COMBO_MODE_HUGESIZE, "Full Size (25KB)"}}, "huge", "10.11"},
 };
@@ -285,12 +295,16 @@ TEST(CliLanguage, Windows1252FilePrintsUtf8) {
   WriteBytes(copy / "Vardex_FR.ini",
              LanguageFile({{COMBO_MODE_FULLSIZE, "Taille compl\xE8te (25 Ko)"},
                            {UNIT_CALC_TIME, "jours"},
-                           {TXT_TIME_RESULT, "\nDur\xE9" "e d'enregistrement en jours\x85"}}));
+                           {TXT_TIME_RESULT,
+                            "\nDur\xE9"
+                            "e d'enregistrement en jours\x85"}}));
 
   const CliResult result = copy.Run(Plus({"--disk", "500", "--lang", "fr"}, kStartUpRecorder));
 
   EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
-  EXPECT_EQ(result.out, "Dur\xC3\xA9" "e d'enregistrement en jours\xE2\x80\xA6 20.23 jours\n");
+  EXPECT_EQ(result.out,
+            "Dur\xC3\xA9"
+            "e d'enregistrement en jours\xE2\x80\xA6 20.23 jours\n");
 }
 
 // Texts that break lines still give one line per value: each break inside

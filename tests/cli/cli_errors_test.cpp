@@ -16,9 +16,11 @@ namespace {
 using named_rows::PrintTo;
 using named_rows::RowName;
 
-const std::vector<std::pair<std::string, std::string>> kValidOptions{
-    {"--disk", "500"}, {"--model", "RX-A"}, {"--cameras", "4"}, {"--hours", "24"},
-    {"--picture", "full"}};
+const std::vector<std::pair<std::string, std::string>> kValidOptions{{"--disk", "500"},
+                                                                     {"--model", "RX-A"},
+                                                                     {"--cameras", "4"},
+                                                                     {"--hours", "24"},
+                                                                     {"--picture", "full"}};
 
 // The valid command with changes: a value replaces the option's or adds the
 // option, nothing leaves it out; extra arguments follow as they are.
@@ -48,8 +50,8 @@ std::vector<std::string> ValidPlus(const std::vector<std::string>& extra) {
 struct ErrorRow {
   const char* name;
   std::vector<std::string> arguments;
-  std::string names;           // a part of the message: the option at fault
-  std::string message = {};    // the whole line, where a row pins it
+  std::string names;         // a part of the message: the option at fault
+  std::string message = {};  // the whole line, where a row pins it
 };
 
 const ErrorRow kErrorRows[] = {
@@ -115,8 +117,8 @@ const ErrorRow kErrorRows[] = {
     {"NoCameras", ValidWith({{"--cameras", std::nullopt}}), "--cameras"},
     {"CamerasAboveModel", ValidWith({{"--cameras", "5"}}), "--cameras",
      "vardex-calc: --cameras must be a whole number from 1 to 4 for RX-A\n"},
-    {"CamerasAboveOtherModel", ValidWith({{"--model", "RX-E"}, {"--cameras", "17"}}),
-     "--cameras", "vardex-calc: --cameras must be a whole number from 1 to 16 for RX-E\n"},
+    {"CamerasAboveOtherModel", ValidWith({{"--model", "RX-E"}, {"--cameras", "17"}}), "--cameras",
+     "vardex-calc: --cameras must be a whole number from 1 to 16 for RX-E\n"},
     {"CamerasZero", ValidWith({{"--cameras", "0"}}), "--cameras"},
     {"CamerasTrailingLetter", ValidWith({{"--cameras", "12x"}}), "--cameras"},
     {"CamerasEmpty", ValidWith({{"--cameras", ""}}), "--cameras"},

@@ -38,8 +38,8 @@ struct CliResult {
 };
 
 inline void PrintTo(const CliResult& result, std::ostream* out) {
-  *out << "status " << result.status << ", stdout \"" << result.out << "\", stderr \""
-       << result.err << "\"";
+  *out << "status " << result.status << ", stdout \"" << result.out << "\", stderr \"" << result.err
+       << "\"";
 }
 
 // The built program, beside the language files that ship with it.
@@ -64,9 +64,9 @@ inline std::vector<std::string> ChildEnvironment(const std::vector<std::string>&
 
 inline std::wstring Wide(const std::string& utf8) {
   std::wstring wide(utf8.size(), L'\0');
-  wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
-      CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
-      static_cast<int>(wide.size()))));
+  wide.resize(static_cast<std::size_t>(
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                          static_cast<int>(wide.size()))));
   return wide;
 }
 
@@ -123,9 +123,9 @@ inline CliResult RunCli(const std::filesystem::path& program,
   startup.hStdOutput = StreamFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
   startup.hStdError = StreamFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
   PROCESS_INFORMATION process{};
-  const BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                      CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr,
-                                      &startup, &process);
+  const BOOL started =
+      CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                     CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr, &startup, &process);
   for (const HANDLE stream : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
     CloseHandle(stream);
   if (!started) {
@@ -158,8 +158,7 @@ inline CliResult RunCli(const std::filesystem::path& program,
   envp.push_back(nullptr);
 
   pid_t pid = 0;
-  const int spawned =
-      posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     ADD_FAILURE() << "could not start " << path << ": " << std::strerror(spawned);
@@ -202,5 +201,5 @@ inline std::vector<std::string> Plus(std::vector<std::string> first,
 }
 
 // The recorder as the window starts: RX-A, 4 cameras, 24 hours, full size.
-inline const std::vector<std::string> kStartUpRecorder{
-    "--model", "RX-A", "--cameras", "4", "--hours", "24", "--picture", "full"};
+inline const std::vector<std::string> kStartUpRecorder{"--model", "RX-A", "--cameras", "4",
+                                                       "--hours", "24",   "--picture", "full"};

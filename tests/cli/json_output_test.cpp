@@ -56,8 +56,7 @@ const JsonRow kJsonRows[] = {
      .arguments = Plus({"--disk", "4TB"}, kStartUpRecorder),
      .mode = "time",
      .unit = "days",
-     .answers = {{"3725.290298461914", "150.70",
-                  "Recording time capacity in days: 150.70 Days"}}},
+     .answers = {{"3725.290298461914", "150.70", "Recording time capacity in days: 150.70 Days"}}},
     {.name = "Days",
      .arguments = Plus({"--days", "30,0"}, kStartUpRecorder),
      .mode = "disk",
@@ -130,7 +129,9 @@ TEST(CliJsonText, EscapesQuotesBackslashesAndControlsAndDecodesToUtf8) {
   ASSERT_EQ(result.status, 0) << testing::PrintToString(result);
 
   EXPECT_TRUE(IsValidUtf8(result.out));
-  EXPECT_NE(result.out.find(R"(\"gez)" "\xC3\xA4" R"(hlt\" \\ mit\u0009Tab\u000aund)"),
+  EXPECT_NE(result.out.find(R"(\"gez)"
+                            "\xC3\xA4"
+                            R"(hlt\" \\ mit\u0009Tab\u000aund)"),
             std::string::npos)
       << result.out;
   const std::optional<JsonValue> json = JsonReader::Read(result.out);
@@ -145,8 +146,8 @@ TEST(CliJsonText, EscapesQuotesBackslashesAndControlsAndDecodesToUtf8) {
 // a line of its own.
 TEST(CliJsonText, OneObjectALineWhateverTheTexts) {
   const CliCopy copy;
-  WriteBytes(copy / "Vardex_XX.ini", LanguageFile({{TXT_TIME_RESULT, "\nTage\nund Zeile:"},
-                                                   {UNIT_CALC_TIME, "Ta\nge"}}));
+  WriteBytes(copy / "Vardex_XX.ini",
+             LanguageFile({{TXT_TIME_RESULT, "\nTage\nund Zeile:"}, {UNIT_CALC_TIME, "Ta\nge"}}));
 
   const CliResult result =
       copy.Run(Plus({"--disk", "500,1000", "--lang", "XX", "--json"}, kStartUpRecorder));
@@ -160,8 +161,7 @@ TEST(CliJsonText, OneObjectALineWhateverTheTexts) {
   EXPECT_NE(lines[1].find(R"("text": "Tage\u000aund Zeile: 20.23 Ta\u000age"},)"),
             std::string::npos)
       << lines[1];
-  EXPECT_NE(lines[2].find(R"("text": "Tage\u000aund Zeile: 40.45 Ta\u000age"})"),
-            std::string::npos)
+  EXPECT_NE(lines[2].find(R"("text": "Tage\u000aund Zeile: 40.45 Ta\u000age"})"), std::string::npos)
       << lines[2];
   EXPECT_EQ(lines[3], "]");
 }

@@ -61,9 +61,9 @@ private:
       value.text = std::move(*text);
       return value;
     }
-    for (const auto& [word, kind] : {std::pair{"null", JsonValue::Kind::Null},
-                                     std::pair{"true", JsonValue::Kind::Boolean},
-                                     std::pair{"false", JsonValue::Kind::Boolean}}) {
+    for (const auto& [word, kind] :
+         {std::pair{"null", JsonValue::Kind::Null}, std::pair{"true", JsonValue::Kind::Boolean},
+          std::pair{"false", JsonValue::Kind::Boolean}}) {
       if (text_.substr(pos_).starts_with(word)) {
         pos_ += std::string_view(word).size();
         value.kind = kind;
@@ -168,8 +168,9 @@ private:
     unsigned code = 0;
     for (int i = 0; i < 4; ++i) {
       const char c = text_[pos_++];
-      const std::size_t digit = std::string_view("0123456789abcdef").find(
-          static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c));
+      const std::size_t digit =
+          std::string_view("0123456789abcdef")
+              .find(static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c));
       if (digit == std::string_view::npos) return std::nullopt;
       code = code * 16 + static_cast<unsigned>(digit);
     }

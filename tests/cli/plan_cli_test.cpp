@@ -36,11 +36,6 @@ const std::string kWarehouse = R"({"format": "vardex-plan", "version": 1, "name"
    "drives": {"count": 2, "size_tb": 2, "raid": "1"}},
   {"name": "Gate", "model": "RX-A", "groups": [{"cameras": 1, "hours": 8, "picture": "15"}]}]})";
 
-// The answers, as the engine gives them for the same file.
-plan::PlanAnswers EngineAnswers(const fs::path& file) {
-  return plan::CalculatePlan(std::get<plan::Plan>(plan::OpenPlan(file)));
-}
-
 class PlanFile {
 public:
   explicit PlanFile(const std::string& text = kWarehouse) { WriteBytes(path(), text); }
@@ -56,9 +51,16 @@ private:
   TempDir dir_;
 };
 
+// Python, where it runs, reads the answers back with its own parsers.
+#ifdef VARDEX_PYTHON
+// The answers, as the engine gives them for the same file.
+plan::PlanAnswers EngineAnswers(const fs::path& file) {
+  return plan::CalculatePlan(std::get<plan::Plan>(plan::OpenPlan(file)));
+}
+
 // Python reads the file at path with the script, which prints JSON.
 std::optional<Json> PythonRead(const std::string& script, const fs::path& path) {
-  const CliResult result = RunCli("/usr/bin/env", {"python3", "-c", script, path.string()});
+  const CliResult result = RunCli(VARDEX_PYTHON, {"-c", script, path.string()});
   EXPECT_EQ(result.status, 0) << result.err;
   if (result.status != 0) return std::nullopt;
   return Json::parse(result.out);
@@ -148,26 +150,6 @@ TEST(PlanJson, PythonReadsTheEngineAnswersToTheBit) {
   EXPECT_EQ(totals["average_mbps"].get<double>(), answers.totals.averageMbps);
 }
 
-TEST(PlanJson, NumbersInTheirShortestForm) {
-  const std::string out = PlanFile().Run({"--json"}).out;
-
-  // 66,603,000 KB is a whole number: no fraction, no exponent.
-  EXPECT_NE(out.find("\"kb_per_day\": 66603000,"), std::string::npos) << out;
-  EXPECT_NE(out.find("\"usable_gb\": 11175.870895385742,"), std::string::npos) << out;
-}
-
-TEST(PlanJson, TotalsLeaveOutWhatNoRecorderHas) {
-  const PlanFile plan(R"({"format": "vardex-plan", "version": 1, "name": "Shop",
-    "recorders": [{"name": "Till", "model": "RX-A",
-                   "groups": [{"cameras": 2, "hours": 10, "picture": "20"}]}]})");
-
-  const Json report = Json::parse(plan.Run({"--json"}).out);
-
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : report["totals"].items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"kb_per_day", "peak_mbps", "average_mbps"}));
-}
-
 // ---------------------------------------------------------------------------
 // CSV: RFC 4180, as Python's csv module reads it.
 
@@ -209,6 +191,27 @@ TEST(PlanCsv, PythonReadsARowPerRecorderAndTheTotals) {
   EXPECT_EQ(totals[5], "");
   EXPECT_EQ(Parsed(totals[6]), answers.totals.peakMbps);
   EXPECT_EQ(Parsed(totals[7]), answers.totals.averageMbps);
+}
+#endif  // VARDEX_PYTHON
+
+TEST(PlanJson, NumbersInTheirShortestForm) {
+  const std::string out = PlanFile().Run({"--json"}).out;
+
+  // 66,603,000 KB is a whole number: no fraction, no exponent.
+  EXPECT_NE(out.find("\"kb_per_day\": 66603000,"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"usable_gb\": 11175.870895385742,"), std::string::npos) << out;
+}
+
+TEST(PlanJson, TotalsLeaveOutWhatNoRecorderHas) {
+  const PlanFile plan(R"({"format": "vardex-plan", "version": 1, "name": "Shop",
+    "recorders": [{"name": "Till", "model": "RX-A",
+                   "groups": [{"cameras": 2, "hours": 10, "picture": "20"}]}]})");
+
+  const Json report = Json::parse(plan.Run({"--json"}).out);
+
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : report["totals"].items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"kb_per_day", "peak_mbps", "average_mbps"}));
 }
 
 TEST(PlanCsv, RecordsEndInCrLfAndQuoteOnlyWhatNeedsIt) {
@@ -270,8 +273,7 @@ TEST_P(PlanTableLanguage, HeadingsAndNotesInTheLanguage) {
   const CliResult result = PlanFile().Run({"--lang", GetParam().code});
 
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("\n\n" + GetParam().headings + "\n"), std::string::npos)
-      << result.out;
+  EXPECT_NE(result.out.find("\n\n" + GetParam().headings + "\n"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("\n\n" + GetParam().outOfReach + "\n"), std::string::npos)
       << result.out;
 }
@@ -283,8 +285,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, PlanTableLanguage, testing::ValuesIn(kLanguage
 // would mix two languages.
 TEST(PlanTableLanguage, FileWithoutTheReportTextsIsAMistake) {
   const CliCopy copy;
-  WriteBytes(copy / "Vardex_XX.ini", "[SYSTEM]\r\nMAIN_WINDOWTITLE=Vardex\r\n"
-                                     "REPORT_PLAN=Anlage:\r\nREPORT_RECORDER=Gerät\r\n");
+  WriteBytes(copy / "Vardex_XX.ini",
+             "[SYSTEM]\r\nMAIN_WINDOWTITLE=Vardex\r\n"
+             "REPORT_PLAN=Anlage:\r\nREPORT_RECORDER=Gerät\r\n");
   const PlanFile plan;
 
   const CliResult result = plan.Run({"--lang", "XX"}, copy.program());
@@ -321,7 +324,9 @@ struct MistakeRow {
 
 const MistakeRow kMistakeRows[] = {
     {"NoFile", "", {}, "PLAN: there is no such file"},
-    {"NotJson", "{\"format\": ", {},
+    {"NotJson",
+     "{\"format\": ",
+     {},
      "PLAN: line 1, column 12: this is not JSON in UTF-8 from here on"},
     {"TooManyCameras",
      R"({"format": "vardex-plan", "version": 1, "name": "W", "recorders": [{"name": "A",
@@ -329,26 +334,39 @@ const MistakeRow kMistakeRows[] = {
      {"cameras": 13, "hours": 24, "picture": "30"}]}]})",
      {},
      "PLAN: recorders[0].groups[1].cameras: must be a whole number from 1 to 12 for RX-D"},
-    {"NewerVersion", R"({"format": "vardex-plan", "version": 2})", {"--json"},
+    {"NewerVersion",
+     R"({"format": "vardex-plan", "version": 2})",
+     {"--json"},
      "PLAN: version: is newer than the 1 this program reads: open the plan with a newer Vardex"},
-    {"LayoutNamesTheRecorder", R"({"format": "vardex-plan", "version": 1, "name": "W",
+    {"LayoutNamesTheRecorder",
+     R"({"format": "vardex-plan", "version": 1, "name": "W",
      "recorders": [{"name": "Hall\u0007A", "model": "RX-A",
      "groups": [{"cameras": 1, "hours": 24, "picture": "30"}],
      "drives": {"count": 2, "size_tb": 4, "raid": "5"}}]})",
      {"--csv"},
      "PLAN: recorders[0].name: must be a text of 1 to 100 characters, without control "
      "characters"},
-    {"WithADiskSize", kWarehouse, {"--disk", "500"},
+    {"WithADiskSize",
+     kWarehouse,
+     {"--disk", "500"},
      "--plan and --disk exclude each other: the plan file holds each recorder and what to ask "
      "of it"},
-    {"WithARecorderSetting", kWarehouse, {"--minutes", "5"},
+    {"WithARecorderSetting",
+     kWarehouse,
+     {"--minutes", "5"},
      "--plan and --minutes exclude each other: the plan file holds each recorder and what to "
      "ask of it"},
-    {"JsonAndCsv", kWarehouse, {"--json", "--csv"},
+    {"JsonAndCsv",
+     kWarehouse,
+     {"--json", "--csv"},
      "--json and --csv exclude each other: give one of them"},
-    {"LanguageOfCsv", kWarehouse, {"--csv", "--lang", "DE"},
+    {"LanguageOfCsv",
+     kWarehouse,
+     {"--csv", "--lang", "DE"},
      "--lang words the readable report only, not the one of --json or --csv"},
-    {"UnknownLanguage", kWarehouse, {"--lang", "FR"},
+    {"UnknownLanguage",
+     kWarehouse,
+     {"--lang", "FR"},
      "--lang FR names no language file: Vardex_FR.ini is not beside the program"},
 };
 
@@ -369,12 +387,12 @@ TEST_P(PlanMistake, OneLineNamesIt) {
   EXPECT_EQ(result.err, "vardex-calc: " + message + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Plans, PlanMistake, testing::ValuesIn(kMistakeRows),
-                         RowName<MistakeRow>);
+INSTANTIATE_TEST_SUITE_P(Plans, PlanMistake, testing::ValuesIn(kMistakeRows), RowName<MistakeRow>);
 
 TEST(PlanMistake, CsvWithJson) {
   const TempDir dir;
-  const CliResult result = RunCli(kBuiltCli, {"--plan", (dir / "plan.json").string(), "--json", "--csv"});
+  const CliResult result =
+      RunCli(kBuiltCli, {"--plan", (dir / "plan.json").string(), "--json", "--csv"});
 
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err, "vardex-calc: --json and --csv exclude each other: give one of them\n");

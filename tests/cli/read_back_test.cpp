@@ -64,7 +64,7 @@ std::optional<Table> ReadBack(const std::string& output, const char* form) {
 
 struct ReadBackRow {
   const char* name;
-  std::vector<std::string> arguments;  // without --csv or --json
+  std::vector<std::string> arguments;        // without --csv or --json
   std::map<TextId, std::string> texts = {};  // of a language XX, where given
 };
 

@@ -103,8 +103,7 @@ TEST_F(AccessibilityTest, PressingTheBannerOpensTheHomePage) {
   ASSERT_NE(actions, nullptr);
   EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
   actions->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(urls_.opened,
-            QStringList{QStringLiteral("https://") + QString::fromLatin1(kHomePage)});
+  EXPECT_EQ(urls_.opened, QStringList{QStringLiteral("https://") + QString::fromLatin1(kHomePage)});
 }
 
 void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }

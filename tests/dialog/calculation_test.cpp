@@ -42,34 +42,33 @@ struct CalcRow {
 const char kFull[] = "Full Size (25KB)";
 
 const CalcRow kCalcRows[] = {
-    {"StartUpChoicesTimeMode", "RX-A", "4", "24", kFull, false, nullptr, nullptr, nullptr,
-     false, "500", "20.23"},
-    {"StartUpChoicesDiskMode", "RX-A", "4", "24", kFull, false, nullptr, nullptr, nullptr,
-     true, "30", "741.58"},
-    {"MotionThirtyPercent", "RX-C", "8", "24", "20 KB", true, "30%", nullptr, nullptr, false,
-     "500", "12.23"},
-    {"EventsTakePrecedenceOverMotion", "RX-C", "8", "24", "20 KB", true, "30%", "10", "6",
-     false, "500", "37.47"},
-    {"EventCountWithoutDurationIsFullRate", "RX-C", "8", "24", "20 KB", true, "30%", "10",
-     nullptr, false, "500", "4.74"},
-    {"EventDurationWithoutCountIsFullRate", "RX-C", "8", "24", "20 KB", true, "30%", nullptr,
-     "6", false, "500", "4.74"},
-    {"ZeroEventCountIsFullRate", "RX-C", "8", "24", "20 KB", true, "30%", "0", "6", false,
-     "500", "4.74"},
+    {"StartUpChoicesTimeMode", "RX-A", "4", "24", kFull, false, nullptr, nullptr, nullptr, false,
+     "500", "20.23"},
+    {"StartUpChoicesDiskMode", "RX-A", "4", "24", kFull, false, nullptr, nullptr, nullptr, true,
+     "30", "741.58"},
+    {"MotionThirtyPercent", "RX-C", "8", "24", "20 KB", true, "30%", nullptr, nullptr, false, "500",
+     "12.23"},
+    {"EventsTakePrecedenceOverMotion", "RX-C", "8", "24", "20 KB", true, "30%", "10", "6", false,
+     "500", "37.47"},
+    {"EventCountWithoutDurationIsFullRate", "RX-C", "8", "24", "20 KB", true, "30%", "10", nullptr,
+     false, "500", "4.74"},
+    {"EventDurationWithoutCountIsFullRate", "RX-C", "8", "24", "20 KB", true, "30%", nullptr, "6",
+     false, "500", "4.74"},
+    {"ZeroEventCountIsFullRate", "RX-C", "8", "24", "20 KB", true, "30%", "0", "6", false, "500",
+     "4.74"},
     {"WithoutSmartRecordingIsFullRate", "RX-C", "8", "24", "20 KB", false, nullptr, nullptr,
      nullptr, false, "500", "4.74"},
-    {"RXFEightHoursDiskMode", "RX-F", "4", " 8", "35 KB", false, nullptr, nullptr, nullptr,
-     true, "7", "672.91"},
-    {"RXDMotionFiftyPercentDiskMode", "RX-D", "12", "12", "30 KB", true, "50%", nullptr,
-     nullptr, true, "14", "726.75"},
+    {"RXFEightHoursDiskMode", "RX-F", "4", " 8", "35 KB", false, nullptr, nullptr, nullptr, true,
+     "7", "672.91"},
+    {"RXDMotionFiftyPercentDiskMode", "RX-D", "12", "12", "30 KB", true, "50%", nullptr, nullptr,
+     true, "14", "726.75"},
     {"RXDWithoutSmartRecordingDiskMode", "RX-D", "12", "12", "30 KB", false, nullptr, nullptr,
      nullptr, true, "14", "1245.85"},
-    {"EventTimeAboveTheHoursIsNotClamped", "RX-A", "4", " 1", kFull, true, nullptr, "100",
-     "30", false, "500", "281.88"},
+    {"EventTimeAboveTheHoursIsNotClamped", "RX-A", "4", " 1", kFull, true, nullptr, "100", "30",
+     false, "500", "281.88"},
     {"DiskSizeZero", "RX-A", "4", "24", kFull, false, nullptr, nullptr, nullptr, false, "0",
      "0.00"},
-    {"DurationZero", "RX-A", "4", "24", kFull, false, nullptr, nullptr, nullptr, true, "0",
-     "0.00"},
+    {"DurationZero", "RX-A", "4", "24", kFull, false, nullptr, nullptr, nullptr, true, "0", "0.00"},
 };
 
 class CalculationTest : public DialogFixture<testing::TestWithParam<CalcRow>> {
@@ -100,8 +99,7 @@ TEST_P(CalculationTest, ShowsTheAnswerInTheResultLine) {
   EXPECT_EQ(ResultText(), row.diskMode ? DiskLine(row.number) : TimeLine(row.number));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, CalculationTest, testing::ValuesIn(kCalcRows),
-                         RowName<CalcRow>);
+INSTANTIATE_TEST_SUITE_P(Examples, CalculationTest, testing::ValuesIn(kCalcRows), RowName<CalcRow>);
 
 TEST_F(DialogTest, TimeModeLineInFull) {
   ASSERT_TRUE(Open());
@@ -122,7 +120,9 @@ TEST_F(DialogTest, LineTakesTheTextsCurrentAtCalculationAndGBInEveryLanguage) {
   ASSERT_TRUE(Open());
   SetText(TXT_TIME_RESULT, "Aufnahmezeit:");
   SetText(UNIT_CALC_TIME, "Tage");
-  SetText(TXT_HD_SIZE_RESULT, "Plattengr\xC3\xB6\xC3\x9F" "e:");
+  SetText(TXT_HD_SIZE_RESULT,
+          "Plattengr\xC3\xB6\xC3\x9F"
+          "e:");
   Type(IDC_DISKSIZE, QStringLiteral("500"));
   Click(IDC_CALCULATE);
   EXPECT_EQ(ResultText(), "Aufnahmezeit: 20.23 Tage");
@@ -130,7 +130,9 @@ TEST_F(DialogTest, LineTakesTheTextsCurrentAtCalculationAndGBInEveryLanguage) {
   Click(IDC_MODE_DISK);
   Type(IDC_DURATION, QStringLiteral("30"));
   Click(IDC_CALCULATE);
-  EXPECT_EQ(ResultText(), "Plattengr\xC3\xB6\xC3\x9F" "e: 741.58 GB");
+  EXPECT_EQ(ResultText(),
+            "Plattengr\xC3\xB6\xC3\x9F"
+            "e: 741.58 GB");
 }
 
 TEST_F(DialogTest, SecondLineOfTheResultHoldsTheAnswer) {
@@ -157,7 +159,9 @@ TEST_F(DialogTest, SameTextForTwoSizesGivesTheEarlierSize) {
 
 TEST_F(DialogTest, SizeTextsFromAnOldEditorStillFindTheirSize) {
   // Windows-1252, not UTF-8: the list must hand back the very bytes.
-  SetText(COMBO_MODE_FULLSIZE, "Volle Gr\xF6\xDF" "e");
+  SetText(COMBO_MODE_FULLSIZE,
+          "Volle Gr\xF6\xDF"
+          "e");
   ASSERT_TRUE(Open());
   ASSERT_EQ(Selected(IDC_PICSIZE), QString::fromUtf8("Volle Größe"));
   Type(IDC_DISKSIZE, QStringLiteral("500"));
@@ -221,8 +225,7 @@ TEST_P(EnterKeyTest, EnterInTheFieldCalculates) {
   EXPECT_EQ(ResultText(), row.diskMode ? DiskLine(row.number) : TimeLine(row.number));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, EnterKeyTest, testing::ValuesIn(kEnterRows),
-                         RowName<EnterRow>);
+INSTANTIATE_TEST_SUITE_P(Fields, EnterKeyTest, testing::ValuesIn(kEnterRows), RowName<EnterRow>);
 
 // Without the mode's own field the calculation stops at one box and leaves
 // the result field as it was; the other mode's field does not stand in.
@@ -302,8 +305,8 @@ TEST_F(DialogTest, NumericFieldsHoldFifteenDigits) {
 struct WideNumberRow {
   const char* name;
   bool diskMode;
-  const char* typed;         // into the mode's field
-  const char* eventCount;    // smart recording with events, when not null
+  const char* typed;       // into the mode's field
+  const char* eventCount;  // smart recording with events, when not null
   const char* eventMinutes;
   const char* number;
 };
@@ -311,8 +314,7 @@ struct WideNumberRow {
 const WideNumberRow kWideNumberRows[] = {
     {"DiskSizeOfElevenDigits", false, "99999999999", nullptr, nullptr, "4045432098.72"},
     {"LargestDiskSize", false, "999999999999999", nullptr, nullptr, "40454320987654.28"},
-    {"SixteenthDigitIsNotTaken", false, "9999999999999999", nullptr, nullptr,
-     "40454320987654.28"},
+    {"SixteenthDigitIsNotTaken", false, "9999999999999999", nullptr, nullptr, "40454320987654.28"},
     {"LargestDuration", true, "999999999999999", nullptr, nullptr, "24719238281249976.00"},
     {"EventCountOfElevenDigits", true, "1", "99999999999", "1", "47683724.06"},
     {"EventMinutesOfElevenDigits", true, "1", "1", "99999999999", "47683724.06"},

@@ -57,8 +57,7 @@ TEST_P(WholeRectangleTest, TakesAClickAnywhereInItsTemplateRectangle) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, WholeRectangleTest, testing::ValuesIn(kHitRows),
-                         RowName<HitRow>);
+INSTANTIATE_TEST_SUITE_P(Buttons, WholeRectangleTest, testing::ValuesIn(kHitRows), RowName<HitRow>);
 
 struct DropRow {
   const char* name;
@@ -67,7 +66,7 @@ struct DropRow {
 };
 
 const DropRow kDropRows[] = {
-    {"Product", IDC_PRODUCT, 63},  {"Cameras", IDC_CAMERAS, 55}, {"Hours", IDC_HOURS, 55},
+    {"Product", IDC_PRODUCT, 63},     {"Cameras", IDC_CAMERAS, 55}, {"Hours", IDC_HOURS, 55},
     {"PictureSize", IDC_PICSIZE, 55}, {"Motion", IDC_MOTION, 55},
 };
 
@@ -129,7 +128,7 @@ TEST_F(DialogTest, ChoosingTheSelectedItemAgainChangesNothing) {
 
 struct PasteRow {
   const char* name;
-  const char* before;     // the field's text, the cursor at its end
+  const char* before;  // the field's text, the cursor at its end
   const char* clipboard;
   const char* after;
 };
@@ -178,11 +177,11 @@ TEST_F(DialogTest, ContextMenuPasteKeepsWhatTheCalculationReads) {
   ASSERT_NE(menu, nullptr);
   QAction* paste = nullptr;
   for (QAction* item : menu->actions())
-    if (item->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == QLatin1String("Paste"))
+    if (item->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) ==
+        QLatin1String("Paste"))
       paste = item;
   ASSERT_NE(paste, nullptr);
-  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                    menu->actionGeometry(paste).center());
+  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(paste).center());
   EXPECT_EQ(field->text(), QStringLiteral("30"));
 }
 

@@ -25,9 +25,9 @@
 
 #include "app/planner_app.h"
 #include "dialog/planner_dlg.h"
-#include "resource.h"
 #include "platform/executable_path.h"
 #include "platform/info_message.h"
+#include "resource.h"
 #include "support/pointer.h"
 #include "support/qt_printers.h"
 #include "support/saved_text_table.h"
@@ -95,11 +95,11 @@ private:
 class DialogDriver {
 public:
   DialogDriver() {
-    previousHook_ = ui::SetMessageBoxHook(
-        [this](const ui::MessageBoxCall& box) { boxes_.push_back(box); });
+    previousHook_ =
+        ui::SetMessageBoxHook([this](const ui::MessageBoxCall& box) { boxes_.push_back(box); });
     // As the program does: the core's message belongs to no window.
-    previousCoreHandler_ = platform::SetInfoMessageHandler(
-        [](std::string_view text, std::string_view caption) {
+    previousCoreHandler_ =
+        platform::SetInfoMessageHandler([](std::string_view text, std::string_view caption) {
           ui::InfoMessageBox(nullptr, ui::FromTableText(text), ui::FromTableText(caption));
         });
     std::memcpy(savedLanguage_, theApp.m_szLanguage, sizeof savedLanguage_);
@@ -265,4 +265,3 @@ using DialogTest = DialogFixture<>;
 
 // The text of a table entry as the window shows it.
 inline QString Shown(TextId id) { return ui::FromTableText(Text(id)); }
-

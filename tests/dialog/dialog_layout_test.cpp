@@ -31,8 +31,10 @@ enum class Kind {
 };
 
 testing::AssertionResult IsKind(const QWidget* control, Kind kind) {
-  auto fail = [&] { return testing::AssertionFailure() << "not the expected kind: "
-                                                       << control->metaObject()->className(); };
+  auto fail = [&] {
+    return testing::AssertionFailure()
+           << "not the expected kind: " << control->metaObject()->className();
+  };
   switch (kind) {
     case Kind::DropDownList: {
       auto* list = qobject_cast<const QComboBox*>(control);
@@ -170,21 +172,21 @@ struct PlaceRow {
 };
 
 const PlaceRow kPlaceRows[] = {
-    {"IDC_PRODUCT", IDC_PRODUCT, {165, 195, 123, 102}},           // 110, 120, 82 x 63
-    {"IDC_CAMERAS", IDC_CAMERAS, {164, 224, 57, 89}},             // 109, 138, 38 x 55
-    {"IDC_MOTION", IDC_MOTION, {500, 224, 57, 89}},               // 333, 138, 38 x 55
-    {"IDC_DISKSIZE", IDC_DISKSIZE, {164, 258, 122, 20}},          // 109, 159, 81 x 12
-    {"IDC_EVENTDURATION", IDC_EVENTDURATION, {500, 301, 68, 20}}, // 333, 185, 45 x 12
-    {"IDC_CALCULATE", IDC_CALCULATE, {539, 419, 75, 23}},         // 359, 258, 50 x 14
-    {"IDOK", ui::IDOK, {539, 450, 75, 23}},                       // 359, 277, 50 x 14
-    {"IDC_MODE_DISK", IDC_MODE_DISK, {45, 137, 240, 16}},         // 30, 84, 160 x 10
+    {"IDC_PRODUCT", IDC_PRODUCT, {165, 195, 123, 102}},             // 110, 120, 82 x 63
+    {"IDC_CAMERAS", IDC_CAMERAS, {164, 224, 57, 89}},               // 109, 138, 38 x 55
+    {"IDC_MOTION", IDC_MOTION, {500, 224, 57, 89}},                 // 333, 138, 38 x 55
+    {"IDC_DISKSIZE", IDC_DISKSIZE, {164, 258, 122, 20}},            // 109, 159, 81 x 12
+    {"IDC_EVENTDURATION", IDC_EVENTDURATION, {500, 301, 68, 20}},   // 333, 185, 45 x 12
+    {"IDC_CALCULATE", IDC_CALCULATE, {539, 419, 75, 23}},           // 359, 258, 50 x 14
+    {"IDOK", ui::IDOK, {539, 450, 75, 23}},                         // 359, 277, 50 x 14
+    {"IDC_MODE_DISK", IDC_MODE_DISK, {45, 137, 240, 16}},           // 30, 84, 160 x 10
     {"IDC_OPTIONS_GROUP", IDC_OPTIONS_GROUP, {29, 172, 567, 218}},  // 19, 106, 378 x 134
-    {"IDC_SMART_GROUP", IDC_SMART_GROUP, {335, 184, 254, 176}},   // 223, 113, 169 x 108
+    {"IDC_SMART_GROUP", IDC_SMART_GROUP, {335, 184, 254, 176}},     // 223, 113, 169 x 108
     {"IDC_EVENTDURATION_LABEL", IDC_EVENTDURATION_LABEL, {362, 301, 128, 36}},  // 241, 185, 85 x 22
-    {"IDC_HOURS_LABEL", IDC_HOURS_LABEL, {41, 320, 113, 26}},     // 27, 197, 75 x 16
-    {"IDC_RESULT_GROUP", IDC_RESULT_GROUP, {30, 401, 491, 60}},   // 20, 247, 327 x 37
-    {"IDC_LANG_EN", IDC_LANG_EN, {551, 127, 32, 23}},             // 367, 78, 21 x 14
-    {"IDC_LANG_ES", IDC_LANG_ES, {464, 127, 32, 23}},             // 309, 78, 21 x 14
+    {"IDC_HOURS_LABEL", IDC_HOURS_LABEL, {41, 320, 113, 26}},                   // 27, 197, 75 x 16
+    {"IDC_RESULT_GROUP", IDC_RESULT_GROUP, {30, 401, 491, 60}},                 // 20, 247, 327 x 37
+    {"IDC_LANG_EN", IDC_LANG_EN, {551, 127, 32, 23}},                           // 367, 78, 21 x 14
+    {"IDC_LANG_ES", IDC_LANG_ES, {464, 127, 32, 23}},                           // 309, 78, 21 x 14
 };
 
 class ControlPlaceTest : public DialogFixture<testing::TestWithParam<PlaceRow>> {};
@@ -243,10 +245,14 @@ struct TabRow {
 };
 
 const TabRow kTabRows[] = {
-    {"AsOpened", false, false,
+    {"AsOpened",
+     false,
+     false,
      {"IDC_PRODUCT", "IDC_CAMERAS", "IDC_DISKSIZE", "IDC_HOURS", "IDC_PICSIZE", "IDC_CALCULATE",
       "IDOK", "IDC_MODE_TIME", "IDC_SMART", "IDC_LANG_EN", "IDC_LANG_DE", "IDC_LANG_ES"}},
-    {"DiskModeWithSmartRecording", true, true,
+    {"DiskModeWithSmartRecording",
+     true,
+     true,
      {"IDC_PRODUCT", "IDC_CAMERAS", "IDC_DURATION", "IDC_HOURS", "IDC_PICSIZE", "IDC_MOTION",
       "IDC_EVENTCOUNT", "IDC_EVENTDURATION", "IDC_CALCULATE", "IDOK", "IDC_MODE_DISK", "IDC_SMART",
       "IDC_LANG_EN", "IDC_LANG_DE", "IDC_LANG_ES"}},

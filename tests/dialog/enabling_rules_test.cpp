@@ -46,12 +46,12 @@ const int kDurationPair[] = {IDC_DURATION_LABEL, IDC_DURATION};
 const int kDiskSizePair[] = {IDC_DISKSIZE_LABEL, IDC_DISKSIZE};
 // The smart-recording controls other than the motion list.
 const int kSmartControls[] = {IDC_EVENTDURATION_LABEL, IDC_EVENTDURATION, IDC_EVENTCOUNT_LABEL,
-                              IDC_EVENTCOUNT, IDC_MOTION_LABEL, IDC_EVENT_GROUP};
+                              IDC_EVENTCOUNT,          IDC_MOTION_LABEL,  IDC_EVENT_GROUP};
 // Controls that no rule ever disables.
-const int kAlwaysEnabled[] = {IDC_MODE_TIME, IDC_MODE_DISK, IDC_SMART, IDC_MODE_GROUP,
-                              IDC_OPTIONS_GROUP, IDC_SMART_GROUP, IDC_PRODUCT, IDC_CAMERAS,
-                              IDC_HOURS, IDC_PICSIZE, IDC_CALCULATE, ui::IDOK,
-                              IDC_LANG_EN, IDC_LANG_DE, IDC_LANG_ES};
+const int kAlwaysEnabled[] = {IDC_MODE_TIME,     IDC_MODE_DISK,   IDC_SMART,     IDC_MODE_GROUP,
+                              IDC_OPTIONS_GROUP, IDC_SMART_GROUP, IDC_PRODUCT,   IDC_CAMERAS,
+                              IDC_HOURS,         IDC_PICSIZE,     IDC_CALCULATE, ui::IDOK,
+                              IDC_LANG_EN,       IDC_LANG_DE,     IDC_LANG_ES};
 
 struct RuleRow {
   const char* name;
@@ -73,27 +73,39 @@ const RuleRow kRuleRows[] = {
     {"FirstEventCountCharacter", {kSmart, kTypeCount}, false, true, true, false},
     {"EventCountZeroCountsAsInput",
      {kSmart, TypeInto("zero", IDC_EVENTCOUNT, "0")},
-     false, true, true, false},
+     false,
+     true,
+     true,
+     false},
     {"FirstEventDurationCharacter", {kSmart, kTypeEventDuration}, false, true, true, false},
     {"OneOfTwoCharactersDeleted",
      {kSmart, TypeInto("two digits", IDC_EVENTCOUNT, "25"),
       BackspaceIn("one character", IDC_EVENTCOUNT)},
-     false, true, true, false},
-    {"LastEventCountCharacterDeleted", {kSmart, kTypeCount, kEraseCount}, false, true, true,
-     true},
+     false,
+     true,
+     true,
+     false},
+    {"LastEventCountCharacterDeleted", {kSmart, kTypeCount, kEraseCount}, false, true, true, true},
     {"OneOfTwoEventFieldsEmptied",
      {kSmart, kTypeCount, kTypeEventDuration, kEraseCount},
-     false, true, true, false},
+     false,
+     true,
+     true,
+     false},
     {"BothEventFieldsEmptied",
      {kSmart, kTypeCount, kTypeEventDuration, kEraseCount, kEraseEventDuration},
-     false, true, true, true},
+     false,
+     true,
+     true,
+     true},
     {"SmartRecordingOffWithEventText", {kSmart, kTypeCount, kSmart}, false, true, false, false},
     {"SmartRecordingOnAgainWithEventText",
      {kSmart, kTypeCount, kSmart, kSmart},
-     false, true, true, true},
-    {"ModeChangeLeavesSmartRecordingAlone",
-     {kSmart, kTypeCount, kDisk},
-     true, false, true, false},
+     false,
+     true,
+     true,
+     true},
+    {"ModeChangeLeavesSmartRecordingAlone", {kSmart, kTypeCount, kDisk}, true, false, true, false},
 };
 
 class EnablingRuleTest : public DialogFixture<testing::TestWithParam<RuleRow>> {};

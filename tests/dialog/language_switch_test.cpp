@@ -44,9 +44,9 @@ TEST_F(LanguageSwitchTest, NewTextsReplaceTheOldOnes) {
   EXPECT_EQ(Caption(Control(IDC_CALCULATE)), QStringLiteral("de:BUTTON_CALCULATE"));
   auto* sizes = Control<QComboBox>(IDC_PICSIZE);
   ASSERT_NE(sizes, nullptr);
-  EXPECT_EQ(Items(sizes), (QStringList{"de:COMBO_MODE_FULLSIZE", "de:COMBO_MODE_SMALL",
-                                       "de:COMBO_MODE_MIDDLE", "de:COMBO_MODE_BIG",
-                                       "de:COMBO_MODE_LARGE"}));
+  EXPECT_EQ(Items(sizes),
+            (QStringList{"de:COMBO_MODE_FULLSIZE", "de:COMBO_MODE_SMALL", "de:COMBO_MODE_MIDDLE",
+                         "de:COMBO_MODE_BIG", "de:COMBO_MODE_LARGE"}));
   EXPECT_EQ(sizes->currentIndex(), 0);
   EXPECT_EQ(AboutItem(dlg()), QStringLiteral("de:CONTEXT_MENU_ABOUT"));
   EXPECT_EQ(BannerTip(dlg()), QStringLiteral("de:TELVARA_LNK_INFOTXT"));
@@ -116,7 +116,6 @@ TEST_F(LanguageSwitchTest, ResultFieldKeepsItsPlace) {
   }
   EXPECT_EQ(place, QRect(32, 409, 486, 49));
 }
-
 
 // The load stops at the first key the file lacks: the menu item, the tip
 // and the two input messages come after it and keep their English texts.

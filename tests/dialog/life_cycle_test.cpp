@@ -2,11 +2,13 @@
 // window ends.
 #include <QAction>
 #include <QDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 
 #include "dialog_fixture.h"
@@ -20,6 +22,14 @@ using named_rows::RowName;
 
 // An item's text without its mnemonic marks.
 QString Plain(const QAction* action) { return action->text().remove(QLatin1Char('&')); }
+
+// The sides of an icon's sizes, smallest first.
+QList<int> Sides(const QIcon& icon) {
+  QList<int> sides;
+  for (const QSize& size : icon.availableSizes()) sides << size.width();
+  std::sort(sides.begin(), sides.end());
+  return sides;
+}
 
 // The texts of the window menu's items, separators left out.
 QStringList ItemTexts(QMenu* menu) {
@@ -50,19 +60,19 @@ int AboutBoxesOpenedBy(const std::function<void()>& action) {
   return opened;
 }
 
-TEST_F(DialogTest, WindowMenuEndsWithASeparatorAndTheAboutItem) {
+TEST_F(DialogTest, WindowMenuEndsWithASeparatorTheSitePlanAndTheAboutItem) {
   SetText(CONTEXT_MENU_ABOUT, "About this planner");
   ASSERT_TRUE(Open());
   ui::SystemMenu* systemMenu = dlg().GetSystemMenu();
   ASSERT_NE(systemMenu, nullptr);
   const QList<QAction*> actions = systemMenu->menu()->actions();
-  ASSERT_GE(actions.size(), 4);
+  ASSERT_GE(actions.size(), 5);
   EXPECT_EQ(actions.back()->text(), QStringLiteral("About this planner"));
-  EXPECT_FALSE(actions.back()->isSeparator());
-  EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
+  EXPECT_EQ(actions[actions.size() - 2]->text(), QStringLiteral("Site plan..."));
+  EXPECT_TRUE(actions[actions.size() - 3]->isSeparator());
   // The standard items come first.
   const QStringList texts = ItemTexts(systemMenu->menu());
-  ASSERT_EQ(texts.size(), 3);
+  ASSERT_EQ(texts.size(), 4);
   EXPECT_EQ(texts[0], QStringLiteral("Minimize"));
   EXPECT_EQ(texts[1], QStringLiteral("Close"));
 }
@@ -90,8 +100,8 @@ struct CommandRow {
 };
 
 const CommandRow kCommandRows[] = {
-    {"About16", 16, true},  {"About17", 17, true},  {"About24", 24, true},
-    {"About31", 31, true},  {"Next32", 32, false},  {"Below15", 15, false},
+    {"About16", 16, true},        {"About17", 17, true}, {"About24", 24, true},
+    {"About31", 31, true},        {"Next32", 32, false}, {"Below15", 15, false},
     {"WithFlags48", 0x30, false},
 };
 
@@ -104,7 +114,8 @@ TEST_P(SystemCommandTest, OnlySixteenToThirtyOneOpenTheAboutBox) {
   systemMenu->AppendItem(GetParam().command, QStringLiteral("command under test"));
   EXPECT_EQ(AboutBoxesOpenedBy([&] {
               QMenu* menu = window_menu::OpenByKeys(&dlg());
-              window_menu::ClickItem(menu, window_menu::Item(menu, QStringLiteral("command under test")));
+              window_menu::ClickItem(menu,
+                                     window_menu::Item(menu, QStringLiteral("command under test")));
             }),
             GetParam().opensAbout ? 1 : 0);
   EXPECT_TRUE(dlg().isVisible());
@@ -172,8 +183,7 @@ const EndRow kEndRows[] = {
        }
      },
      QDialog::Accepted},
-    {"Escape",
-     [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+    {"Escape", [](DialogDriver&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
      QDialog::Rejected},
     {"CloseTheWindow", [](DialogDriver& user) { user.dlg().close(); }, QDialog::Rejected},
     {"CloseFromTheWindowMenuWithTheMouse",
@@ -232,6 +242,16 @@ TEST_F(DialogTest, RunsModallyUntilOkIsClicked) {
   EXPECT_TRUE(calculated);
   EXPECT_EQ(dialog->GetDlgItem(IDC_PRODUCT), nullptr);
   EXPECT_TRUE(boxes_.empty());
+}
+
+// The window shows with the icon sizes of a title bar and a task bar; the
+// large ones, for task switchers and docks, follow its first frame.
+TEST_F(DialogTest, WindowIconGetsItsLargeSizesAfterTheFirstFrame) {
+  ASSERT_TRUE(Make());
+  EXPECT_EQ(Sides(dlg().windowIcon()), (QList<int>{16, 24, 32, 48}));
+  ASSERT_TRUE(Show());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Sides(dlg().windowIcon()).size() == 7; }));
+  EXPECT_EQ(Sides(dlg().windowIcon()), (QList<int>{16, 24, 32, 48, 64, 128, 256}));
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ const HtmlRow kHtmlRows[] = {
 class PlainTextTest : public DialogFixture<testing::TestWithParam<HtmlRow>> {
 protected:
   QString Text() const {
-    return QString::fromLatin1(GetParam().text).arg(QString::fromStdString(picture_.path().string()));
+    return QString::fromLatin1(GetParam().text)
+        .arg(QString::fromStdString(picture_.path().string()));
   }
 
   PictureFile picture_;

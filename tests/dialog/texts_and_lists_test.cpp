@@ -70,7 +70,7 @@ TEST_F(DialogTest, TitleComesFromTheTableAndUnnamedFramesStayEmpty) {
 
 TEST_F(DialogTest, TitleAndCaptionsShowTheTableTextsAsTheyAre) {
   SetText(MAIN_WINDOWTITLE, "Planer f\xC3\xBCr Ger\xC3\xA4te");  // UTF-8
-  SetText(COMBO_PRODUCT, "Ger\xE4t:");                        // Windows-1252
+  SetText(COMBO_PRODUCT, "Ger\xE4t:");                           // Windows-1252
   ASSERT_TRUE(Open());
   EXPECT_EQ(dlg().windowTitle(), QString::fromUtf8("Planer für Geräte"));
   EXPECT_EQ(Caption(Control(IDC_PRODUCT_LABEL)), QString::fromUtf8("Gerät:"));
@@ -101,10 +101,7 @@ const ListRow kListRows[] = {
      IDC_PICSIZE,
      {"Full Size (25KB)", "15 KB", "20 KB", "30 KB", "35 KB"},
      "Full Size (25KB)"},
-    {"Motion",
-     IDC_MOTION,
-     {"10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%"},
-     "10%"},
+    {"Motion", IDC_MOTION, {"10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%"}, "10%"},
 };
 
 class OpenedListTest : public DialogFixture<testing::TestWithParam<ListRow>> {};
@@ -196,8 +193,7 @@ TEST_P(ModelChoiceTest, RefillsTheCameraListWithTheModelsCount) {
   EXPECT_EQ(cameras->currentText(), GetParam().cameras.back());
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, ModelChoiceTest, testing::ValuesIn(kModelRows),
-                         RowName<ModelRow>);
+INSTANTIATE_TEST_SUITE_P(Models, ModelChoiceTest, testing::ValuesIn(kModelRows), RowName<ModelRow>);
 
 TEST_F(DialogTest, ComboTextIsEmptyWithoutASelectionOrWithoutAList) {
   ASSERT_TRUE(Open());

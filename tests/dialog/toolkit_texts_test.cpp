@@ -25,7 +25,7 @@ QStringList ItemTexts(const QMenu* menu) {
 
 // What a user reads of Qt's texts in the window.
 struct ToolkitTexts {
-  QStringList windowMenu;  // its standard items, the About item left out
+  QStringList windowMenu;  // its standard items, the site plan's and About left out
   QString paste;           // the number field's menu item that pastes
   QString ok;              // the message box's button
 };
@@ -36,7 +36,7 @@ ToolkitTexts Read(DialogDriver& user) {
   ToolkitTexts texts;
   if (QMenu* menu = window_menu::OpenByKeys(&user.dlg())) {
     texts.windowMenu = ItemTexts(menu);
-    texts.windowMenu.removeLast();
+    texts.windowMenu.resize(texts.windowMenu.size() - 2);
     QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
   }
   if (QWidget* field = user.Control(IDC_DISKSIZE)) {

@@ -68,19 +68,26 @@ grep -q '20.23' <<<"$line" || fail "vardex-calc printed: $line"
 
 # The window program starts from the link, finds its own folder and, when
 # it ends, keeps the language beside itself. It is ready to end once it
-# catches SIGTERM.
-QT_QPA_PLATFORM=offscreen "$prefix/bin/vardex" &
-program=$!
-for _ in $(seq 100); do
-  mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$program/status" 2>/dev/null || true)
-  [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )) && break
-  sleep 0.1
-done
-kill -TERM "$program"
-wait "$program" || fail "the program ended with status $?"
-program=
+# catches SIGTERM. So does the desktop entry's site plan, as its action
+# starts it.
+run_and_end() {
+  QT_QPA_PLATFORM=offscreen "$@" &
+  program=$!
+  for _ in $(seq 100); do
+    mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$program/status" 2>/dev/null || true)
+    [ -n "$mask" ] && (( (16#$mask >> 14) & 1 )) && break
+    sleep 0.1
+  done
+  kill -TERM "$program"
+  wait "$program" || fail "$* ended with status $?"
+  program=
+}
+run_and_end "$prefix/bin/vardex"
 grep -qx 'LanguageID=EN' "$folder/Vardex.ini" || fail "no Vardex.ini beside the program"
 [ ! -e "$prefix/bin/Vardex.ini" ] || fail "Vardex.ini written beside the link"
+action=$(sed -n '/^\[Desktop Action SitePlan\]/,/^\[/s/^Exec=//p' "$prefix/share/applications/$id.desktop")
+[ "$action" = "vardex --plan" ] || fail "the site plan's action runs: $action"
+(PATH=$prefix/bin:$PATH; run_and_end $action)
 
 # The packages hold the same tree: the .deb under /usr, the .tar.gz as it is.
 (cd "$build" && cpack -G "TGZ;DEB" -B "$work/packages" >/dev/null)

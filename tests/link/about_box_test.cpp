@@ -13,9 +13,9 @@
 #include <QToolTip>
 #include <functional>
 
-#include "resource.h"
 #include "link/about_dlg.h"
 #include "link/home_page.h"
+#include "resource.h"
 #include "support/named_rows.h"
 #include "support/pointer.h"
 #include "support/qt_printers.h"
@@ -79,10 +79,12 @@ TEST_F(AboutBoxTest, FixedSizeWithTheBannerAndTheIconAtTheirOwnSize) {
   EXPECT_EQ(box.minimumSize(), box.maximumSize());
   QWidget* banner = Child(box, "IDC_ABOUT_BANNER");
   ASSERT_NE(banner, nullptr);
-  EXPECT_EQ(banner->geometry(), QRect(ui::DluToPixels(QRect(7, 7, 251, 30)).topLeft(), QSize(376, 48)));
+  EXPECT_EQ(banner->geometry(),
+            QRect(ui::DluToPixels(QRect(7, 7, 251, 30)).topLeft(), QSize(376, 48)));
   QWidget* icon = Child(box, "IDC_ABOUT_ICON");
   ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(icon->geometry(), QRect(ui::DluToPixels(QRect(40, 46, 20, 20)).topLeft(), QSize(32, 32)));
+  EXPECT_EQ(icon->geometry(),
+            QRect(ui::DluToPixels(QRect(40, 46, 20, 20)).topLeft(), QSize(32, 32)));
   EXPECT_FALSE(box.windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
@@ -94,7 +96,8 @@ TEST_F(AboutBoxTest, ShowsTheVersionTheMakerAndTheLinkWithTheFocusOnOk) {
   EXPECT_EQ(box.windowTitle(), QStringLiteral("Planner title"));
   EXPECT_EQ(TextOf(box, "IDC_VERSION_LINE"), QStringLiteral("Vardex Version 1.0"));
   EXPECT_EQ(TextOf(box, "IDC_AUTHOR_LINE"), QStringLiteral("Produced by Telvara Systems"));
-  EXPECT_EQ(TextOf(box, "IDC_NOTICE_LINE"), QStringLiteral("Copyright \u00A9 2026 Telvara Systems"));
+  EXPECT_EQ(TextOf(box, "IDC_NOTICE_LINE"),
+            QStringLiteral("Copyright \u00A9 2026 Telvara Systems"));
   EXPECT_EQ(TextOf(box, "IDC_WEBLINK"), QString::fromLatin1(kHomePage));
   EXPECT_EQ(box.link().toolTip().GetText(box.GetDlgItem(IDC_WEBLINK), IDT_LINKTIP),
             QStringLiteral("Go to the maker"));
@@ -112,8 +115,8 @@ TEST_F(AboutBoxTest, FixedLinesReadTheSameInEveryLanguage) {
   EXPECT_EQ(german.windowTitle(), QStringLiteral("de:MAIN_WINDOWTITLE"));
   EXPECT_EQ(german.link().toolTip().GetText(german.GetDlgItem(IDC_WEBLINK), IDT_LINKTIP),
             QStringLiteral("de:TELVARA_LNK_INFOTXT"));
-  for (const char* line : {"IDC_VERSION_LINE", "IDC_AUTHOR_LINE", "IDC_NOTICE_LINE",
-                           "IDC_WEBLINK", "IDOK"}) {
+  for (const char* line :
+       {"IDC_VERSION_LINE", "IDC_AUTHOR_LINE", "IDC_NOTICE_LINE", "IDC_WEBLINK", "IDOK"}) {
     auto* before = Child(english, line);
     auto* after = Child(german, line);
     ASSERT_TRUE(before && after) << line;
@@ -136,8 +139,7 @@ TEST_F(AboutBoxTest, LinkOpensTheHomePageAndShowsItsTip) {
   ASSERT_TRUE(tool_tips::ComesUp());
   EXPECT_EQ(QToolTip::text(), ui::FromTableText(Text(TELVARA_LNK_INFOTXT)));
   pointer::ClickAt(&box, onLink);
-  EXPECT_EQ(urls_.opened,
-            QStringList{QStringLiteral("https://") + QString::fromLatin1(kHomePage)});
+  EXPECT_EQ(urls_.opened, QStringList{QStringLiteral("https://") + QString::fromLatin1(kHomePage)});
 }
 
 // The keyboard reaches the home page too: Tab from OK to the address, whose
@@ -187,10 +189,12 @@ struct CloseRow {
 };
 
 const CloseRow kCloseRows[] = {
-    {"OkButton", [](QWidget* box) {
+    {"OkButton",
+     [](QWidget* box) {
        auto* ok = box->findChild<QPushButton*>(QStringLiteral("IDOK"));
        if (ok) QTest::mouseClick(ok, Qt::LeftButton);
-     }, 1},
+     },
+     1},
     {"EnterKey", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }, 1},
     {"EscapeKey", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, 0},
     {"CloseBox", [](QWidget* box) { box->close(); }, 0},
@@ -208,8 +212,7 @@ TEST_P(AboutBoxCloseTest, EndsTheBox) {
   EXPECT_EQ(box.GetDlgItem(IDC_WEBLINK), nullptr) << "the box's window outlived it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxCloseTest, testing::ValuesIn(kCloseRows),
-                         RowName<CloseRow>);
+INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxCloseTest, testing::ValuesIn(kCloseRows), RowName<CloseRow>);
 
 TEST_F(AboutBoxTest, ScreenReadersKnowTheLinkAndCanPressIt) {
   CAboutDlg box;
@@ -218,12 +221,11 @@ TEST_F(AboutBoxTest, ScreenReadersKnowTheLinkAndCanPressIt) {
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->role(), QAccessible::Link);
   EXPECT_EQ(link->text(QAccessible::Name), QString::fromLatin1(kHomePage));
-  auto* actions = static_cast<QAccessibleActionInterface*>(
-      link->interface_cast(QAccessible::ActionInterface));
+  auto* actions =
+      static_cast<QAccessibleActionInterface*>(link->interface_cast(QAccessible::ActionInterface));
   ASSERT_NE(actions, nullptr);
   actions->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(urls_.opened,
-            QStringList{QStringLiteral("https://") + QString::fromLatin1(kHomePage)});
+  EXPECT_EQ(urls_.opened, QStringList{QStringLiteral("https://") + QString::fromLatin1(kHomePage)});
 }
 
 }  // namespace

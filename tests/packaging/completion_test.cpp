@@ -66,14 +66,14 @@ public:
     fs::copy_file(kBuiltCli, folder / "vardex-calc");
     fs::create_symlink("../libexec/vardex/vardex-calc", tree_ / "bin" / "vardex-calc");
     for (const char* name : {"Vardex_DE.ini", "vardex_es.ini"}) WriteBytes(folder / name, "");
-    WriteBytes(folder / "Vardex_DEU.ini", "");  // three letters: no code
-    WriteBytes(folder / "Vardex.ini", "");      // the settings, no language
+    WriteBytes(folder / "Vardex_DEU.ini", "");       // three letters: no code
+    WriteBytes(folder / "Vardex.ini", "");           // the settings, no language
     fs::create_directory(folder / "Vardex_FR.ini");  // a folder, no file
   }
 
   std::vector<std::string> Environment() const {
-    return {"PATH=" + (tree_ / "bin").string() + ":/usr/bin:/bin",
-            "HOME=" + home_.path().string(), "XDG_CONFIG_HOME=" + (home_ / "config").string(),
+    return {"PATH=" + (tree_ / "bin").string() + ":/usr/bin:/bin", "HOME=" + home_.path().string(),
+            "XDG_CONFIG_HOME=" + (home_ / "config").string(),
             "XDG_DATA_HOME=" + (home_ / "data").string()};
   }
 
@@ -90,10 +90,12 @@ struct CompletionRow {
 
 const CompletionRow kCompletionRows[] = {
     {"EveryOption", {"vardex-calc", "-"}, AllOptions},
-    {"OptionsByTheirStart", {"vardex-calc", "--m"},
-     [] { return Words{"--minutes", "--model", "--motion"}; }},
-    {"OptionsAfterOthers", {"vardex-calc", "--disk", "4TB", "--cs"},
-     [] { return Words{"--csv"}; }},
+    {"OptionsByTheirStart",
+     {"vardex-calc", "--m"},
+     [] {
+       return Words{"--minutes", "--model", "--motion"};
+     }},
+    {"OptionsAfterOthers", {"vardex-calc", "--disk", "4TB", "--cs"}, [] { return Words{"--csv"}; }},
     {"Models", {"vardex-calc", "--model", ""}, ModelNames},
     {"ModelsByTheirStart", {"vardex-calc", "--cameras", "4", "--model", "RX-"}, ModelNames},
     {"ModelAfterEquals", {"vardex-calc", "--model", "=", "RX-E"}, [] { return Words{"RX-E"}; }},
@@ -139,9 +141,8 @@ TEST_P(BashCompletion, OffersTheWords) {
       "COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1))\n"
       "_vardex_calc \"$1\" \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\"\n"
       "printf '%s\\n' \"${COMPREPLY[@]}\"\n";
-  std::vector<std::string> arguments{"-c", script, "bash",
-                                     (kCompletions / "vardex-calc.bash").string(),
-                                     TypedLine(row.words)};
+  std::vector<std::string> arguments{
+      "-c", script, "bash", (kCompletions / "vardex-calc.bash").string(), TypedLine(row.words)};
   arguments.insert(arguments.end(), row.words.begin(), row.words.end());
 
   const CliResult result = RunCli("/bin/bash", arguments, tree.Environment());
@@ -175,9 +176,9 @@ TEST_P(FishCompletion, OffersTheWords) {
   const InstalledTree tree;
   const std::string script = "source $argv[1]; or exit 3; complete -C $argv[2]";
 
-  const std::vector<std::string> arguments{
-      "--no-config", "-c", script, (kCompletions / "vardex-calc.fish").string(),
-      TypedLine(row.words)};
+  const std::vector<std::string> arguments{"--no-config", "-c", script,
+                                           (kCompletions / "vardex-calc.fish").string(),
+                                           TypedLine(row.words)};
 
   const CliResult result = RunCli("/usr/bin/fish", arguments, tree.Environment());
 

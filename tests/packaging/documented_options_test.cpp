@@ -90,15 +90,15 @@ TEST(CalcManPage, NamesEveryUnitModelAndPictureKey) {
     EXPECT_NE(page.find(".It Cm " + std::string(unit.suffix) + "\n"), std::string::npos)
         << unit.suffix;
   for (const RecorderModel& model : kRecorderModels)
-    EXPECT_NE(page.find(".Cm " + std::string(model.name) + "\n"), std::string::npos)
-        << model.name;
+    EXPECT_NE(page.find(".Cm " + std::string(model.name) + "\n"), std::string::npos) << model.name;
   for (const PictureSize& size : kPictureSizes)
     EXPECT_TRUE(page.find(".Cm " + std::string(size.key) + "\n") != std::string::npos ||
                 page.find(".Cm " + std::string(size.key) + " ,\n") != std::string::npos)
         << size.key;
 }
 
-// "  -h, --help" in the help of the built window program.
+// "  -h, --help" and "  --plan [FILE]" in the help of the built window
+// program.
 TEST(ProgramManPage, ListsTheOptionsTheProgramsHelpNames) {
   const CliResult help = RunCli(VARDEX_PROGRAM, {"--help"});
   ASSERT_EQ(help.status, 0) << testing::PrintToString(help);
@@ -106,9 +106,13 @@ TEST(ProgramManPage, ListsTheOptionsTheProgramsHelpNames) {
   std::istringstream lines(help.out);
   for (std::string line; std::getline(lines, line);) {
     const std::vector<std::string> words = WordsOf(line);
-    if (!line.starts_with("  -") || words.size() != 2 || !words[0].ends_with(",")) continue;
-    options.insert(words[0].substr(0, words[0].size() - 1));
-    options.insert(words[1]);
+    if (!line.starts_with("  -")) continue;
+    if (words[0].starts_with("--")) {
+      options.insert(words[0]);
+    } else if (words.size() == 2 && words[0].ends_with(",")) {
+      options.insert(words[0].substr(0, words[0].size() - 1));
+      options.insert(words[1]);
+    }
   }
   ASSERT_FALSE(options.empty()) << help.out;
 

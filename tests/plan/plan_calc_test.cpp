@@ -136,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(CalculatorExamples, WindowAnswers, testing::ValuesIn(kW
 //   86,400 / 10^6 = 2.4576 Mbit/s.
 plan::Plan Warehouse() {
   plan::Plan plan{"Warehouse", {}};
-  plan.recorders.push_back(
-      RecorderOf("RX-D", {PictureGroup(8, 24, "30", 40), MeasuredGroup(4, 12, 2048)},
-                 DrivesOf(4, 4, Raid::k5), 30));
+  plan.recorders.push_back(RecorderOf("RX-D",
+                                      {PictureGroup(8, 24, "30", 40), MeasuredGroup(4, 12, 2048)},
+                                      DrivesOf(4, 4, Raid::k5), 30));
   plan.recorders.push_back(RecorderOf("RX-A", {PictureGroup(4, 24, "full")}));
   return plan;
 }
@@ -192,11 +192,16 @@ struct LayoutRow {
 };
 
 const LayoutRow kLayoutRows[] = {
-    {"NoneOne", Raid::kNone, 1, 0, 1},    {"NoneFiveOneSpare", Raid::kNone, 5, 1, 4},
-    {"StripeThree", Raid::k0, 3, 0, 3},   {"MirrorTwo", Raid::k1, 2, 0, 1},
-    {"MirrorTwoOneSpare", Raid::k1, 3, 1, 1}, {"ParityThree", Raid::k5, 3, 0, 2},
-    {"ParityEightTwoSpares", Raid::k5, 10, 2, 7}, {"DoubleParityFour", Raid::k6, 4, 0, 2},
-    {"DoubleParityNine", Raid::k6, 9, 0, 7}, {"MirroredStripesFour", Raid::k10, 4, 0, 2},
+    {"NoneOne", Raid::kNone, 1, 0, 1},
+    {"NoneFiveOneSpare", Raid::kNone, 5, 1, 4},
+    {"StripeThree", Raid::k0, 3, 0, 3},
+    {"MirrorTwo", Raid::k1, 2, 0, 1},
+    {"MirrorTwoOneSpare", Raid::k1, 3, 1, 1},
+    {"ParityThree", Raid::k5, 3, 0, 2},
+    {"ParityEightTwoSpares", Raid::k5, 10, 2, 7},
+    {"DoubleParityFour", Raid::k6, 4, 0, 2},
+    {"DoubleParityNine", Raid::k6, 9, 0, 7},
+    {"MirroredStripesFour", Raid::k10, 4, 0, 2},
     {"MirroredStripesTen", Raid::k10, 11, 1, 5},
 };
 
@@ -204,8 +209,8 @@ class LayoutTest : public testing::TestWithParam<LayoutRow> {};
 
 TEST_P(LayoutTest, UsableIsTheDataDrives) {
   const LayoutRow& row = GetParam();
-  const plan::Recorder recorder = RecorderOf(
-      "RX-A", {PictureGroup(1, 24, "full")}, DrivesOf(row.count, 2, row.raid, row.spares));
+  const plan::Recorder recorder = RecorderOf("RX-A", {PictureGroup(1, 24, "full")},
+                                             DrivesOf(row.count, 2, row.raid, row.spares));
   ASSERT_FALSE(plan::CheckRecorder(recorder, "recorders[0]"));
 
   EXPECT_EQ(plan::CalculateRecorder(recorder).usableGb, row.dataDrives * 2e12 / 0x1p30);
@@ -248,11 +253,10 @@ class DrivesNeededTest : public testing::TestWithParam<NeededRow> {};
 
 TEST_P(DrivesNeededTest, FewestThatHoldTheTarget) {
   const NeededRow& row = GetParam();
-  const plan::Recorder recorder =
-      RecorderOf("RX-A", {kEdgeGroup},
-                 DrivesOf((row.raid == Raid::k1 ? 2 : 4) + row.spares, kEdgeDriveTb, row.raid,
-                          row.spares),
-                 row.targetDays);
+  const plan::Recorder recorder = RecorderOf(
+      "RX-A", {kEdgeGroup},
+      DrivesOf((row.raid == Raid::k1 ? 2 : 4) + row.spares, kEdgeDriveTb, row.raid, row.spares),
+      row.targetDays);
   ASSERT_FALSE(plan::CheckRecorder(recorder, "recorders[0]"));
   const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
   ASSERT_EQ(10'800'000 * 100 / 0x1p20, kEdgeDriveTb * 1e12 / 0x1p30);
@@ -266,9 +270,9 @@ INSTANTIATE_TEST_SUITE_P(Edges, DrivesNeededTest, testing::ValuesIn(kNeededRows)
 
 TEST(DrivesNeeded, NoneWhenMoreThanTheMostDrivesWouldDo) {
   // 36,500 days of 16 huge cameras at full rate on drives of one GB.
-  const plan::Recorder recorder = RecorderOf("RX-E", {PictureGroup(16, 24, "huge")},
-                                             DrivesOf(1, plan::kSmallestDriveTb, Raid::kNone),
-                                             plan::kMostTargetDays);
+  const plan::Recorder recorder =
+      RecorderOf("RX-E", {PictureGroup(16, 24, "huge")},
+                 DrivesOf(1, plan::kSmallestDriveTb, Raid::kNone), plan::kMostTargetDays);
 
   const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
 

@@ -20,7 +20,8 @@ std::string PlanText(const std::string& recorder, const std::string& group = R"(
   return R"({"format": "vardex-plan", "version": 1, "name": "Warehouse",
   "recorders": [{"name": "Hall A", "model": "RX-D", )" +
          recorder + R"(
-    "groups": [{)" + group + R"(}]}]})";
+    "groups": [{)" +
+         group + R"(}]}]})";
 }
 
 std::string WithDrives(const std::string& drives) {
@@ -85,7 +86,8 @@ TEST(ReadPlan, ReadsEveryMember) {
 
 TEST(ReadPlan, TakesTheEdgesOfEachRange) {
   const std::string text = PlanText(R"("target_days": 36500, "drives": {"count": 1000,
-      "size_tb": 1000, "raid": "0", "spares": 999},)", R"("cameras": 12, "hours": 1,
+      "size_tb": 1000, "raid": "0", "spares": 999},)",
+                                    R"("cameras": 12, "hours": 1,
       "picture": "15", "motion": 90, "events": 999999999999999, "minutes": 0)");
 
   const auto read = plan::ReadPlan(text);
@@ -135,11 +137,13 @@ const BadRow kSyntaxRows[] = {
     {"NumberBeyondDoubles", R"({"version": 1e400})",
      "line 1, column 17: a number beyond the largest a double holds"},
     {"NestedTooDeep", R"({"x": )" + Nested(plan::kMostNesting) + "}",
-     "x" + [] {
-       std::string path;
-       for (int i = 1; i < plan::kMostNesting; ++i) path += "[0]";
-       return path;
-     }() + ": nests deeper than 64 levels"},
+     "x" +
+         [] {
+           std::string path;
+           for (int i = 1; i < plan::kMostNesting; ++i) path += "[0]";
+           return path;
+         }() +
+         ": nests deeper than 64 levels"},
     {"MemberTwice", PlanText(R"("name": "Hall B",)"),
      "recorders[0].name: is given twice; give each member once"},
     {"TooManyMembers", "{" + ManyMembers(plan::kMostMembers + 1) + "}",
@@ -256,12 +260,10 @@ const BadRow kGroupRows[] = {
      "recorders[0].groups[0].measured_kbps: must be a number from 1 to 1000000"},
     {"RateAsText", PlanText("", R"("cameras": 8, "hours": 24, "measured_kbps": "2048")"),
      "recorders[0].groups[0].measured_kbps: must be a number from 1 to 1000000"},
-    {"TooManyCamerasInAll",
-     PlanText("", R"("cameras": 8, "hours": 24, "picture": "30"},
+    {"TooManyCamerasInAll", PlanText("", R"("cameras": 8, "hours": 24, "picture": "30"},
       {"cameras": 5, "hours": 12, "measured_kbps": 2048)"),
      "recorders[0].groups: hold 13 cameras in all, more than the 12 that RX-D takes"},
-    {"SecondGroupNamed",
-     PlanText("", R"("cameras": 8, "hours": 24, "picture": "30"},
+    {"SecondGroupNamed", PlanText("", R"("cameras": 8, "hours": 24, "picture": "30"},
       {"cameras": 4, "hours": 0, "picture": "30")"),
      "recorders[0].groups[1].hours: must be a whole number from 1 to 24"},
 };
@@ -321,8 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Names, BadPlanTest, testing::ValuesIn(kNameRows), RowNa
 INSTANTIATE_TEST_SUITE_P(Structure, BadPlanTest, testing::ValuesIn(kStructureRows),
                          RowName<BadRow>);
 INSTANTIATE_TEST_SUITE_P(Groups, BadPlanTest, testing::ValuesIn(kGroupRows), RowName<BadRow>);
-INSTANTIATE_TEST_SUITE_P(Recorders, BadPlanTest, testing::ValuesIn(kRecorderRows),
-                         RowName<BadRow>);
+INSTANTIATE_TEST_SUITE_P(Recorders, BadPlanTest, testing::ValuesIn(kRecorderRows), RowName<BadRow>);
 INSTANTIATE_TEST_SUITE_P(Layouts, BadPlanTest, testing::ValuesIn(kLayoutRows), RowName<BadRow>);
 
 // A message shows a key of the file on one line, and not at any length.

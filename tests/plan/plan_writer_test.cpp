@@ -137,6 +137,8 @@ TEST(WritePlan, NamesStayUtf8AndBadBytesDoNotStopTheWrite) {
 // ---------------------------------------------------------------------------
 // Opening and saving files.
 
+// Modes and symbolic links are POSIX's.
+#ifndef _WIN32
 TEST(SavePlan, ReplacesTheFileKeepingItsModeAndLink) {
   const TempDir dir;
   WriteBytes(dir / "site.json", kWithMembersOfLaterVersions);
@@ -153,6 +155,7 @@ TEST(SavePlan, ReplacesTheFileKeepingItsModeAndLink) {
             fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
+#endif
 
 TEST(SavePlan, MakesANewFile) {
   const TempDir dir;
@@ -175,7 +178,9 @@ const RefusedSaveRow kRefusedSaveRows[] = {
        WriteBytes(folder / "site.json", "{}");
        fs::create_hard_link(folder / "site.json", folder / "backup.json");
      }},
+#ifndef _WIN32
     {"Fifo", [](const fs::path& folder) { MakeFifo(folder / "site.json"); }},
+#endif
 };
 
 class RefusedSaveTest : public testing::TestWithParam<RefusedSaveRow> {};
@@ -215,13 +220,13 @@ struct UnreadRow {
 const UnreadRow kUnreadRows[] = {
     {"Missing", [](const fs::path&) {}, "there is no such file"},
     {"Folder", [](const fs::path& path) { fs::create_directory(path); }, "is a folder, not a plan"},
+#ifndef _WIN32
     {"Fifo", [](const fs::path& path) { MakeFifo(path); }, "is no regular file"},
     {"Device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
      "is no regular file"},
+#endif
     {"LargerThanAnyPlan",
-     [](const fs::path& path) {
-       WriteBytes(path, std::string(plan::kMostFileBytes + 1, ' '));
-     },
+     [](const fs::path& path) { WriteBytes(path, std::string(plan::kMostFileBytes + 1, ' ')); },
      "is larger than 1048576 bytes, which no plan is"},
 };
 
@@ -238,8 +243,7 @@ TEST_P(UnreadPlanTest, SaysWhy) {
   EXPECT_EQ(plan::Describe(std::get<plan::PlanError>(opened)), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnreadPlanTest, testing::ValuesIn(kUnreadRows),
-                         RowName<UnreadRow>);
+INSTANTIATE_TEST_SUITE_P(Files, UnreadPlanTest, testing::ValuesIn(kUnreadRows), RowName<UnreadRow>);
 
 TEST(OpenPlan, ReadsAPlanOfTheLargestSize) {
   const TempDir dir;

@@ -58,7 +58,6 @@ TEST_P(DecimalTest, ReadsAsStrtollWould) {
   EXPECT_EQ(platform::ToInt64(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, DecimalTest, testing::ValuesIn(kRows),
-                         RowName<DecimalRow>);
+INSTANTIATE_TEST_SUITE_P(Texts, DecimalTest, testing::ValuesIn(kRows), RowName<DecimalRow>);
 
 }  // namespace

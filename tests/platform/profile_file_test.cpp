@@ -59,43 +59,25 @@ const ReadRow kReadRows[] = {
     {.name = "ValueTrimmedOfBlanks",
      .file = "[SYSTEM]\nKEY= \t two  words \t\n",  // inner blanks stay
      .expected = "two  words"},
-    {.name = "DoubleQuotesRemoved",
-     .file = "[SYSTEM]\nKEY=\"quoted\"\n",
-     .expected = "quoted"},
+    {.name = "DoubleQuotesRemoved", .file = "[SYSTEM]\nKEY=\"quoted\"\n", .expected = "quoted"},
     {.name = "SingleQuotesRemovedBlanksInsideKept",
      .file = "[SYSTEM]\nKEY=' quoted '\n",
      .expected = " quoted "},
-    {.name = "QuotesInsideBlanksRemoved",
-     .file = "[SYSTEM]\nKEY=  \"x\"  \n",
-     .expected = "x"},
-    {.name = "UnmatchedQuotesKept",
-     .file = "[SYSTEM]\nKEY=\"x'\n",
-     .expected = "\"x'"},
-    {.name = "LoneQuoteKept",
-     .file = "[SYSTEM]\nKEY=\"\n",
-     .expected = "\""},
+    {.name = "QuotesInsideBlanksRemoved", .file = "[SYSTEM]\nKEY=  \"x\"  \n", .expected = "x"},
+    {.name = "UnmatchedQuotesKept", .file = "[SYSTEM]\nKEY=\"x'\n", .expected = "\"x'"},
+    {.name = "LoneQuoteKept", .file = "[SYSTEM]\nKEY=\"\n", .expected = "\""},
     {.name = "OnlyOnePairOfQuotesRemoved",
      .file = "[SYSTEM]\nKEY=\"\"x\"\"\n",
      .expected = "\"x\""},
     {.name = "EmptyValueReadsEmpty",
      .file = "[SYSTEM]\nKEY=\n",  // exists: the default is not used
      .expected = ""},
-    {.name = "BlanksOnlyReadEmpty",
-     .file = "[SYSTEM]\nKEY= \t \n",
-     .expected = ""},
-    {.name = "QuotesOnlyReadEmpty",
-     .file = "[SYSTEM]\nKEY=\"\"\n",
-     .expected = ""},
-    {.name = "MissingKeyGivesDefault",
-     .file = "[SYSTEM]\nOTHER=v\n",
-     .expected = "dflt"},
-    {.name = "MissingSectionGivesDefault",
-     .file = "[OTHER]\nKEY=v\n",
-     .expected = "dflt"},
+    {.name = "BlanksOnlyReadEmpty", .file = "[SYSTEM]\nKEY= \t \n", .expected = ""},
+    {.name = "QuotesOnlyReadEmpty", .file = "[SYSTEM]\nKEY=\"\"\n", .expected = ""},
+    {.name = "MissingKeyGivesDefault", .file = "[SYSTEM]\nOTHER=v\n", .expected = "dflt"},
+    {.name = "MissingSectionGivesDefault", .file = "[OTHER]\nKEY=v\n", .expected = "dflt"},
     {.name = "EmptyFileGivesDefault", .file = "", .expected = "dflt"},
-    {.name = "KeyOfNextSectionNotFound",
-     .file = "[SYSTEM]\n[OTHER]\nKEY=v\n",
-     .expected = "dflt"},
+    {.name = "KeyOfNextSectionNotFound", .file = "[SYSTEM]\n[OTHER]\nKEY=v\n", .expected = "dflt"},
     {.name = "KeyFoundAmongOtherSections",
      .file = "[A]\nKEY=a\n[SYSTEM]\nKEY=v\n[B]\nKEY=b\n",
      .expected = "v"},
@@ -109,17 +91,12 @@ const ReadRow kReadRows[] = {
      .file = "[SYSTEM]\nKEY=abcdef\n",
      .expected = "abc",
      .size = 4},
-    {.name = "DefaultCutToSizeMinusOne",
-     .file = "",
-     .expected = "df",
-     .size = 3},
+    {.name = "DefaultCutToSizeMinusOne", .file = "", .expected = "df", .size = 3},
     {.name = "SizeOneCopiesOnlyTerminator",
      .file = "[SYSTEM]\nKEY=abc\n",
      .expected = "",
      .size = 1},
-    {.name = "FirstEqualsSignSplits",
-     .file = "[SYSTEM]\nKEY=a=b\n",
-     .expected = "a=b"},
+    {.name = "FirstEqualsSignSplits", .file = "[SYSTEM]\nKEY=a=b\n", .expected = "a=b"},
     {.name = "FirstOfRepeatedKeys",
      .file = "[SYSTEM]\nKEY=first\nkey=second\n",
      .expected = "first"},
@@ -132,52 +109,41 @@ const ReadRow kReadRows[] = {
     {.name = "CrlfLines",
      .file = "[SYSTEM]\r\nKEY=v\r\nNEXT=w\r\n",  // no CR in the value
      .expected = "v"},
-    {.name = "CrLines",
-     .file = "[SYSTEM]\rKEY=v\rNEXT=w",
-     .expected = "v"},
+    {.name = "CrLines", .file = "[SYSTEM]\rKEY=v\rNEXT=w", .expected = "v"},
     {.name = "MixedLineEnds",  // CR lines before the next LF, then CRLF
      .file = "[SYSTEM]\rA=1\rKEY=v\nB=2\r\nC=3",
      .expected = "v"},
-    {.name = "CrLineAfterLfLines",
-     .file = "[SYSTEM]\nA=1\nKEY=v\rB=2\n",
-     .expected = "v"},
-    {.name = "Utf8BomSkipped",
-     .file = "\xEF\xBB\xBF[SYSTEM]\nKEY=v\n",
-     .expected = "v"},
-    {.name = "KeyOutsideAnySection",
-     .file = "KEY=v\n[SYSTEM]\n",
-     .expected = "dflt"},
-    {.name = "LineWithoutEqualsIsNoKey",
-     .file = "[SYSTEM]\nKEY\n",
-     .expected = "dflt"},
+    {.name = "CrLineAfterLfLines", .file = "[SYSTEM]\nA=1\nKEY=v\rB=2\n", .expected = "v"},
+    {.name = "Utf8BomSkipped", .file = "\xEF\xBB\xBF[SYSTEM]\nKEY=v\n", .expected = "v"},
+    {.name = "KeyOutsideAnySection", .file = "KEY=v\n[SYSTEM]\n", .expected = "dflt"},
+    {.name = "LineWithoutEqualsIsNoKey", .file = "[SYSTEM]\nKEY\n", .expected = "dflt"},
     {.name = "SectionWithoutClosingBracketBeginsNone",
      .file = "[SYSTEM\nKEY=v\n",
      .expected = "dflt"},
-    {.name = "TextAfterSectionNameIgnored",
-     .file = "[SYSTEM] ; texts\nKEY=v\n",
-     .expected = "v"},
+    {.name = "TextAfterSectionNameIgnored", .file = "[SYSTEM] ; texts\nKEY=v\n", .expected = "v"},
     {.name = "OtherLinesBetweenKeysIgnored",
      .file = "[SYSTEM]\n; a note\n\ngarbage\nKEY=v\n",
      .expected = "v"},
-    {.name = "NoFinalLineEnd",
-     .file = "[SYSTEM]\nKEY=last",
-     .expected = "last"},
-    {.name = "ValueEndsAtNulByte",
-     .file = "[SYSTEM]\nKEY=ab\0cd\n"s,
-     .expected = "ab"},
+    {.name = "NoFinalLineEnd", .file = "[SYSTEM]\nKEY=last", .expected = "last"},
+    {.name = "ValueEndsAtNulByte", .file = "[SYSTEM]\nKEY=ab\0cd\n"s, .expected = "ab"},
     {.name = "BytesTakenUnchanged",
-     .file = "[SYSTEM]\nKEY=Gr\xF6\xDF" "e \xC3\xA9\n",  // Windows-1252, UTF-8
-     .expected = "Gr\xF6\xDF" "e \xC3\xA9"},
+     .file = "[SYSTEM]\nKEY=Gr\xF6\xDF"
+             "e \xC3\xA9\n",  // Windows-1252, UTF-8
+     .expected = "Gr\xF6\xDF"
+                 "e \xC3\xA9"},
     // Saved as "Unicode" by a Windows editor: read as UTF-8.
     {.name = "Utf16LittleEndianRead",
      .file = Utf16Le(u"[system]\r\n key = \"Gr\u00F6\u00DFe\" \r\n"),
-     .expected = "Gr\xC3\xB6\xC3\x9F" "e"},
+     .expected = "Gr\xC3\xB6\xC3\x9F"
+                 "e"},
     {.name = "Utf16BigEndianRead",
      .file = Utf16Be(u"[SYSTEM]\nKEY=\u65E5\U0001F600\n"),
      .expected = "\xE6\x97\xA5\xF0\x9F\x98\x80"},
     {.name = "Utf16LoneSurrogateReadsAsReplacement",
-     .file = Utf16Le(u"[SYSTEM]\nKEY=a\xD800" u"b\n"),
-     .expected = "a\xEF\xBF\xBD" "b"},
+     .file = Utf16Le(u"[SYSTEM]\nKEY=a\xD800"
+                     u"b\n"),
+     .expected = "a\xEF\xBF\xBD"
+                 "b"},
     {.name = "Utf16WithoutMarkIsNotTaken",  // NUL bytes in every name
      .file = Utf16Le(u"[SYSTEM]\nKEY=v\n").substr(2),
      .expected = "dflt"},
@@ -191,8 +157,8 @@ TEST_P(ProfileReadTest, ReadsValue) {
   WriteBytes(dir / "read.ini", row.file);
   char buffer[128];
   std::memset(buffer, '#', sizeof buffer);
-  const int count = GetPrivateProfileString("SYSTEM", row.key, kDefault, buffer,
-                                            row.size, dir / "read.ini");
+  const int count =
+      GetPrivateProfileString("SYSTEM", row.key, kDefault, buffer, row.size, dir / "read.ini");
   EXPECT_EQ(Copied(buffer, sizeof buffer), row.expected);
   EXPECT_EQ(count, static_cast<int>(row.expected.size()));
 }
@@ -211,8 +177,7 @@ TEST_P(ProfileReadTest, ReadsTheSameInPieces) {
   EXPECT_EQ(values[0].value_or(std::string(kDefault.substr(0, mostBytes))), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, ProfileReadTest, testing::ValuesIn(kReadRows),
-                         RowName<ReadRow>);
+INSTANTIATE_TEST_SUITE_P(Rules, ProfileReadTest, testing::ValuesIn(kReadRows), RowName<ReadRow>);
 
 // Where a piece of the file ends plays no part: in a line end, a line, a
 // UTF-16 code unit or a surrogate pair. The text is read whole to compare.
@@ -291,8 +256,7 @@ void MakeNulBytes(const fs::path& file) {
 }
 
 void MakeFiftyMegabyteLine(const fs::path& file) {
-  WriteBytes(file, "[SYSTEM]\nLONG=" + std::string(50 << 20, 'x') +
-                       "\nKEY=after\n");
+  WriteBytes(file, "[SYSTEM]\nLONG=" + std::string(50 << 20, 'x') + "\nKEY=after\n");
 }
 
 // The file's size reaches far past any buffer the reader might grow.
@@ -325,8 +289,7 @@ void MakeNothing(const fs::path&) {}
 const BadFileRow kBadFileRows[] = {
     {"RandomBytesGiveDefault", MakeRandomBytes, "KEY", "dflt"},
     {"NulBytesEndOnlyTheValue", MakeNulBytes, "KEY", "ab"},
-    {"FiftyMegabyteLineIsCut", MakeFiftyMegabyteLine, "LONG",
-     std::string(511, 'x')},
+    {"FiftyMegabyteLineIsCut", MakeFiftyMegabyteLine, "LONG", std::string(511, 'x')},
     {"KeyAfterFiftyMegabyteLineFound", MakeFiftyMegabyteLine, "KEY", "after"},
     {"KeyAfterTwoHundredMegabyteHoleFound", MakeTwoHundredMegabyteHole, "KEY", "after"},
     {"FolderGivesDefault", MakeFolder, "KEY", "dflt"},
@@ -349,9 +312,8 @@ TEST_P(BadFileReadTest, ReadsWithoutHarm) {
   row.make(dir / "bad.ini");
   char buffer[512];
   const Watchdog watchdog;
-  const int count = GetPrivateProfileString("SYSTEM", row.key, kDefault,
-                                            buffer, sizeof buffer,
-                                            dir / "bad.ini");
+  const int count =
+      GetPrivateProfileString("SYSTEM", row.key, kDefault, buffer, sizeof buffer, dir / "bad.ini");
   EXPECT_EQ(Copied(buffer, sizeof buffer), row.expected);
   EXPECT_EQ(count, static_cast<int>(row.expected.size()));
 }
@@ -370,8 +332,8 @@ TEST_P(BadFileReadTest, ReadsWithoutHarmInPieces) {
   EXPECT_EQ(values[0].value_or(std::string(kDefault)), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadFiles, BadFileReadTest,
-                         testing::ValuesIn(kBadFileRows), RowName<BadFileRow>);
+INSTANTIATE_TEST_SUITE_P(BadFiles, BadFileReadTest, testing::ValuesIn(kBadFileRows),
+                         RowName<BadFileRow>);
 
 // ---------------------------------------------------------------------------
 // Writing: the file before, the call, the file after, byte for byte.
@@ -459,25 +421,20 @@ TEST_P(ProfileWriteTest, ChangesOnlyTheKey) {
   const fs::path file = dir / "Vardex.ini";
   if (row.before) WriteBytes(file, *row.before);
 
-  ASSERT_TRUE(
-      WritePrivateProfileString("Languages", "LanguageID", row.value, file));
+  ASSERT_TRUE(WritePrivateProfileString("Languages", "LanguageID", row.value, file));
 
   EXPECT_EQ(ReadBytes(file), row.after);
-  EXPECT_EQ(WithProfileValue(row.before.value_or(""), "Languages",
-                             "LanguageID", row.value),
+  EXPECT_EQ(WithProfileValue(row.before.value_or(""), "Languages", "LanguageID", row.value),
             row.after);
   char buffer[16];
-  GetPrivateProfileString("Languages", "LanguageID", kDefault, buffer,
-                          sizeof buffer, file);
+  GetPrivateProfileString("Languages", "LanguageID", kDefault, buffer, sizeof buffer, file);
   EXPECT_EQ(Copied(buffer, sizeof buffer), row.value);
   // The temporary file is gone.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()),
-                          fs::directory_iterator()),
-            1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writes, ProfileWriteTest,
-                         testing::ValuesIn(kWriteRows), RowName<WriteRow>);
+INSTANTIATE_TEST_SUITE_P(Writes, ProfileWriteTest, testing::ValuesIn(kWriteRows),
+                         RowName<WriteRow>);
 
 // A file saved as UTF-16 stays UTF-16 of its byte order, with its mark and
 // its line ends; what it cannot take back exactly is refused and kept.
@@ -510,8 +467,7 @@ const Utf16WriteRow kUtf16WriteRows[] = {
      .after = Utf16Le(u"[Languages]\r\nLanguageID=\u00E9\r\n")},
     {.name = "LoneSurrogateRefused",
      .before = Utf16Le(u"; \xD800\r\n[Languages]\r\nLanguageID=EN\r\n")},
-    {.name = "OddLastByteRefused",
-     .before = Utf16Le(u"[Languages]\r\nLanguageID=EN\r\n") + "\n"},
+    {.name = "OddLastByteRefused", .before = Utf16Le(u"[Languages]\r\nLanguageID=EN\r\n") + "\n"},
     {.name = "ValueUtf16CannotHoldRefused",
      .before = Utf16Le(u"[Languages]\r\nLanguageID=EN\r\n"),
      .value = "\xE9"},
@@ -540,8 +496,7 @@ TEST(ProfileWrite, KeepsPermissionBits) {
   const TempDir dir;
   const fs::path file = dir / "Vardex.ini";
   WriteBytes(file, "[Languages]\nLanguageID=EN\n");
-  const fs::perms chosen = fs::perms::owner_read | fs::perms::owner_write |
-                           fs::perms::group_read;
+  const fs::perms chosen = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   fs::permissions(file, chosen);
 
   ASSERT_TRUE(WritePrivateProfileString("Languages", "LanguageID", "DE", file));
@@ -566,9 +521,7 @@ struct LinkRow {
 };
 
 const LinkRow kLinkRows[] = {
-    {.name = "LinkBeside",
-     .links = {{"Vardex.ini", "real.ini"}},
-     .target = "real.ini"},
+    {.name = "LinkBeside", .links = {{"Vardex.ini", "real.ini"}}, .target = "real.ini"},
     {.name = "RelativeLinkIntoOtherFolder",
      .links = {{"Vardex.ini", "other/real.ini"}},
      .target = "other/real.ini"},
@@ -663,8 +616,9 @@ struct OtherUsersFileRow {
 };
 
 const OtherUsersFileRow kOtherUsersFileRows[] = {
-    {"OwnerOnlyMayWrite", fs::perms::owner_read | fs::perms::owner_write |
-                              fs::perms::group_read | fs::perms::others_read,
+    {"OwnerOnlyMayWrite",
+     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+         fs::perms::others_read,
      false},
     {"AnyoneMayWrite",
      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
@@ -687,8 +641,8 @@ TEST_P(OtherUsersFileTest, WrittenOnlyWhereTheSystemAllows) {
       [&] { return WritePrivateProfileString("Languages", "LanguageID", "DE", file) ? 1 : 0; });
 
   EXPECT_EQ(written, row.written ? 1 : 0);
-  EXPECT_EQ(ReadBytes(file), row.written ? "[Languages]\nLanguageID=DE\n"
-                                         : "[Languages]\nLanguageID=EN\n");
+  EXPECT_EQ(ReadBytes(file),
+            row.written ? "[Languages]\nLanguageID=DE\n" : "[Languages]\nLanguageID=EN\n");
   EXPECT_EQ(fs::status(file).permissions(), row.mode);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
@@ -711,8 +665,7 @@ struct WriteErrorRow {
 };
 
 const WriteErrorRow kWriteErrorRows[] = {
-    {.name = "ReadOnlyFolder",
-     .folderPermissions = fs::perms::owner_read | fs::perms::owner_exec},
+    {.name = "ReadOnlyFolder", .folderPermissions = fs::perms::owner_read | fs::perms::owner_exec},
     {.name = "UnreadableFile", .filePermissions = fs::perms::owner_write},
     {.name = "ReadOnlyFile",
      .filePermissions = fs::perms::owner_read | fs::perms::group_read,
@@ -755,10 +708,8 @@ class ProfileWriteErrorTest : public testing::TestWithParam<WriteErrorRow> {};
 
 TEST_P(ProfileWriteErrorTest, RefusedAndNothingChanged) {
   const WriteErrorRow& row = GetParam();
-  const bool restricts =
-      (row.folderPermissions || row.filePermissions) && !row.refusedByBits;
-  if (restricts && !PermissionsBind())
-    GTEST_SKIP() << "permissions do not bind this user";
+  const bool restricts = (row.folderPermissions || row.filePermissions) && !row.refusedByBits;
+  if (restricts && !PermissionsBind()) GTEST_SKIP() << "permissions do not bind this user";
   const TempDir dir;
   const fs::path file = dir / "Vardex.ini";
   if (row.makeInPlaceOfFile)
@@ -780,8 +731,7 @@ TEST_P(ProfileWriteErrorTest, RefusedAndNothingChanged) {
   EXPECT_EQ(Snapshot(dir.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, ProfileWriteErrorTest,
-                         testing::ValuesIn(kWriteErrorRows),
+INSTANTIATE_TEST_SUITE_P(Errors, ProfileWriteErrorTest, testing::ValuesIn(kWriteErrorRows),
                          RowName<WriteErrorRow>);
 
 }  // namespace

@@ -21,9 +21,7 @@ std::string RowName(const testing::TestParamInfo<Row>& info) {
 }
 
 template <class Row>
-  requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out) {
-  *out << row.name;
-}
+requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 }  // namespace named_rows

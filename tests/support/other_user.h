@@ -27,8 +27,7 @@ inline int AsOtherUser(const std::function<int()>& body,
   if (pid == 0) {
     const std::size_t groupCount = alsoMemberOf ? 1 : 0;
     const gid_t* groups = alsoMemberOf ? &*alsoMemberOf : nullptr;
-    if (setgroups(groupCount, groups) != 0 || setgid(kOtherGroup) != 0 ||
-        setuid(kOtherUser) != 0)
+    if (setgroups(groupCount, groups) != 0 || setgid(kOtherGroup) != 0 || setuid(kOtherUser) != 0)
       _exit(255);
     _exit(body());
   }

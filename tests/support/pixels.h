@@ -41,9 +41,9 @@ inline std::optional<QPoint> FirstDifference(const QImage& picture, const QImage
 inline testing::AssertionResult SamePixels(const QImage& picture, const QImage& artwork) {
   if (artwork.isNull()) return testing::AssertionFailure() << "no such artwork";
   if (picture.size() != artwork.size()) {
-    return testing::AssertionFailure() << picture.width() << " x " << picture.height()
-                                       << " pixels where the artwork has " << artwork.width()
-                                       << " x " << artwork.height();
+    return testing::AssertionFailure()
+           << picture.width() << " x " << picture.height() << " pixels where the artwork has "
+           << artwork.width() << " x " << artwork.height();
   }
   const QImage a = pixels::Premultiplied(picture);
   const QImage e = pixels::Premultiplied(artwork);
@@ -66,7 +66,7 @@ inline testing::AssertionResult ShowsArtwork(const QImage& painted, const QImage
   for (int y = offsets.top(); y <= offsets.bottom(); ++y)
     for (int x = offsets.left(); x <= offsets.right(); ++x)
       if (!pixels::FirstDifference(a, e, {x, y})) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "the " << artwork.width() << " x " << artwork.height()
-                                     << " artwork is nowhere in the " << painted.width() << " x "
-                                     << painted.height() << " pixels painted";
+  return testing::AssertionFailure()
+         << "the " << artwork.width() << " x " << artwork.height() << " artwork is nowhere in the "
+         << painted.width() << " x " << painted.height() << " pixels painted";
 }

@@ -44,8 +44,7 @@ inline QPoint InWindow(const QWidget* control, QPoint point) {
 inline bool ShowActive(QWidget* window) {
   window->show();
   window->activateWindow();
-  if (!QTest::qWaitForWindowExposed(window) || !QTest::qWaitForWindowActive(window))
-    return false;
+  if (!QTest::qWaitForWindowExposed(window) || !QTest::qWaitForWindowActive(window)) return false;
   MoveTo(window, QPoint(0, 0));
   return true;
 }

@@ -27,8 +27,7 @@ private:
 // Sets an entry's text as a language file would, cut to fit.
 inline void SetText(TextId id, std::string_view text) {
   char* target = g_textTable[id].text;
-  const std::size_t length =
-      std::min(text.size(), sizeof g_textTable[id].text - 1);
+  const std::size_t length = std::min(text.size(), sizeof g_textTable[id].text - 1);
   std::memcpy(target, text.data(), length);
   target[length] = '\0';
 }

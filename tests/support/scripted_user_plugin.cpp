@@ -11,6 +11,8 @@
 //   click NAME      a left click in the middle of the control NAME of the
 //                   active window
 //   rightclick X,Y  a right click at that point of the active window
+//   activate NAME   once a window named NAME shows, makes it the active
+//                   one, as a user does who clicks its title bar
 //   key KEYS        a key press and release on the window with the keyboard
 //                   focus, the open menu first ("Shift+F10", "Down")
 //   item TEXT       a left click on the item TEXT of the open menu
@@ -19,6 +21,8 @@
 //                   "die" message sends it
 //   say TEXT        writes "scripted user: TEXT" to standard error, for a
 //                   test that waits until the steps before have been done
+//   title           writes "scripted user: title TITLE" there, the title
+//                   of the active window as the window system shows it
 // Each step gets its own timer: a step that opens a box runs the box's loop
 // inside it, and the next step then runs inside that loop; but while a step
 // is still sending its events (which may process others), the next waits.
@@ -66,8 +70,8 @@ QMenu* OpenMenu() {
 }
 
 bool IsNamed(const QWidget* widget, const QString& name) {
-  return widget && (widget->objectName() == name ||
-                    QLatin1String(widget->metaObject()->className()) == name);
+  return widget &&
+         (widget->objectName() == name || QLatin1String(widget->metaObject()->className()) == name);
 }
 
 int SignalNamed(const QString& name) {
@@ -82,7 +86,9 @@ public:
   explicit ScriptedUser(QList<Step> steps) : steps_(std::move(steps)) { Schedule(); }
 
 private:
-  void Schedule() { QTimer::singleShot(kStepPauseMs, this, [this] { RunStep(); }); }
+  void Schedule() {
+    QTimer::singleShot(kStepPauseMs, this, [this] { RunStep(); });
+  }
 
   void RunStep() {
     if (next_ >= steps_.size()) return;
@@ -128,6 +134,7 @@ private:
       return OpenMenu() == nullptr && IsNamed(QApplication::activeWindow(), step.argument);
     }
     if (step.verb == QLatin1String("item")) return OpenMenu() != nullptr;
+    if (step.verb == QLatin1String("activate")) return ShownWindow(step.argument) != nullptr;
     // A window that has just become active may not have the focus yet.
     if (step.verb == QLatin1String("key"))
       return OpenMenu() != nullptr || QGuiApplication::focusWindow() != nullptr;
@@ -139,6 +146,7 @@ private:
     if (verb == QLatin1String("wait")) return true;
     if (verb == QLatin1String("click")) return Click(step.argument);
     if (verb == QLatin1String("rightclick")) return RightClick(step.argument);
+    if (verb == QLatin1String("activate")) return Activate(step.argument);
     if (verb == QLatin1String("key")) return Key(step.argument);
     if (verb == QLatin1String("item")) return ChooseItem(step.argument);
     if (verb == QLatin1String("signal")) {
@@ -147,6 +155,12 @@ private:
     }
     if (verb == QLatin1String("say")) {
       std::fprintf(stderr, "scripted user: %s\n", qPrintable(step.argument));
+      std::fflush(stderr);
+      return true;
+    }
+    if (verb == QLatin1String("title")) {
+      std::fprintf(stderr, "scripted user: title %s\n",
+                   qPrintable(QApplication::activeWindow()->windowHandle()->title()));
       std::fflush(stderr);
       return true;
     }
@@ -165,6 +179,17 @@ private:
     const QPoint centre = control->mapTo(window, control->rect().center());
     QTest::mouseMove(window->windowHandle(), centre);
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+    return true;
+  }
+
+  static QWidget* ShownWindow(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (IsNamed(window, name) && window->isVisible()) return window;
+    return nullptr;
+  }
+
+  static bool Activate(const QString& name) {
+    ShownWindow(name)->activateWindow();
     return true;
   }
 

@@ -18,8 +18,7 @@
 
 class TempDir {
 public:
-  TempDir()
-      : path_(std::filesystem::temp_directory_path() / UniqueName()) {
+  TempDir() : path_(std::filesystem::temp_directory_path() / UniqueName()) {
     std::filesystem::create_directory(path_);
   }
   ~TempDir() {
@@ -31,15 +30,12 @@ public:
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::filesystem::path& name) const {
-    return path_ / name;
-  }
+  std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
 private:
   static std::string UniqueName() {
     std::random_device random;
-    return "vardex-test-" + std::to_string(random()) + "-" +
-           std::to_string(random());
+    return "vardex-test-" + std::to_string(random()) + "-" + std::to_string(random());
   }
 
   // A test may have taken permissions away; removing needs them back.
@@ -47,17 +43,14 @@ private:
     std::error_code ignored;
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
-    for (const auto& entry :
-         std::filesystem::directory_iterator(folder, ignored))
-      if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
-        AllowRemoval(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+      if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) AllowRemoval(entry.path());
   }
 
   std::filesystem::path path_;
 };
 
-inline void WriteBytes(const std::filesystem::path& path,
-                       std::string_view bytes) {
+inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream file(path, std::ios::binary);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

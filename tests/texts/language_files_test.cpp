@@ -39,10 +39,9 @@ class LanguageFilesTest : public testing::Test {
 protected:
   void SetUp() override {
     platform::OverrideExecutablePath(dir_ / "vardex");
-    platform::SetInfoMessageHandler(
-        [this](std::string_view text, std::string_view caption) {
-          messages_.push_back({std::string(text), std::string(caption)});
-        });
+    platform::SetInfoMessageHandler([this](std::string_view text, std::string_view caption) {
+      messages_.push_back({std::string(text), std::string(caption)});
+    });
   }
   void TearDown() override {
     platform::SetInfoMessageHandler(nullptr);
@@ -67,8 +66,7 @@ std::string FileText(int i) { return "Text " + std::to_string(i); }
 
 // A language file with a value for every key; changes replace values, and a
 // change to nothing leaves the key out.
-std::string LanguageFile(
-    const std::map<int, std::optional<std::string>>& changes = {}) {
+std::string LanguageFile(const std::map<int, std::optional<std::string>>& changes = {}) {
   std::string file = "; written by the test\n[SYSTEM]\n";
   for (int i = 0; i < TEXT_COUNT; ++i) {
     const auto change = changes.find(i);
@@ -87,46 +85,31 @@ struct LoadRow {
   const char* name;
   std::map<int, std::optional<std::string>> values = {};  // see LanguageFile
   int result;
-  int replaced;  // entries 0 to replaced - 1 take the file's texts
+  int replaced;                           // entries 0 to replaced - 1 take the file's texts
   std::map<int, std::string> texts = {};  // where a text differs from its value
 };
 
 const LoadRow kLoadRows[] = {
     {.name = "CompleteFileReplacesAll", .result = 1, .replaced = 31},
-    {.name = "MissingKeyStops",
-     .values = {{5, std::nullopt}},
-     .result = 0,
-     .replaced = 5},
+    {.name = "MissingKeyStops", .values = {{5, std::nullopt}}, .result = 0, .replaced = 5},
     {.name = "MissingFirstKeyChangesNothing",
      .values = {{0, std::nullopt}},
      .result = 0,
      .replaced = 0},
-    {.name = "MissingLastKeyStops",
-     .values = {{30, std::nullopt}},
-     .result = 0,
-     .replaced = 30},
+    {.name = "MissingLastKeyStops", .values = {{30, std::nullopt}}, .result = 0, .replaced = 30},
     {.name = "EmptyValueStops", .values = {{5, ""}}, .result = 0, .replaced = 5},
-    {.name = "BlanksOnlyStop",
-     .values = {{5, " \t "}},
-     .result = 0,
-     .replaced = 5},
-    {.name = "QuotesOnlyStop",
-     .values = {{5, "\"\""}},
-     .result = 0,
-     .replaced = 5},
-    {.name = "ValueNotFoundStops",
-     .values = {{5, "VALUENOTFOUND"}},
-     .result = 0,
-     .replaced = 5},
+    {.name = "BlanksOnlyStop", .values = {{5, " \t "}}, .result = 0, .replaced = 5},
+    {.name = "QuotesOnlyStop", .values = {{5, "\"\""}}, .result = 0, .replaced = 5},
+    {.name = "ValueNotFoundStops", .values = {{5, "VALUENOTFOUND"}}, .result = 0, .replaced = 5},
     {.name = "ValueNotFoundInLowerCaseIsAText",
      .values = {{5, "valuenotfound"}},
      .result = 1,
      .replaced = 31},
     {.name = "LineFeedEscapes",
-     .values = {{0, "\\nLead"},  // begins with a line feed
-                {1, "End\\"},    // a final single backslash stays
-                {2, "Up\\N"},    // only a lower-case n is special
-                {3, "a\\\\nb"}}, // no escape for the backslash
+     .values = {{0, "\\nLead"},   // begins with a line feed
+                {1, "End\\"},     // a final single backslash stays
+                {2, "Up\\N"},     // only a lower-case n is special
+                {3, "a\\\\nb"}},  // no escape for the backslash
      .result = 1,
      .replaced = 31,
      .texts = {{0, "\nLead"}, {1, "End\\"}, {2, "Up\\N"}, {3, "a\\\nb"}}},
@@ -147,7 +130,9 @@ const LoadRow kLoadRows[] = {
      .result = 1,
      .replaced = 31},
     {.name = "EightBitBytesKept",
-     .values = {{9, "Gr\xF6\xDF" "e"}},
+     .values = {{9,
+                 "Gr\xF6\xDF"
+                 "e"}},
      .result = 1,
      .replaced = 31},
 };
@@ -167,8 +152,7 @@ void ExpectLoaded(const LoadRow& row, const SavedTextTable& saved) {
   }
 }
 
-class LanguageLoadTest : public LanguageFilesTest,
-                         public testing::WithParamInterface<LoadRow> {};
+class LanguageLoadTest : public LanguageFilesTest, public testing::WithParamInterface<LoadRow> {};
 
 TEST_P(LanguageLoadTest, ReplacesTextsInTableOrder) {
   const LoadRow& row = GetParam();
@@ -189,8 +173,7 @@ TEST_P(LanguageLoadTest, TellsHowManyTextsItReplaced) {
   EXPECT_TRUE(messages_.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LanguageLoadTest, testing::ValuesIn(kLoadRows),
-                         RowName<LoadRow>);
+INSTANTIATE_TEST_SUITE_P(Files, LanguageLoadTest, testing::ValuesIn(kLoadRows), RowName<LoadRow>);
 
 // A file of 200 MB loads like a small one: its texts lie on both sides of a
 // hole of NUL bytes inside [SYSTEM], and a missing key stops the load in
@@ -262,7 +245,9 @@ TEST_P(Utf16LanguageFileTest, LoadsAsUtf8) {
   ExpectLoaded({.name = "Utf16",
                 .result = 1,
                 .replaced = 31,
-                .texts = {{9, "Gr\xC3\xB6\xC3\x9F" "e \xE6\x97\xA5\n\xF0\x9F\x98\x80"}}},
+                .texts = {{9,
+                           "Gr\xC3\xB6\xC3\x9F"
+                           "e \xE6\x97\xA5\n\xF0\x9F\x98\x80"}}},
                saved_);
   EXPECT_TRUE(messages_.empty());
 }
@@ -322,8 +307,7 @@ TEST_F(LanguageFilesTest, MissingFileReportedWithCurrentTitle) {
 
   EXPECT_EQ(LoadLanguageFile("XX", 1), 0);
 
-  EXPECT_EQ(messages_, (std::vector<Message>{
-                           {"Language File not found", "Titel aus Datei"}}));
+  EXPECT_EQ(messages_, (std::vector<Message>{{"Language File not found", "Titel aus Datei"}}));
   for (int i = 1; i < TEXT_COUNT; ++i)
     EXPECT_STREQ(g_textTable[i].text, saved_.Text(i)) << "entry " << i;
 }
@@ -400,18 +384,23 @@ const NameCaseRow kNameCaseRows[] = {
     {"LowerCaseCodeFindsUpperCaseFile", {{"Vardex_DE.ini", "upper"}}, "de", "upper"},
     {"UpperCaseCodeFindsLowerCaseFile", {{"vardex_de.INI", "lower"}}, "DE", "lower"},
     {"MixedCase", {{"VARDEX_dE.Ini", "mixed"}}, "De", "mixed"},
-    {"ExactNameBeforeOtherCase", {{"Vardex_DE.ini", "upper"}, {"Vardex_de.ini", "lower"}}, "de",
+    {"ExactNameBeforeOtherCase",
+     {{"Vardex_DE.ini", "upper"}, {"Vardex_de.ini", "lower"}},
+     "de",
      "lower"},
-    {"ExactNameBeforeOtherCaseUpper", {{"Vardex_de.ini", "lower"}, {"Vardex_DE.ini", "upper"}},
-     "DE", "upper"},
-    {"FirstInByteOrderOfSeveral", {{"vardex_de.ini", "lower"}, {"VARDEX_DE.INI", "upper"}}, "De",
+    {"ExactNameBeforeOtherCaseUpper",
+     {{"Vardex_de.ini", "lower"}, {"Vardex_DE.ini", "upper"}},
+     "DE",
+     "upper"},
+    {"FirstInByteOrderOfSeveral",
+     {{"vardex_de.ini", "lower"}, {"VARDEX_DE.INI", "upper"}},
+     "De",
      "upper"},
     {"OtherCodeNotFound", {{"Vardex_DF.ini", "other"}}, "de", std::nullopt},
     {"LongerNameNotFound", {{"Vardex_DE.ini.bak", "longer"}}, "de", std::nullopt},
 };
 
-class NameCaseTest : public LanguageFilesTest,
-                     public testing::WithParamInterface<NameCaseRow> {};
+class NameCaseTest : public LanguageFilesTest, public testing::WithParamInterface<NameCaseRow> {};
 
 TEST_P(NameCaseTest, FindsFileWhateverTheCase) {
   const NameCaseRow& row = GetParam();
@@ -463,13 +452,11 @@ TEST_P(UnsafeCodeTest, TreatedAsMissingFile) {
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(LoadLanguageFile(row.code.c_str(), 1), 0);
 
-  EXPECT_EQ(messages_, (std::vector<Message>{
-                           {"Language File not found", "Telvara Vardex"}}));
+  EXPECT_EQ(messages_, (std::vector<Message>{{"Language File not found", "Telvara Vardex"}}));
   ExpectTableUnchanged();
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, UnsafeCodeTest,
-                         testing::ValuesIn(kUnsafeCodeRows),
+INSTANTIATE_TEST_SUITE_P(Codes, UnsafeCodeTest, testing::ValuesIn(kUnsafeCodeRows),
                          RowName<UnsafeCodeRow>);
 
 // ---------------------------------------------------------------------------
@@ -491,12 +478,10 @@ class FileExistsTest : public testing::TestWithParam<FileExistsRow> {};
 TEST_P(FileExistsTest, SaysWhetherAnythingIsThere) {
   const TempDir dir;
   GetParam().make(dir / "Vardex_XX.ini");
-  EXPECT_EQ(FileExists((dir / "Vardex_XX.ini").string().c_str()),
-            GetParam().exists);
+  EXPECT_EQ(FileExists((dir / "Vardex_XX.ini").string().c_str()), GetParam().exists);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, FileExistsTest,
-                         testing::ValuesIn(kFileExistsRows),
+INSTANTIATE_TEST_SUITE_P(Paths, FileExistsTest, testing::ValuesIn(kFileExistsRows),
                          RowName<FileExistsRow>);
 
 // ---------------------------------------------------------------------------
@@ -573,8 +558,8 @@ TEST_P(ReadLanguageIdTest, TakesSavedCode) {
   EXPECT_EQ(code, row.code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, ReadLanguageIdTest,
-                         testing::ValuesIn(kReadIdRows), RowName<ReadIdRow>);
+INSTANTIATE_TEST_SUITE_P(Settings, ReadLanguageIdTest, testing::ValuesIn(kReadIdRows),
+                         RowName<ReadIdRow>);
 
 TEST_F(LanguageFilesTest, SettingsFolderInPlaceOfFileReadsAsNoCode) {
   fs::create_directory(dir_ / "Vardex.ini");
@@ -596,11 +581,9 @@ struct WriteIdRow {
 };
 
 const WriteIdRow kWriteIdRows[] = {
-    {"NoFileCreatesIt", std::nullopt, "EN",
-     "[Languages]" + kNewLine + "LanguageID=EN" + kNewLine},
+    {"NoFileCreatesIt", std::nullopt, "EN", "[Languages]" + kNewLine + "LanguageID=EN" + kNewLine},
     {"SavedCodeReplaced",
-     "; chosen language\r\n[Languages]\r\nLanguageID=DE\r\n\r\n[Window]\r\nX=1\r\n",
-     "ES",
+     "; chosen language\r\n[Languages]\r\nLanguageID=DE\r\n\r\n[Window]\r\nX=1\r\n", "ES",
      "; chosen language\r\n[Languages]\r\nLanguageID=ES\r\n\r\n[Window]\r\nX=1\r\n"},
     {"SectionAddedToOtherSettings", "[Window]\nX=1", "DE",
      "[Window]\nX=1\n[Languages]\nLanguageID=DE\n"},
@@ -625,8 +608,8 @@ TEST_P(WriteLanguageIdTest, SavesCodeForNextStart) {
   EXPECT_STREQ(code, row.code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, WriteLanguageIdTest,
-                         testing::ValuesIn(kWriteIdRows), RowName<WriteIdRow>);
+INSTANTIATE_TEST_SUITE_P(Settings, WriteLanguageIdTest, testing::ValuesIn(kWriteIdRows),
+                         RowName<WriteIdRow>);
 
 // ---------------------------------------------------------------------------
 // A program folder that cannot take the settings file, as an installed copy's:
@@ -636,23 +619,23 @@ INSTANTIATE_TEST_SUITE_P(Settings, WriteLanguageIdTest,
 
 struct UserSettingsRow {
   const char* name;
-  std::string beside;               // Vardex.ini beside the program, read-only
-  std::optional<std::string> own;   // the user's own file before; nothing: none
-  bool userHasFolder;               // the environment names his folder
-  std::string read;                 // the code read at start
-  const char* code;                 // the code written at the end
+  std::string beside;                // Vardex.ini beside the program, read-only
+  std::optional<std::string> own;    // the user's own file before; nothing: none
+  bool userHasFolder;                // the environment names his folder
+  std::string read;                  // the code read at start
+  const char* code;                  // the code written at the end
   std::optional<std::string> after;  // his own file then; nothing: not written
 };
 
 const UserSettingsRow kUserSettingsRows[] = {
     {"FirstWriteStartsFromTheProgramsFile", "; shipped\r\n[Languages]\r\nLanguageID=DE\r\n",
      std::nullopt, true, "DE", "ES", "; shipped\r\n[Languages]\r\nLanguageID=ES\r\n"},
-    {"OwnFileTakesPrecedence", "[Languages]\nLanguageID=DE\n", "[Languages]\nLanguageID=ES\n",
-     true, "ES", "XX", "[Languages]\nLanguageID=XX\n"},
+    {"OwnFileTakesPrecedence", "[Languages]\nLanguageID=DE\n", "[Languages]\nLanguageID=ES\n", true,
+     "ES", "XX", "[Languages]\nLanguageID=XX\n"},
     {"ProgramsFileWithoutCodeStillStartsTheFile", "; shipped\n", std::nullopt, true, "EN", "EN",
      "; shipped\n[Languages]\nLanguageID=EN\n"},
-    {"Utf16ProgramsFileGivesUtf16File", Utf16Le(u"[Languages]\r\nLanguageID=DE\r\n"),
-     std::nullopt, true, "DE", "ES", Utf16Le(u"[Languages]\r\nLanguageID=ES\r\n")},
+    {"Utf16ProgramsFileGivesUtf16File", Utf16Le(u"[Languages]\r\nLanguageID=DE\r\n"), std::nullopt,
+     true, "DE", "ES", Utf16Le(u"[Languages]\r\nLanguageID=ES\r\n")},
     {"NoFolderOfHisOwnLosesTheChoice", "[Languages]\nLanguageID=DE\n", std::nullopt, false, "DE",
      "ES", std::nullopt},
 };
@@ -669,9 +652,9 @@ TEST_P(UserSettingsTest, KeepsEachUsersChoice) {
   }
   WriteBytes(dir_ / "Vardex.ini", row.beside);
   fs::permissions(dir_ / "Vardex.ini", fs::perms::owner_read | fs::perms::group_read);
-  const ScopedEnvironment config(kUserConfigVariable, row.userHasFolder
-                                                        ? std::optional((home_ / "config").string())
-                                                        : std::nullopt);
+  const ScopedEnvironment config(
+      kUserConfigVariable,
+      row.userHasFolder ? std::optional((home_ / "config").string()) : std::nullopt);
   const ScopedEnvironment home("HOME", std::nullopt);
 
   char code[3] = "ZZ";

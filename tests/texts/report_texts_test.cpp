@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/executable_path.h"
 #include "support/named_rows.h"
+#include "support/program_in.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
 #include "support/utf16.h"
@@ -21,17 +21,6 @@ namespace {
 
 using named_rows::PrintTo;
 using named_rows::RowName;
-
-// The program as if it lay in folder.
-class ProgramIn {
-public:
-  explicit ProgramIn(const fs::path& folder) {
-    platform::OverrideExecutablePath(folder / "vardex-calc");
-  }
-  ~ProgramIn() { platform::OverrideExecutablePath(std::nullopt); }
-  ProgramIn(const ProgramIn&) = delete;
-  ProgramIn& operator=(const ProgramIn&) = delete;
-};
 
 struct ShippedRow {
   const char* name;
@@ -81,21 +70,29 @@ struct FileRow {
 };
 
 const FileRow kFileRows[] = {
-    {"Windows1252", "[SYSTEM]\r\nREPORT_DAYS=T\xE4ge\r\n", "T\xC3\xA4ge",
+    {"Windows1252",
+     "[SYSTEM]\r\nREPORT_DAYS=T\xE4ge\r\n",
+     "T\xC3\xA4ge",
      {REPORT_PLAN, REPORT_RECORDER, REPORT_KB_PER_DAY, REPORT_USABLE_GB, REPORT_NEEDED_GB,
       REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS, REPORT_TOTAL,
       REPORT_NO_DRIVE_COUNT, REPORT_OUT_OF_REACH}},
-    {"Utf16", Utf16Le(u"[SYSTEM]\r\nREPORT_DAYS=D\u00EDas\r\nREPORT_TOTAL=Total\r\n"),
-     "D\xC3\xAD" "as",
+    {"Utf16",
+     Utf16Le(u"[SYSTEM]\r\nREPORT_DAYS=D\u00EDas\r\nREPORT_TOTAL=Total\r\n"),
+     "D\xC3\xAD"
+     "as",
      {REPORT_PLAN, REPORT_RECORDER, REPORT_KB_PER_DAY, REPORT_USABLE_GB, REPORT_NEEDED_GB,
       REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS, REPORT_NO_DRIVE_COUNT,
       REPORT_OUT_OF_REACH}},
     // Empty or "VALUENOTFOUND" count as lacking, and leave the English text.
-    {"EmptyAndNotFound", "[SYSTEM]\r\nREPORT_DAYS=\r\nREPORT_PLAN=VALUENOTFOUND\r\n", "Days",
+    {"EmptyAndNotFound",
+     "[SYSTEM]\r\nREPORT_DAYS=\r\nREPORT_PLAN=VALUENOTFOUND\r\n",
+     "Days",
      {REPORT_PLAN, REPORT_RECORDER, REPORT_KB_PER_DAY, REPORT_USABLE_GB, REPORT_DAYS,
-      REPORT_NEEDED_GB, REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS,
-      REPORT_TOTAL, REPORT_NO_DRIVE_COUNT, REPORT_OUT_OF_REACH}},
-    {"LineBreaksAsSpaces", "[SYSTEM]\r\nREPORT_DAYS=\\nDays\\nleft\x0B" "now\r\n",
+      REPORT_NEEDED_GB, REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS, REPORT_TOTAL,
+      REPORT_NO_DRIVE_COUNT, REPORT_OUT_OF_REACH}},
+    {"LineBreaksAsSpaces",
+     "[SYSTEM]\r\nREPORT_DAYS=\\nDays\\nleft\x0B"
+     "now\r\n",
      " Days left now",
      {REPORT_PLAN, REPORT_RECORDER, REPORT_KB_PER_DAY, REPORT_USABLE_GB, REPORT_NEEDED_GB,
       REPORT_DRIVES_NEEDED, REPORT_PEAK_MBPS, REPORT_AVERAGE_MBPS, REPORT_TOTAL,
@@ -117,8 +114,7 @@ TEST_P(ReportTextsFile, ReadsAsTheWindowsTexts) {
   EXPECT_EQ(loaded->texts[REPORT_RECORDER], "Recorder");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ReportTextsFile, testing::ValuesIn(kFileRows),
-                         RowName<FileRow>);
+INSTANTIATE_TEST_SUITE_P(Files, ReportTextsFile, testing::ValuesIn(kFileRows), RowName<FileRow>);
 
 TEST(ReportTexts, NoFileNoTexts) {
   const TempDir dir;

@@ -32,14 +32,12 @@ TEST_P(ShippedLanguageTest, GivesEveryTextInItsOwnWords) {
   ASSERT_EQ(LoadLanguageFile(GetParam().c_str(), 0), 1) << "Vardex_" << GetParam() << ".ini";
   for (const TextId leadText : {TXT_TIME_RESULT, TXT_HD_SIZE_RESULT})
     EXPECT_EQ(Text(leadText)[0], '\n') << g_textTable[leadText].key;
-  for (const TextEntry& entry : g_textTable)
-    EXPECT_TRUE(IsValidUtf8(entry.text)) << entry.key;
+  for (const TextEntry& entry : g_textTable) EXPECT_TRUE(IsValidUtf8(entry.text)) << entry.key;
   // The sizes of the picture-size list are the same in every language.
-  for (const auto& [size, number] : {std::pair{COMBO_MODE_FULLSIZE, "25"},
-                                     std::pair{COMBO_MODE_SMALL, "15"},
-                                     std::pair{COMBO_MODE_MIDDLE, "20"},
-                                     std::pair{COMBO_MODE_BIG, "30"},
-                                     std::pair{COMBO_MODE_LARGE, "35"}})
+  for (const auto& [size, number] :
+       {std::pair{COMBO_MODE_FULLSIZE, "25"}, std::pair{COMBO_MODE_SMALL, "15"},
+        std::pair{COMBO_MODE_MIDDLE, "20"}, std::pair{COMBO_MODE_BIG, "30"},
+        std::pair{COMBO_MODE_LARGE, "35"}})
     EXPECT_NE(std::string_view(Text(size)).find(number), std::string_view::npos)
         << g_textTable[size].key;
 }

@@ -23,8 +23,7 @@ struct BuiltInRow {
 const BuiltInRow kBuiltIn[] = {
     {MAIN_WINDOWTITLE, "MAIN_WINDOWTITLE", "Telvara Vardex"},
     {OPTION_CALCULATE_TIME, "OPTION_CALCULATE_TIME", "Calculate Time"},
-    {OPTION_CALCULATE_DISK_SPACE, "OPTION_CALCULATE_DISK_SPACE",
-     "Calculate Disk Space"},
+    {OPTION_CALCULATE_DISK_SPACE, "OPTION_CALCULATE_DISK_SPACE", "Calculate Disk Space"},
     {GROUP_LANGUAGE, "GROUP_LANGUAGE", "Select a Language"},
     {GROUP_OPTIONS_FIELD, "GROUP_OPTIONS_FIELD", "Options"},
     {COMBO_PRODUCT, "COMBO_PRODUCT", "Product:"},
@@ -39,31 +38,24 @@ const BuiltInRow kBuiltIn[] = {
     {COMBO_MODE_LARGE, "COMBO_MODE_LARGE", "35 KB"},
     {COMBO_MODE_HUGESIZE, "COMBO_MODE_HUGESIZE", "Huge Size"},
     {GROUP_SMART_RECORDING, "GROUP_SMART_RECORDING", "Smart recording"},
-    {CHECKBOX_SMART_RECORDING, "CHECKBOX_SMART_RECORDING",
-     "Use smart recording"},
+    {CHECKBOX_SMART_RECORDING, "CHECKBOX_SMART_RECORDING", "Use smart recording"},
     {COMBO_AVERAGE_MOTION, "COMBO_AVERAGE_MOTION", "Average Motion:"},
     {EDIT_FIELD_EVENTCOUNT, "EDIT_FIELD_EVENTCOUNT", "Event count:"},
-    {EDIT_FIELD_EVENTDURATION, "EDIT_FIELD_EVENTDURATION",
-     "Average event duration in minutes:"},
+    {EDIT_FIELD_EVENTDURATION, "EDIT_FIELD_EVENTDURATION", "Average event duration in minutes:"},
     {COMBO_HOURS_PER_DAY, "COMBO_HOURS_PER_DAY", "Recording hours per day"},
     {UNIT_CALC_TIME, "UNIT_CALC_TIME", "Days"},
     {TXT_TIME_RESULT, "TXT_TIME_RESULT", "\nRecording time capacity in days:"},
-    {TXT_HD_SIZE_RESULT, "TXT_HD_SIZE_RESULT",
-     "\nMinimal needed hard disk size:"},
+    {TXT_HD_SIZE_RESULT, "TXT_HD_SIZE_RESULT", "\nMinimal needed hard disk size:"},
     {BUTTON_OK, "BUTTON_OK", "OK"},
     {BUTTON_CALCULATE, "BUTTON_CALCULATE", "Calculate"},
     {CONTEXT_MENU_ABOUT, "CONTEXT_MENU_ABOUT", "About Telvara Vardex..."},
-    {TELVARA_LNK_INFOTXT, "TELVARA_LNK_INFOTXT",
-     "Visite the Telvara Systems Home Page"},
-    {ERROR_NO_HARDDISK_SIZE, "ERROR_NO_HARDDISK_SIZE",
-     "Please enter a hard disk size."},
+    {TELVARA_LNK_INFOTXT, "TELVARA_LNK_INFOTXT", "Visite the Telvara Systems Home Page"},
+    {ERROR_NO_HARDDISK_SIZE, "ERROR_NO_HARDDISK_SIZE", "Please enter a hard disk size."},
     {ERROR_NO_RECORDING_DURATION, "ERROR_NO_RECORDING_DURATION",
      "Please enter a recording duration."},
 };
 
-TEST(TextTable, HoldsThirtyOneEntries) {
-  EXPECT_EQ(std::size(g_textTable), 31u);
-}
+TEST(TextTable, HoldsThirtyOneEntries) { EXPECT_EQ(std::size(g_textTable), 31u); }
 
 class BuiltInTextTest : public testing::TestWithParam<BuiltInRow> {};
 
@@ -79,8 +71,7 @@ std::string KeyName(const testing::TestParamInfo<BuiltInRow>& info) {
 
 void PrintTo(const BuiltInRow& row, std::ostream* out) { *out << row.key; }
 
-INSTANTIATE_TEST_SUITE_P(Entries, BuiltInTextTest, testing::ValuesIn(kBuiltIn),
-                         KeyName);
+INSTANTIATE_TEST_SUITE_P(Entries, BuiltInTextTest, testing::ValuesIn(kBuiltIn), KeyName);
 
 // What the loader and the dialog rely on: keys a language file can name,
 // texts that are never empty, plain ASCII and free of escapes, and only the
@@ -94,8 +85,8 @@ TEST(TextTable, BuiltInTextsArePlain) {
 
     std::string_view text = Field(entry.text);
     ASSERT_FALSE(text.empty());
-    const bool leadText = &entry == &g_textTable[TXT_TIME_RESULT] ||
-                          &entry == &g_textTable[TXT_HD_SIZE_RESULT];
+    const bool leadText =
+        &entry == &g_textTable[TXT_TIME_RESULT] || &entry == &g_textTable[TXT_HD_SIZE_RESULT];
     EXPECT_EQ(text.starts_with('\n'), leadText);
     if (leadText) text.remove_prefix(1);
     for (char c : text) {

@@ -20,11 +20,17 @@ struct ValidityRow {
 const ValidityRow kValidityRows[] = {
     {"Empty", "", true},
     {"Ascii", "Days 12.50", true},
-    {"TwoBytes", "Gr\xC3\xB6\xC3\x9F" "e", true},
+    {"TwoBytes",
+     "Gr\xC3\xB6\xC3\x9F"
+     "e",
+     true},
     {"ThreeBytes", "\xE2\x82\xAC", true},
     {"FourBytes", "\xF0\x9F\x98\x80", true},
     {"LargestCodePoint", "\xF4\x8F\xBF\xBF", true},
-    {"Windows1252", "Gr\xF6\xDF" "e", false},
+    {"Windows1252",
+     "Gr\xF6\xDF"
+     "e",
+     false},
     {"OverlongTwoBytes", "\xC0\x80", false},
     {"OverlongThreeBytes", "\xE0\x80\xAF", false},
     {"OverlongFourBytes", "\xF0\x8F\xBF\xBF", false},
@@ -38,12 +44,10 @@ const ValidityRow kValidityRows[] = {
 
 class Utf8ValidityTest : public testing::TestWithParam<ValidityRow> {};
 
-TEST_P(Utf8ValidityTest, Checks) {
-  EXPECT_EQ(IsValidUtf8(GetParam().bytes), GetParam().valid);
-}
+TEST_P(Utf8ValidityTest, Checks) { EXPECT_EQ(IsValidUtf8(GetParam().bytes), GetParam().valid); }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, Utf8ValidityTest,
-                         testing::ValuesIn(kValidityRows), RowName<ValidityRow>);
+INSTANTIATE_TEST_SUITE_P(Bytes, Utf8ValidityTest, testing::ValuesIn(kValidityRows),
+                         RowName<ValidityRow>);
 
 struct CutRow {
   const char* name;
@@ -56,7 +60,10 @@ const CutRow kCutRows[] = {
     {"ShortTextKept", "\xE2\x82\xAC", 3, "\xE2\x82\xAC"},
     {"AsciiCutAtLimit", "abcdef", 4, "abcd"},
     {"Utf8CutBeforeSplitCharacter", "ab\xE2\x82\xAC", 4, "ab"},
-    {"Utf8CutAfterWholeCharacter", "ab\xE2\x82\xAC" "c", 5, "ab\xE2\x82\xAC"},
+    {"Utf8CutAfterWholeCharacter",
+     "ab\xE2\x82\xAC"
+     "c",
+     5, "ab\xE2\x82\xAC"},
     {"Windows1252CutAtLimit", "\xE2\x82\xAC\xE9", 2, "\xE2\x82"},
     {"ZeroBytes", "abc", 0, ""},
 };
@@ -64,12 +71,10 @@ const CutRow kCutRows[] = {
 class CutToCharactersTest : public testing::TestWithParam<CutRow> {};
 
 TEST_P(CutToCharactersTest, Cuts) {
-  EXPECT_EQ(CutToCharacters(GetParam().bytes, GetParam().maxBytes),
-            GetParam().cut);
+  EXPECT_EQ(CutToCharacters(GetParam().bytes, GetParam().maxBytes), GetParam().cut);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, CutToCharactersTest, testing::ValuesIn(kCutRows),
-                         RowName<CutRow>);
+INSTANTIATE_TEST_SUITE_P(Bytes, CutToCharactersTest, testing::ValuesIn(kCutRows), RowName<CutRow>);
 
 struct ToUtf8Row {
   const char* name;
@@ -80,14 +85,21 @@ struct ToUtf8Row {
 const ToUtf8Row kToUtf8Rows[] = {
     {"Empty", "", ""},
     {"AsciiKept", "Days 12.50\n", "Days 12.50\n"},
-    {"Utf8Kept", "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC", "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC"},
-    {"Windows1252Letters", "Gr\xF6\xDF" "e", "Gr\xC3\xB6\xC3\x9F" "e"},
+    {"Utf8Kept",
+     "Gr\xC3\xB6\xC3\x9F"
+     "e \xE2\x82\xAC",
+     "Gr\xC3\xB6\xC3\x9F"
+     "e \xE2\x82\xAC"},
+    {"Windows1252Letters",
+     "Gr\xF6\xDF"
+     "e",
+     "Gr\xC3\xB6\xC3\x9F"
+     "e"},
     {"Windows1252Euro", "\x80", "\xE2\x82\xAC"},
     {"Windows1252TradeMark", "\x99", "\xE2\x84\xA2"},
     {"Windows1252YWithDiaeresis", "\x9F", "\xC5\xB8"},
     // The five bytes Windows-1252 leaves undefined keep their C1 code points.
-    {"Windows1252Undefined", "\x81\x8D\x8F\x90\x9D",
-     "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+    {"Windows1252Undefined", "\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
     {"Latin1Upper", "\xA0\xFF", "\xC2\xA0\xC3\xBF"},
     // Not UTF-8, though a part looks like it: the whole text is Windows-1252.
     {"Utf8FollowedByOtherByte", "\xC3\xB6\xFC", "\xC3\x83\xC2\xB6\xC3\xBC"},

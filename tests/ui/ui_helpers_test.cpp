@@ -82,10 +82,10 @@ struct DluRow {
 
 const DluRow kDluRows[] = {
     {.name = "Zero", .dlu = 0, .across = 0, .down = 0},
-    {.name = "One", .dlu = 1, .across = 2, .down = 2},      // 1.5 and 1.625
-    {.name = "Two", .dlu = 2, .across = 3, .down = 3},      // 3 and 3.25
-    {.name = "Four", .dlu = 4, .across = 6, .down = 7},     // 6 and 6.5
-    {.name = "Seven", .dlu = 7, .across = 11, .down = 11},  // 10.5 and 11.375
+    {.name = "One", .dlu = 1, .across = 2, .down = 2},                 // 1.5 and 1.625
+    {.name = "Two", .dlu = 2, .across = 3, .down = 3},                 // 3 and 3.25
+    {.name = "Four", .dlu = 4, .across = 6, .down = 7},                // 6 and 6.5
+    {.name = "Seven", .dlu = 7, .across = 11, .down = 11},             // 10.5 and 11.375
     {.name = "DialogHeight", .dlu = 298, .across = 447, .down = 484},  // 484.25 down
     {.name = "DialogWidth", .dlu = 416, .across = 624, .down = 676},
 };
@@ -98,8 +98,7 @@ TEST_P(DluToPixelsHelper, AcrossAndDown) {
   EXPECT_EQ(ui::DluToPixelsY(row.dlu), row.down);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, DluToPixelsHelper, testing::ValuesIn(kDluRows),
-                         RowName<DluRow>);
+INSTANTIATE_TEST_SUITE_P(Values, DluToPixelsHelper, testing::ValuesIn(kDluRows), RowName<DluRow>);
 
 // A rectangle converts its position and its size, each on its own, so that
 // two controls of the same size are the same size on the screen.
@@ -143,9 +142,15 @@ struct TableTextRow {
 const TableTextRow kTableTextRows[] = {
     {.name = "Empty", .bytes = "", .text = u""},
     {.name = "AsciiUnchanged", .bytes = "Cam 4 / 25 fps", .text = u"Cam 4 / 25 fps"},
-    {.name = "Utf8", .bytes = "Gr\xC3\xB6\xC3\x9F" "e", .text = u"Gr\u00F6\u00DFe"},
+    {.name = "Utf8",
+     .bytes = "Gr\xC3\xB6\xC3\x9F"
+              "e",
+     .text = u"Gr\u00F6\u00DFe"},
     {.name = "Utf8ThreeBytes", .bytes = "\xE2\x82\xAC 5", .text = u"\u20AC 5"},
-    {.name = "Windows1252Letters", .bytes = "Gr\xF6\xDF" "e", .text = u"Gr\u00F6\u00DFe"},
+    {.name = "Windows1252Letters",
+     .bytes = "Gr\xF6\xDF"
+              "e",
+     .text = u"Gr\u00F6\u00DFe"},
     {.name = "Windows1252Euro", .bytes = "\x80", .text = u"\u20AC"},
     {.name = "Windows1252YWithDiaeresis", .bytes = "\x9F", .text = u"\u0178"},
     {.name = "Windows1252Range", .bytes = "\x8A\x96\x99\x9A", .text = u"\u0160\u2013\u2122\u0161"},
@@ -155,9 +160,7 @@ const TableTextRow kTableTextRows[] = {
      .text = u"\x0081\x008D\x008F\x0090\x009D"},
     {.name = "Latin1Upper", .bytes = "\xA0\xC4\xFF", .text = u"\u00A0\u00C4\u00FF"},
     // Not UTF-8, though parts look like it: the whole text is Windows-1252.
-    {.name = "Utf8FollowedByOtherByte",
-     .bytes = "\xC3\xB6\xFC",
-     .text = u"\u00C3\u00B6\u00FC"},
+    {.name = "Utf8FollowedByOtherByte", .bytes = "\xC3\xB6\xFC", .text = u"\u00C3\u00B6\u00FC"},
     {.name = "CutUtf8Sequence", .bytes = "Gr\xC3", .text = u"Gr\u00C3"},
     {.name = "OverlongUtf8", .bytes = "\xC0\xAF", .text = u"\u00C0\u00AF"},
     {.name = "EncodedSurrogate", .bytes = "\xED\xA0\x80", .text = u"\u00ED\u00A0\u20AC"},
@@ -225,11 +228,17 @@ const SelectRow kSelectRows[] = {
      .prefix = "16",
      .expected = 1},
     {.name = "CaseIgnoredBeyondAscii",  // Windows-1252 "größe" and "GRÖ"
-     .items = Items({"Klein", "gr\xF6\xDF" "e"}),
+     .items = Items({"Klein",
+                     "gr\xF6\xDF"
+                     "e"}),
      .selectedBefore = 0,
      .prefix = "GR\xD6",
      .expected = 1},
-    {.name = "OneItem", .items = Items({"Only"}), .selectedBefore = 0, .prefix = "on", .expected = 0},
+    {.name = "OneItem",
+     .items = Items({"Only"}),
+     .selectedBefore = 0,
+     .prefix = "on",
+     .expected = 0},
     {.name = "NoMatchKeepsSelection",
      .items = Items({"A", "B", "C"}),
      .selectedBefore = 2,
@@ -260,8 +269,7 @@ TEST_P(SelectString, SelectsTheFirstMatchFromTheSecondItem) {
   EXPECT_EQ(list.currentIndex(), row.expected == -1 ? row.selectedBefore : row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, SelectString, testing::ValuesIn(kSelectRows),
-                         RowName<SelectRow>);
+INSTANTIATE_TEST_SUITE_P(Lists, SelectString, testing::ValuesIn(kSelectRows), RowName<SelectRow>);
 
 // An item shows its text decoded and gives back the very bytes it was added
 // with.
@@ -273,8 +281,14 @@ struct ItemRow {
 
 const ItemRow kItemRows[] = {
     {.name = "Ascii", .bytes = "Cam 4", .shown = u"Cam 4"},
-    {.name = "Utf8", .bytes = "Gr\xC3\xB6\xC3\x9F" "e", .shown = u"Gr\u00F6\u00DFe"},
-    {.name = "Windows1252", .bytes = "Gr\xF6\xDF" "e \x80", .shown = u"Gr\u00F6\u00DFe \u20AC"},
+    {.name = "Utf8",
+     .bytes = "Gr\xC3\xB6\xC3\x9F"
+              "e",
+     .shown = u"Gr\u00F6\u00DFe"},
+    {.name = "Windows1252",
+     .bytes = "Gr\xF6\xDF"
+              "e \x80",
+     .shown = u"Gr\u00F6\u00DFe \u20AC"},
     {.name = "Windows1252Undefined", .bytes = "\x81", .shown = u"\x0081"},
     {.name = "Empty", .bytes = "", .shown = u""},
 };
@@ -293,8 +307,7 @@ TEST_P(ComboBoxItemHelper, KeepsTheBytesAdded) {
   EXPECT_EQ(ui::ItemBytes(&list, 0), "first");
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, ComboBoxItemHelper, testing::ValuesIn(kItemRows),
-                         RowName<ItemRow>);
+INSTANTIATE_TEST_SUITE_P(Items, ComboBoxItemHelper, testing::ValuesIn(kItemRows), RowName<ItemRow>);
 
 struct NoItemRow {
   const char* name;
@@ -333,9 +346,11 @@ struct OpenRow {
 };
 
 const OpenRow kOpenRows[] = {
-    {.name = "BareHostBecomesHttps", .address = "www.example.com",
+    {.name = "BareHostBecomesHttps",
+     .address = "www.example.com",
      .opened = "https://www.example.com"},
-    {.name = "FullUrlStaysAsItIs", .address = "http://intranet.example/vardex",
+    {.name = "FullUrlStaysAsItIs",
+     .address = "http://intranet.example/vardex",
      .opened = "http://intranet.example/vardex"},
     {.name = "EmptyOpensNothing", .address = "", .opened = nullptr},
     {.name = "NotAUrlOpensNothing", .address = "https://exa mple.com", .opened = nullptr},
@@ -420,9 +435,9 @@ TEST_P(LoadBitmapForScreen, GivesTheArtworkForTheScreenLaidOutAtItsOwnSize) {
     }
     EXPECT_EQ(image.devicePixelRatio(), row.scale);
     EXPECT_EQ(image.deviceIndependentSize(), QSizeF(bitmap.size));
-    EXPECT_TRUE(SamePixels(image.toImage(), ArtworkImage(QString::fromLatin1(bitmap.artwork) +
-                                                         QString::fromLatin1(row.drawnAt) +
-                                                         QStringLiteral(".png"))));
+    EXPECT_TRUE(SamePixels(
+        image.toImage(), ArtworkImage(QString::fromLatin1(bitmap.artwork) +
+                                      QString::fromLatin1(row.drawnAt) + QStringLiteral(".png"))));
   }
 }
 

@@ -1,10 +1,10 @@
-#include "cli/plan_csv.h"
+#include "report/plan_csv.h"
 
 #include <optional>
 #include <vector>
 
-#include "cli/csv_format.h"
-#include "cli/json_text.h"
+#include "report/csv_format.h"
+#include "report/json_text.h"
 
 namespace {
 

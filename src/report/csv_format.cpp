@@ -1,4 +1,4 @@
-#include "cli/csv_format.h"
+#include "report/csv_format.h"
 
 std::string CsvField(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);

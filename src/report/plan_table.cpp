@@ -1,4 +1,4 @@
-#include "cli/plan_table.h"
+#include "report/plan_table.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,8 +11,6 @@
 
 namespace {
 
-using Row = std::vector<std::string>;
-
 // The headings, in the order of the columns.
 constexpr ReportTextId kColumns[] = {REPORT_RECORDER,  REPORT_KB_PER_DAY,  REPORT_USABLE_GB,
                                      REPORT_DAYS,      REPORT_NEEDED_GB,   REPORT_DRIVES_NEEDED,
@@ -24,8 +22,8 @@ std::string Shown(const std::optional<double>& value) {
   return value ? FormatAnswer(*value) : std::string(kNoAnswer);
 }
 
-Row RecorderRow(const plan::Recorder& recorder, const plan::RecorderAnswers& answers,
-                const ReportTexts& texts) {
+TableRow RecorderRow(const plan::Recorder& recorder, const plan::RecorderAnswers& answers,
+                     const ReportTexts& texts) {
   std::string drivesNeeded = answers.drivesNeeded ? std::to_string(*answers.drivesNeeded)
                              : plan::TargetOutOfReach(recorder, answers)
                                  ? texts[REPORT_NO_DRIVE_COUNT]
@@ -41,7 +39,7 @@ Row RecorderRow(const plan::Recorder& recorder, const plan::RecorderAnswers& ans
 }
 
 // Days and drives have no sum.
-Row TotalsRow(const plan::PlanTotals& totals, const ReportTexts& texts) {
+TableRow TotalsRow(const plan::PlanTotals& totals, const ReportTexts& texts) {
   return {texts[REPORT_TOTAL],           FormatAnswer(totals.kbPerDay),
           Shown(totals.usableGb),        "",
           Shown(totals.neededGb),        "",
@@ -50,13 +48,13 @@ Row TotalsRow(const plan::PlanTotals& totals, const ReportTexts& texts) {
 
 // The first column to the left, the numbers to the right, two spaces
 // between; no blanks at the end of a line.
-std::string Lines(const std::vector<Row>& rows) {
-  std::vector<std::size_t> widths(std::size(kColumns), 0);
-  for (const Row& row : rows)
+std::string Lines(const std::vector<TableRow>& rows) {
+  std::vector<std::size_t> widths(rows.front().size(), 0);
+  for (const TableRow& row : rows)
     for (std::size_t i = 0; i < row.size(); ++i)
       widths[i] = std::max(widths[i], Utf8Characters(row[i]));
   std::string lines;
-  for (const Row& row : rows) {
+  for (const TableRow& row : rows) {
     std::string line = row[0] + std::string(widths[0] - Utf8Characters(row[0]), ' ');
     for (std::size_t i = 1; i < row.size(); ++i)
       line += "  " + std::string(widths[i] - Utf8Characters(row[i]), ' ') + row[i];
@@ -67,20 +65,26 @@ std::string Lines(const std::vector<Row>& rows) {
 
 }  // namespace
 
+std::vector<TableRow> PlanTableRows(const plan::Plan& plan, const plan::PlanAnswers& answers,
+                                    const ReportTexts& texts) {
+  std::vector<TableRow> rows{{}};
+  for (const ReportTextId column : kColumns) rows.front().push_back(texts[column]);
+  for (std::size_t i = 0; i < plan.recorders.size(); ++i)
+    rows.push_back(RecorderRow(plan.recorders[i], answers.recorders[i], texts));
+  rows.push_back(TotalsRow(answers.totals, texts));
+  return rows;
+}
+
 std::string PlanTable(const plan::Plan& plan, const plan::PlanAnswers& answers,
                       const ReportTexts& texts) {
-  std::vector<Row> rows{{}};
-  for (const ReportTextId column : kColumns) rows.front().push_back(texts[column]);
   std::string outOfReach;
   for (std::size_t i = 0; i < plan.recorders.size(); ++i) {
     const plan::Recorder& recorder = plan.recorders[i];
-    rows.push_back(RecorderRow(recorder, answers.recorders[i], texts));
     if (plan::TargetOutOfReach(recorder, answers.recorders[i]))
       outOfReach += "  " + recorder.name + "\n";
   }
-  rows.push_back(TotalsRow(answers.totals, texts));
-
-  std::string report = texts[REPORT_PLAN] + " " + plan.name + "\n\n" + Lines(rows);
+  std::string report =
+      texts[REPORT_PLAN] + " " + plan.name + "\n\n" + Lines(PlanTableRows(plan, answers, texts));
   if (!outOfReach.empty()) report += "\n" + texts[REPORT_OUT_OF_REACH] + "\n" + outOfReach;
   return report;
 }

@@ -1,0 +1,50 @@
+// The window menu's Site plan item and the site plan window it opens,
+// which shows its texts in the language of this window: a flag that
+// switches this window switches the plan window too.
+#include "dialog/planner_dlg.h"
+#include "plan_window/plan_window.h"
+#include "resource.h"
+#include "texts/plan_texts.h"
+
+namespace {
+
+const char* CodeOrNone(const char* code) { return code ? code : ""; }
+
+QString MenuItemText(const PlanTexts& texts) {
+  return QString::fromStdString(texts[PLAN_MENU_ITEM]);
+}
+
+}  // namespace
+
+void CPlannerDlg::AppendPlanItem() {
+  const PlanTexts texts = LoadPlanTexts(CodeOrNone(m_languageCode)).value_or(EnglishPlanTexts());
+  if (ui::SystemMenu* menu = GetSystemMenu()) menu->AppendItem(IDM_SITEPLAN, MenuItemText(texts));
+}
+
+// Without the language's file the item and the plan window keep their
+// texts, as this window keeps its own.
+void CPlannerDlg::PlanWindowFollowsLanguage(const char* code) {
+  const std::optional<PlanTexts> texts = LoadPlanTexts(code);
+  if (!texts) return;
+  if (ui::SystemMenu* menu = GetSystemMenu()) menu->ModifyItem(IDM_SITEPLAN, MenuItemText(*texts));
+  if (m_planWindow) m_planWindow->SetLanguage(code);
+}
+
+// A closed plan window goes only now, when none of its own handlers can be
+// running: a window deleted as it closes would still get the rest of the
+// keys that closed it.
+void CPlannerDlg::OpenPlanWindow(const QString& file) {
+  plan_window::PlanWindow* window = m_planWindow.data();
+  if (window != nullptr && !window->isVisible()) {
+    delete window;
+    window = nullptr;
+  }
+  if (window == nullptr) {
+    window = new plan_window::PlanWindow(CodeOrNone(m_languageCode), this);
+    m_planWindow = window;
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  if (!file.isEmpty()) window->OpenFile(file);
+}

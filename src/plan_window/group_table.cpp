@@ -1,0 +1,304 @@
+#include "plan_window/group_table.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "calc/picture_sizes.h"
+#include "plan/plan_limits.h"
+#include "plan_window/plan_text.h"
+#include "ui/table_text.h"
+
+namespace plan_window {
+namespace {
+
+// The picture list holds the sizes in table order, then "measured".
+constexpr int kMeasuredItem = static_cast<int>(kPictureSizes.size());
+// The motion list holds "no motion", then the steps.
+constexpr int kMotionSteps =
+    (plan::kMostMotionPercent - plan::kFewestMotionPercent) / plan::kMotionStep + 1;
+const QString kNone = QStringLiteral("-");
+// As the calculator's event fields: 15 digits.
+constexpr int kMostEventDigits = 15;
+// A measured group that was of picture size starts at a common camera rate.
+constexpr double kFirstMeasuredKbps = 2048;
+constexpr int kKbpsDecimals = 3;
+
+QString PictureText(int item, const PlanTexts& texts) {
+  if (item == kMeasuredItem) return PlanText(texts, PLAN_MEASURED);
+  return ui::FromTableText(Text(kPictureSizes[static_cast<std::size_t>(item)].text));
+}
+
+QString MotionText(int item) {
+  return item == 0 ? kNone
+                   : QString::number(plan::kFewestMotionPercent + (item - 1) * plan::kMotionStep);
+}
+
+int PictureItem(const plan::Group& group) {
+  const auto* recording = std::get_if<plan::PictureRecording>(&group.recording);
+  return recording ? static_cast<int>(recording->picture - kPictureSizes.data()) : kMeasuredItem;
+}
+
+int MotionItem(const plan::PictureRecording& recording) {
+  return recording.motionPercent
+             ? (*recording.motionPercent - plan::kFewestMotionPercent) / plan::kMotionStep + 1
+             : 0;
+}
+
+bool Applies(const plan::Group& group, int column) {
+  const bool measured = std::holds_alternative<plan::MeasuredRecording>(group.recording);
+  switch (column) {
+    case kKbpsColumn: return measured;
+    case kMotionColumn:
+    case kEventsColumn:
+    case kMinutesColumn: return !measured;
+    default: return true;
+  }
+}
+
+void SetPicture(plan::Group& group, int item) {
+  if (item == PictureItem(group)) return;
+  if (item == kMeasuredItem) {
+    group.recording = plan::MeasuredRecording{kFirstMeasuredKbps};
+  } else if (auto* recording = std::get_if<plan::PictureRecording>(&group.recording)) {
+    recording->picture = &kPictureSizes[static_cast<std::size_t>(item)];
+  } else {
+    group.recording =
+        plan::PictureRecording{&kPictureSizes[static_cast<std::size_t>(item)], {}, {}};
+  }
+}
+
+// Typing one of the pair gives the other 0 when there was none; clearing
+// one clears both.
+void SetEventValue(plan::PictureRecording& recording, int column, const QString& digits) {
+  if (digits.isEmpty()) {
+    recording.events.reset();
+    return;
+  }
+  EventCounts events = recording.events.value_or(EventCounts{0, 0});
+  (column == kEventsColumn ? events.count : events.minutes) = digits.toLongLong();
+  recording.events = events;
+}
+
+QString SmartRecordingCell(const plan::PictureRecording& recording, int column) {
+  if (column == kMotionColumn) return MotionText(MotionItem(recording));
+  if (!recording.events) return kNone;
+  return QString::number(column == kEventsColumn ? recording.events->count
+                                                 : recording.events->minutes);
+}
+
+}  // namespace
+
+plan::Group NewGroup() {
+  return {.cameras = 1,
+          .hours = plan::kMostHours,
+          .recording = plan::PictureRecording{&kPictureSizes.front(), {}, {}}};
+}
+
+QString GroupCell(const plan::Group& group, int column, const PlanTexts& texts) {
+  if (!Applies(group, column)) return {};
+  switch (column) {
+    case kCamerasColumn: return QString::number(group.cameras);
+    case kHoursColumn: return QString::number(group.hours);
+    case kPictureColumn: return PictureText(PictureItem(group), texts);
+    case kKbpsColumn:
+      return QString::number(std::get<plan::MeasuredRecording>(group.recording).kbps);
+    default: return SmartRecordingCell(std::get<plan::PictureRecording>(group.recording), column);
+  }
+}
+
+GroupTableModel::GroupTableModel(const PlanTexts& texts, QObject* parent)
+    : QAbstractTableModel(parent), texts_(texts) {}
+
+void GroupTableModel::SetRecorder(plan::Recorder* recorder) {
+  beginResetModel();
+  recorder_ = recorder;
+  endResetModel();
+}
+
+void GroupTableModel::TextsChanged() {
+  Q_EMIT headerDataChanged(Qt::Horizontal, 0, kGroupColumnCount - 1);
+  if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, kGroupColumnCount - 1));
+}
+
+void GroupTableModel::AddGroup() {
+  if (!recorder_) return;
+  const int row = rowCount();
+  beginInsertRows({}, row, row);
+  recorder_->groups.push_back(NewGroup());
+  endInsertRows();
+  Q_EMIT GroupsChanged();
+}
+
+// A recorder keeps one group at least, as its file must.
+void GroupTableModel::RemoveGroup(int row) {
+  if (!recorder_ || rowCount() <= 1 || row < 0 || row >= rowCount()) return;
+  beginRemoveRows({}, row, row);
+  recorder_->groups.erase(recorder_->groups.begin() + row);
+  endRemoveRows();
+  Q_EMIT GroupsChanged();
+}
+
+int GroupTableModel::MostCameras() const { return recorder_ ? recorder_->model->cameras : 1; }
+
+int GroupTableModel::rowCount(const QModelIndex& parent) const {
+  return recorder_ && !parent.isValid() ? static_cast<int>(recorder_->groups.size()) : 0;
+}
+
+int GroupTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kGroupColumnCount;
+}
+
+plan::Group* GroupTableModel::GroupAt(const QModelIndex& index) const {
+  if (!recorder_ || !index.isValid() || index.row() >= rowCount()) return nullptr;
+  return &recorder_->groups[static_cast<std::size_t>(index.row())];
+}
+
+QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
+  const plan::Group* group = GroupAt(index);
+  if (!group) return {};
+  if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+    return GroupCell(*group, index.column(), texts_);
+  if (role == Qt::EditRole) return EditValue(*group, index.column());
+  if (role == Qt::TextAlignmentRole && index.column() != kPictureColumn)
+    return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+  return {};
+}
+
+QVariant GroupTableModel::EditValue(const plan::Group& group, int column) const {
+  if (!Applies(group, column)) return {};
+  switch (column) {
+    case kCamerasColumn: return group.cameras;
+    case kHoursColumn: return group.hours;
+    case kPictureColumn: return PictureItem(group);
+    case kKbpsColumn: return std::get<plan::MeasuredRecording>(group.recording).kbps;
+    case kMotionColumn: return MotionItem(std::get<plan::PictureRecording>(group.recording));
+    default: {
+      const QString shown = GroupCell(group, column, texts_);
+      return shown == kNone ? QString() : shown;
+    }
+  }
+}
+
+bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  plan::Group* group = GroupAt(index);
+  if (!group || role != Qt::EditRole || !Applies(*group, index.column())) return false;
+  if (value == EditValue(*group, index.column())) return true;
+  SetValue(*group, index.column(), value);
+  // A new way of recording changes which cells apply.
+  Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), kGroupColumnCount - 1));
+  Q_EMIT GroupsChanged();
+  return true;
+}
+
+void GroupTableModel::SetValue(plan::Group& group, int column, const QVariant& value) {
+  switch (column) {
+    case kCamerasColumn: group.cameras = value.toInt(); return;
+    case kHoursColumn: group.hours = value.toInt(); return;
+    case kPictureColumn: SetPicture(group, value.toInt()); return;
+    case kKbpsColumn:
+      std::get<plan::MeasuredRecording>(group.recording).kbps = value.toDouble();
+      return;
+    default: break;
+  }
+  auto& recording = std::get<plan::PictureRecording>(group.recording);
+  if (column == kMotionColumn) {
+    const int item = value.toInt();
+    recording.motionPercent =
+        item == 0 ? std::nullopt
+                  : std::optional(plan::kFewestMotionPercent + (item - 1) * plan::kMotionStep);
+  } else {
+    SetEventValue(recording, column, value.toString());
+  }
+}
+
+Qt::ItemFlags GroupTableModel::flags(const QModelIndex& index) const {
+  const plan::Group* group = GroupAt(index);
+  if (!group) return Qt::NoItemFlags;
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (Applies(*group, index.column())) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+QVariant GroupTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Vertical) return section + 1;
+  if (section < 0 || section >= kGroupColumnCount) return {};
+  return PlanText(texts_, kGroupHeadings[section]);
+}
+
+GroupDelegate::GroupDelegate(const GroupTableModel& model, const PlanTexts& texts, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), texts_(texts) {}
+
+QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                     const QModelIndex& index) const {
+  auto* self = const_cast<GroupDelegate*>(this);
+  const auto commit = [self](QWidget* editor) { Q_EMIT self->commitData(editor); };
+  switch (index.column()) {
+    case kCamerasColumn:
+    case kHoursColumn: {
+      auto* spin = new QSpinBox(parent);
+      const bool cameras = index.column() == kCamerasColumn;
+      spin->setRange(cameras ? 1 : plan::kFewestHours,
+                     cameras ? model_.MostCameras() : plan::kMostHours);
+      connect(spin, &QSpinBox::valueChanged, spin, [commit, spin] { commit(spin); });
+      return spin;
+    }
+    case kKbpsColumn: {
+      auto* spin = new QDoubleSpinBox(parent);
+      spin->setDecimals(kKbpsDecimals);
+      spin->setRange(plan::kFewestKbps, plan::kMostKbps);
+      connect(spin, &QDoubleSpinBox::valueChanged, spin, [commit, spin] { commit(spin); });
+      return spin;
+    }
+    case kPictureColumn:
+    case kMotionColumn: {
+      auto* list = new QComboBox(parent);
+      if (index.column() == kPictureColumn)
+        for (int item = 0; item <= kMeasuredItem; ++item) list->addItem(PictureText(item, texts_));
+      else
+        for (int item = 0; item < kMotionSteps; ++item) list->addItem(MotionText(item));
+      connect(list, &QComboBox::currentIndexChanged, list, [commit, list] { commit(list); });
+      return list;
+    }
+    default: {
+      auto* field = new QLineEdit(parent);
+      field->setValidator(new QRegularExpressionValidator(
+          QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kMostEventDigits)), field));
+      connect(field, &QLineEdit::textEdited, field, [commit, field] { commit(field); });
+      return field;
+    }
+  }
+}
+
+void GroupDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  // Showing the value is no edit to hand back.
+  const QSignalBlocker blocker(editor);
+  const QVariant value = index.data(Qt::EditRole);
+  if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
+    spin->setValue(value.toInt());
+  } else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor)) {
+    real->setValue(value.toDouble());
+  } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
+    list->setCurrentIndex(value.toInt());
+  } else if (auto* field = qobject_cast<QLineEdit*>(editor)) {
+    field->setText(value.toString());
+  }
+}
+
+void GroupDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                 const QModelIndex& index) const {
+  if (auto* spin = qobject_cast<QSpinBox*>(editor))
+    model->setData(index, spin->value());
+  else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor))
+    model->setData(index, real->value());
+  else if (auto* list = qobject_cast<QComboBox*>(editor))
+    model->setData(index, list->currentIndex());
+  else if (auto* field = qobject_cast<QLineEdit*>(editor))
+    model->setData(index, field->text());
+}
+
+}  // namespace plan_window

@@ -1,0 +1,176 @@
+#include "plan_window/plan_report.h"
+
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+#include "plan_window/days_chart.h"
+#include "plan_window/group_table.h"
+#include "plan_window/plan_text.h"
+#include "report/plan_table.h"
+
+namespace plan_window {
+namespace {
+
+// The page is laid out in units of a thousandth of its width.
+constexpr double kPageWidth = 1000;
+constexpr int kTitleSize = 36;
+constexpr int kHeadingSize = 20;
+constexpr int kTextSize = 16;
+constexpr double kCellPadding = 5;
+constexpr double kGap = 14;
+// The chart is drawn this wide in its own pixels, as high as the rest of
+// the page lets it up to a square, then scaled to fit.
+constexpr double kChartWidth = 800;
+constexpr double kLeastChartHeight = 200;
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+QString Label(const PlanTexts& texts, PlanTextId id) { return Unmarked(PlanText(texts, id)); }
+
+// Writes from the top of the page down.
+class PageWriter {
+public:
+  PageWriter(QPainter& painter, double height) : painter_(painter), height_(height) {}
+
+  void Line(const QString& text, int size, bool bold = false) {
+    SetFont(size, bold);
+    const double lineHeight = painter_.fontMetrics().height();
+    painter_.drawText(QRectF(0, y_, kPageWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                      text);
+    y_ += lineHeight;
+  }
+
+  // Rows of cells, the first a heading: the first column to the left, the
+  // others to the right, each as wide as its widest text.
+  void Table(const std::vector<QStringList>& rows, int size) {
+    std::vector<double> widths(static_cast<std::size_t>(rows.front().size()), 0);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      SetFont(size, r == 0);
+      const QFontMetricsF metrics(painter_.font());
+      for (qsizetype i = 0; i < rows[r].size(); ++i)
+        widths[static_cast<std::size_t>(i)] =
+            std::max(widths[static_cast<std::size_t>(i)], metrics.horizontalAdvance(rows[r][i]));
+    }
+    const double rowHeight = QFontMetricsF(painter_.font()).height() + kCellPadding;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      SetFont(size, r == 0);
+      double x = 0;
+      for (qsizetype i = 0; i < rows[r].size(); ++i) {
+        const double width = widths[static_cast<std::size_t>(i)] + 2 * kCellPadding;
+        const int align = i == 0 ? Qt::AlignLeft : Qt::AlignRight;
+        painter_.drawText(QRectF(x + kCellPadding, y_, width - 2 * kCellPadding, rowHeight),
+                          align | Qt::AlignVCenter, rows[r][i]);
+        x += width;
+      }
+      y_ += rowHeight;
+      if (r == 0) painter_.drawLine(QPointF(0, y_), QPointF(std::min(x, kPageWidth), y_));
+    }
+  }
+
+  void Gap() { y_ += kGap; }
+
+  // What is left of the page below.
+  QRectF Rest() const { return QRectF(0, y_, kPageWidth, std::max(height_ - y_, 0.0)); }
+
+private:
+  void SetFont(int size, bool bold) {
+    QFont font = painter_.font();
+    font.setPixelSize(size);
+    font.setBold(bold);
+    painter_.setFont(font);
+  }
+
+  QPainter& painter_;
+  double height_;
+  double y_ = 0;
+};
+
+QString DrivesLine(const plan::Recorder& recorder, const PlanTexts& texts) {
+  QStringList parts;
+  if (recorder.targetDays)
+    parts << Label(texts, PLAN_TARGET) + QLatin1Char(' ') + QString::number(*recorder.targetDays);
+  if (const auto& drives = recorder.drives) {
+    const plan::RaidLayout& layout = plan::LayoutOf(drives->raid);
+    const QString raid =
+        drives->raid == plan::Raid::kNone
+            ? Label(texts, PLAN_RAID_NONE)
+            : QString::fromLatin1(layout.key.data(), static_cast<qsizetype>(layout.key.size()));
+    parts << Label(texts, PLAN_DRIVE_COUNT) + QLatin1Char(' ') + QString::number(drives->count)
+          << Label(texts, PLAN_DRIVE_SIZE) + QLatin1Char(' ') + QString::number(drives->sizeTb)
+          << Label(texts, PLAN_RAID) + QLatin1Char(' ') + raid
+          << Label(texts, PLAN_SPARES) + QLatin1Char(' ') + QString::number(drives->spares);
+  }
+  return parts.join(QStringLiteral("    "));
+}
+
+std::vector<QStringList> GroupRows(const plan::Recorder& recorder, const PlanTexts& texts) {
+  std::vector<QStringList> rows(1);
+  for (const PlanTextId heading : kGroupHeadings) rows.front() << Label(texts, heading);
+  for (const plan::Group& group : recorder.groups) {
+    QStringList& row = rows.emplace_back();
+    for (int column = 0; column < kGroupColumnCount; ++column)
+      row << GroupCell(group, column, texts);
+  }
+  return rows;
+}
+
+std::vector<QStringList> AnswerRows(const ReportContent& content) {
+  std::vector<QStringList> rows;
+  for (const TableRow& row : PlanTableRows(content.plan, content.answers, content.reportTexts)) {
+    QStringList& cells = rows.emplace_back();
+    for (const std::string& cell : row) cells << Utf8(cell);
+  }
+  return rows;
+}
+
+void PaintChart(QPainter& painter, const QRectF& target, const ReportContent& content) {
+  const QSizeF pixels(kChartWidth, kChartWidth * std::min(target.height() / target.width(), 1.0));
+  QGraphicsScene scene;
+  auto* chart = new QChart;
+  scene.addItem(chart);
+  chart->setGeometry(QRectF(QPointF(0, 0), pixels));
+  FillDaysChart(*chart, content.plan, content.answers, content.texts, content.reportTexts);
+  // A chart lays out its axes and legend when asked, which a shown one is
+  // by the event loop.
+  chart->layout()->activate();
+  scene.render(&painter, QRectF(target.topLeft(), pixels * (target.width() / kChartWidth)),
+               QRectF(QPointF(0, 0), pixels));
+}
+
+}  // namespace
+
+bool PaintPlanReport(QPagedPaintDevice& device, const ReportContent& content) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const double scale = device.width() / kPageWidth;
+  painter.scale(scale, scale);
+  PageWriter page(painter, device.height() / scale);
+
+  page.Line(Utf8(content.plan.name), kTitleSize, true);
+  page.Line(Label(content.texts, PLAN_DATE) + QLatin1Char(' ') + content.date.toString(Qt::ISODate),
+            kTextSize);
+  for (const plan::Recorder& recorder : content.plan.recorders) {
+    page.Gap();
+    page.Line(Utf8(recorder.name) + QStringLiteral(" \u2013 ") +
+                  QString::fromLatin1(recorder.model->name.data(),
+                                      static_cast<qsizetype>(recorder.model->name.size())),
+              kHeadingSize, true);
+    if (const QString drives = DrivesLine(recorder, content.texts); !drives.isEmpty())
+      page.Line(drives, kTextSize);
+    page.Table(GroupRows(recorder, content.texts), kTextSize);
+  }
+  page.Gap();
+  page.Line(Label(content.texts, PLAN_ANSWERS), kHeadingSize, true);
+  page.Table(AnswerRows(content), kTextSize);
+  page.Gap();
+  QRectF rest = page.Rest();
+  rest.setHeight(std::max(rest.height(), kLeastChartHeight));
+  PaintChart(painter, rest, content);
+  return painter.end();
+}
+
+}  // namespace plan_window

@@ -1,0 +1,29 @@
+// The plan's report on one page, for a PDF file and for the printer: the
+// plan's name and the date, each recorder's inputs, the table of answers
+// that vardex-calc prints, and the chart of days against usable capacity.
+#pragma once
+
+#include <QDate>
+
+#include "plan/plan.h"
+#include "plan/plan_calc.h"
+#include "texts/plan_texts.h"
+#include "texts/report_texts.h"
+
+class QPagedPaintDevice;
+
+namespace plan_window {
+
+struct ReportContent {
+  const plan::Plan& plan;  // passes its checks
+  const plan::PlanAnswers& answers;
+  const PlanTexts& texts;
+  const ReportTexts& reportTexts;
+  QDate date;
+};
+
+// Paints the report on the device's first page; false when the device
+// could not be painted on (a file that cannot be written).
+bool PaintPlanReport(QPagedPaintDevice& device, const ReportContent& content);
+
+}  // namespace plan_window

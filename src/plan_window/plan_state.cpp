@@ -1,0 +1,49 @@
+#include "plan_window/plan_state.h"
+
+#include <string>
+
+#include "plan/key_path.h"
+#include "plan/plan_check.h"
+#include "plan_window/plan_text.h"
+
+namespace plan_window {
+namespace {
+
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The check names the member at fault: the groups for the cameras, the
+// drives for the layout.
+QString WrongLine(const plan::Recorder& recorder, const plan::PlanError& error,
+                  const PlanTexts& texts) {
+  const QString name = QString::fromStdString(plan::ShownText(recorder.name));
+  if (error.where.ends_with("groups")) {
+    int cameras = 0;
+    for (const plan::Group& group : recorder.groups) cameras += group.cameras;
+    return PlanText(texts, PLAN_TOO_MANY_CAMERAS)
+        .arg(name, QString::number(cameras), QString::number(recorder.model->cameras),
+             Latin1(recorder.model->name));
+  }
+  const plan::Drives& drives = *recorder.drives;
+  return PlanText(texts, PLAN_BAD_LAYOUT)
+      .arg(name, QString::number(drives.count - drives.spares),
+           Latin1(plan::LayoutOf(drives.raid).key));
+}
+
+}  // namespace
+
+PlanState StateOf(const plan::Plan& plan, const PlanTexts& texts) {
+  PlanState state{.passing = {.name = plan.name, .recorders = {}}, .answers = {}, .wrong = {}};
+  for (std::size_t i = 0; i < plan.recorders.size(); ++i) {
+    const plan::Recorder& recorder = plan.recorders[i];
+    if (const auto error = plan::CheckRecorder(recorder, plan::ItemPath("recorders", i)))
+      state.wrong << WrongLine(recorder, *error, texts);
+    else
+      state.passing.recorders.push_back(recorder);
+  }
+  state.answers = plan::CalculatePlan(state.passing);
+  return state;
+}
+
+}  // namespace plan_window

@@ -1,0 +1,288 @@
+#include "plan_window/plan_window.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "plan_window/days_chart.h"
+#include "plan_window/group_table.h"
+#include "plan_window/name_field.h"
+#include "plan_window/plan_state.h"
+#include "plan_window/plan_text.h"
+#include "plan_window/recorder_editor.h"
+#include "report/plan_table.h"
+#include "ui/table_text.h"
+
+namespace plan_window {
+namespace {
+
+constexpr QSize kFirstSize{1000, 860};
+constexpr int kLeastChartHeight = 260;
+constexpr int kAnswerRowsShown = 5;
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+}  // namespace
+
+PlanWindow::PlanWindow(const char* languageCode, QWidget* parent)
+    : QMainWindow(parent),
+      texts_(LoadPlanTexts(languageCode).value_or(EnglishPlanTexts())),
+      reportTexts_(EnglishReportTexts()) {
+  if (auto loaded = LoadReportTexts(languageCode)) reportTexts_ = loaded->texts;
+  setObjectName(QStringLiteral("PlanWindow"));
+  MakeMenu();
+  MakeLayout();
+  ApplyTexts();
+  resize(kFirstSize);
+  NewPlan();
+}
+
+// The fields point into the plan and its texts, which would go before the
+// widgets, and a closing window still asks them for what they show.
+PlanWindow::~PlanWindow() { delete takeCentralWidget(); }
+
+void PlanWindow::MakeMenu() {
+  fileMenu_ = Named(menuBar()->addMenu(QString()), "fileMenu");
+  const auto add = [this](const char* name, const QKeySequence& keys,
+                          const std::function<void()>& slot) {
+    QAction* action = fileMenu_->addAction(QString());
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  new_ = add("newPlan", QKeySequence::New, [this] { NewPlan(); });
+  open_ = add("openPlan", QKeySequence::Open, [this] { Open(); });
+  save_ = add("savePlan", QKeySequence::Save, [this] { Save(); });
+  saveAs_ = add("savePlanAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
+  fileMenu_->addSeparator();
+  exportCsv_ = add("exportCsv", {}, [this] { ExportCsv(); });
+  exportPdf_ = add("exportPdf", {}, [this] { ExportPdf(); });
+  print_ = add("printPlan", QKeySequence::Print, [this] { Print(); });
+  fileMenu_->addSeparator();
+  // Queued: the window may go while its menu still handles the click.
+  close_ = add("closePlan", QKeySequence(Qt::CTRL | Qt::Key_W),
+               [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+}
+
+QWidget* PlanWindow::MakeRecorderList() {
+  auto* column = new QWidget(this);
+  recordersLabel_ = new QLabel(column);
+  recorders_ = Named(new QListWidget(column), "recorderList");
+  recordersLabel_->setBuddy(recorders_);
+  addRecorder_ = Named(new QPushButton(column), "addRecorder");
+  removeRecorder_ = Named(new QPushButton(column), "removeRecorder");
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(recordersLabel_);
+  layout->addWidget(recorders_, 1);
+  layout->addWidget(addRecorder_);
+  layout->addWidget(removeRecorder_);
+  connect(recorders_, &QListWidget::currentRowChanged, this, &PlanWindow::ChooseRecorder);
+  connect(addRecorder_, &QPushButton::clicked, this, &PlanWindow::AddRecorder);
+  connect(removeRecorder_, &QPushButton::clicked, this, &PlanWindow::RemoveRecorder);
+  return column;
+}
+
+void PlanWindow::MakeLayout() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  nameLabel_ = new QLabel(central);
+  name_ = Named(new NameField(central), "planName");
+  nameLabel_->setBuddy(name_);
+  editor_ = Named(new RecorderEditor(texts_, central), "recorderEditor");
+  answersLabel_ = new QLabel(central);
+  answers_ = Named(new QTableWidget(central), "answersTable");
+  answers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  answers_->setTabKeyNavigation(false);
+  answers_->verticalHeader()->hide();
+  answers_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  answersLabel_->setBuddy(answers_);
+  answers_->setMaximumHeight(answers_->horizontalHeader()->sizeHint().height() +
+                             kAnswerRowsShown * answers_->verticalHeader()->defaultSectionSize() +
+                             2 * answers_->frameWidth());
+  message_ = Named(new QLabel(central), "planMessage");
+  message_->setWordWrap(true);
+  message_->setTextFormat(Qt::PlainText);
+  QPalette palette = message_->palette();
+  palette.setColor(QPalette::WindowText, Qt::darkRed);
+  message_->setPalette(palette);
+  chart_ = new QChart;
+  auto* chartView = Named(new QChartView(chart_, central), "daysChart");
+  chartView->setRenderHint(QPainter::Antialiasing);
+  chartView->setMinimumHeight(kLeastChartHeight);
+  // A picture of the answers, with nothing to do by the keys.
+  chartView->setFocusPolicy(Qt::NoFocus);
+
+  auto* nameRow = new QHBoxLayout;
+  nameRow->addWidget(nameLabel_);
+  nameRow->addWidget(name_, 1);
+  auto* editing = new QHBoxLayout;
+  editing->addWidget(MakeRecorderList(), 1);
+  editing->addWidget(editor_, 4);
+  auto* layout = new QVBoxLayout(central);
+  layout->addLayout(nameRow);
+  layout->addLayout(editing, 2);
+  layout->addWidget(answersLabel_);
+  layout->addWidget(answers_);
+  layout->addWidget(message_);
+  layout->addWidget(chartView, 3);
+
+  connect(name_, &NameField::NameEdited, this, [this](const std::string& name) {
+    plan_.name = name;
+    Edited();
+  });
+  connect(editor_, &RecorderEditor::Changed, this, &PlanWindow::Edited);
+  SetTabOrder();
+}
+
+// Top to bottom, and left to right in each row.
+void PlanWindow::SetTabOrder() {
+  QList<QWidget*> order{name_, recorders_, addRecorder_, removeRecorder_};
+  order << editor_->TabOrder() << answers_;
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+QString PlanWindow::PlanText(PlanTextId id) const { return plan_window::PlanText(texts_, id); }
+
+void PlanWindow::SetLanguage(const char* languageCode) {
+  const std::optional<PlanTexts> texts = LoadPlanTexts(languageCode);
+  std::optional<LoadedReportTexts> reportTexts = LoadReportTexts(languageCode);
+  if (!texts || !reportTexts) return;
+  texts_ = *texts;
+  reportTexts_ = std::move(reportTexts->texts);
+  ApplyTexts();
+}
+
+void PlanWindow::ApplyTexts() {
+  fileMenu_->setTitle(PlanText(PLAN_FILE_MENU));
+  for (const auto& [action, id] : {std::pair{new_, PLAN_NEW},
+                                   {open_, PLAN_OPEN},
+                                   {save_, PLAN_SAVE},
+                                   {saveAs_, PLAN_SAVE_AS},
+                                   {exportCsv_, PLAN_EXPORT_CSV},
+                                   {exportPdf_, PLAN_EXPORT_PDF},
+                                   {print_, PLAN_PRINT},
+                                   {close_, PLAN_CLOSE}})
+    action->setText(PlanText(id));
+  nameLabel_->setText(PlanText(PLAN_NAME));
+  recordersLabel_->setText(PlanText(PLAN_RECORDERS));
+  NameForReader(recorders_, recordersLabel_->text());
+  addRecorder_->setText(PlanText(PLAN_ADD_RECORDER));
+  removeRecorder_->setText(PlanText(PLAN_REMOVE_RECORDER));
+  answersLabel_->setText(PlanText(PLAN_ANSWERS));
+  NameForReader(answers_, answersLabel_->text());
+  editor_->ApplyTexts();
+  UpdateTitle();
+  ShowAnswers();
+}
+
+// The file's name, the modified mark and the plan's name; Qt reads "[*]"
+// as the place of the mark, so the names show as they stand.
+void PlanWindow::UpdateTitle() {
+  const QString file = path_.isEmpty() ? PlanText(PLAN_UNTITLED) : QFileInfo(path_).fileName();
+  setWindowTitle(ui::AsWindowTitle(file) + QStringLiteral("[*] - ") +
+                 ui::AsWindowTitle(QString::fromStdString(plan_.name)) + QStringLiteral(" - ") +
+                 ui::AsWindowTitle(PlanText(PLAN_TITLE)));
+}
+
+void PlanWindow::ShowPlan() {
+  name_->ShowName(plan_.name);
+  {
+    const QSignalBlocker blocker(recorders_);
+    recorders_->clear();
+    for (const plan::Recorder& recorder : plan_.recorders)
+      recorders_->addItem(QString::fromStdString(recorder.name));
+  }
+  recorders_->setCurrentRow(0);
+  ChooseRecorder(0);
+  UpdateTitle();
+  ShowAnswers();
+}
+
+void PlanWindow::ChooseRecorder(int row) {
+  const bool chosen = row >= 0 && row < static_cast<int>(plan_.recorders.size());
+  editor_->SetRecorder(chosen ? &plan_.recorders[static_cast<std::size_t>(row)] : nullptr);
+  removeRecorder_->setEnabled(plan_.recorders.size() > 1);
+}
+
+plan::Recorder PlanWindow::NewRecorder() const {
+  const std::string number = std::to_string(plan_.recorders.size() + 1);
+  return {.name = reportTexts_[REPORT_RECORDER] + " " + number,
+          .model = &kRecorderModels.front(),
+          .groups = {NewGroup()},
+          .drives = {},
+          .targetDays = {}};
+}
+
+void PlanWindow::AddRecorder() {
+  plan_.recorders.push_back(NewRecorder());
+  // The list's new row and the editor point into the grown list.
+  recorders_->addItem(QString::fromStdString(plan_.recorders.back().name));
+  recorders_->setCurrentRow(recorders_->count() - 1);
+  Edited();
+}
+
+// A plan keeps one recorder at least, as its file must.
+void PlanWindow::RemoveRecorder() {
+  const int row = recorders_->currentRow();
+  if (plan_.recorders.size() <= 1 || row < 0) return;
+  plan_.recorders.erase(plan_.recorders.begin() + row);
+  editor_->SetRecorder(nullptr);
+  delete recorders_->takeItem(row);
+  ChooseRecorder(recorders_->currentRow());
+  Edited();
+}
+
+void PlanWindow::Edited() {
+  setWindowModified(true);
+  for (int row = 0; row < recorders_->count(); ++row)
+    recorders_->item(row)->setText(
+        QString::fromStdString(plan_.recorders[static_cast<std::size_t>(row)].name));
+  UpdateTitle();
+  ShowAnswers();
+}
+
+void PlanWindow::ShowAnswers() {
+  const PlanState state = StateOf(plan_, texts_);
+  const std::vector<TableRow> rows = PlanTableRows(state.passing, state.answers, reportTexts_);
+  answers_->setColumnCount(static_cast<int>(rows.front().size()));
+  answers_->setRowCount(static_cast<int>(rows.size()) - 1);
+  QStringList headings;
+  for (const std::string& heading : rows.front()) headings << QString::fromStdString(heading);
+  answers_->setHorizontalHeaderLabels(headings);
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      auto* cell = new QTableWidgetItem(QString::fromStdString(rows[r][c]));
+      if (c > 0) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      answers_->setItem(static_cast<int>(r) - 1, static_cast<int>(c), cell);
+    }
+  }
+  message_->setText(state.wrong.join(QLatin1Char('\n')));
+  message_->setVisible(!state.wrong.isEmpty());
+  FillDaysChart(*chart_, state.passing, state.answers, texts_, reportTexts_);
+}
+
+void PlanWindow::closeEvent(QCloseEvent* event) {
+  if (MayDiscardChanges())
+    event->accept();
+  else
+    event->ignore();
+}
+
+}  // namespace plan_window

@@ -1,0 +1,125 @@
+// PlanWindow, the site plan window: a second window on the site plan's
+// engine (src/plan), beside the calculator, which opens it from its window
+// menu and with `vardex --plan`.
+//
+// Where each concern lives:
+//   plan_window.cpp        the window's parts, their texts in the
+//                          calculator's language, the title, and the
+//                          answers, message and chart that follow each edit
+//   plan_window_files.cpp  New, Open, Save, Save As, the exports and Print,
+//                          and the question before unsaved changes go
+//   recorder_editor.cpp    the fields of the recorder chosen in the list
+//   group_table.cpp        its camera groups, as a table with editors
+//   name_field.cpp         the fields of names
+//   plan_state.cpp         which recorders the answers take, and the lines
+//                          of those that are wrong
+//   days_chart.cpp         the chart of days against usable capacity
+//   plan_report.cpp        the one-page report of the PDF and the printer
+//
+// How an edit travels: a field writes its value into the plan at once and
+// signals it; the window marks itself modified and works out the answers
+// of the recorders that pass their checks, which the answers table, the
+// message line and the chart then show.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "plan/plan.h"
+#include "texts/plan_texts.h"
+#include "texts/report_texts.h"
+
+class QAction;
+class QChart;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace plan_window {
+
+class NameField;
+class RecorderEditor;
+struct PlanState;
+
+class PlanWindow : public QMainWindow {
+  Q_OBJECT
+
+public:
+  // A window of a new plan, in the language of the code's file (English
+  // without one). Closed, it only hides: its owner makes a new one.
+  PlanWindow(const char* languageCode, QWidget* parent);
+  ~PlanWindow() override;
+
+  // Opens the plan file; a file that cannot be read or is wrong gets one
+  // box that says what and where, and leaves the window as it was.
+  bool OpenFile(const QString& path);
+
+  // The texts of the language's file; without one the window keeps those
+  // it shows.
+  void SetLanguage(const char* languageCode);
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  // plan_window.cpp
+  void MakeMenu();
+  QWidget* MakeRecorderList();
+  void MakeLayout();
+  void SetTabOrder();
+  void ApplyTexts();
+  QString PlanText(PlanTextId id) const;
+  void UpdateTitle();
+  void ShowPlan();
+  // The recorder that Add recorder adds, numbered after the others.
+  plan::Recorder NewRecorder() const;
+  void ChooseRecorder(int row);
+  void AddRecorder();
+  void RemoveRecorder();
+  void Edited();
+  void ShowAnswers();
+
+  // plan_window_files.cpp
+  void NewPlan();
+  void Open();
+  bool Save();
+  bool SaveAs();
+  bool SaveTo(const QString& path);
+  void ExportCsv();
+  void ExportPdf();
+  void Print();
+  bool MayDiscardChanges();
+  bool MayWrite(const PlanState& state);
+  QString AskFileToWrite(PlanTextId caption, PlanTextId filter, const QString& suffix);
+  void TellWriteFailed(const QString& path);
+
+  PlanTexts texts_;
+  ReportTexts reportTexts_;
+  plan::Plan plan_;
+  QString path_;  // empty for a plan never saved
+
+  QAction* new_;
+  QAction* open_;
+  QAction* save_;
+  QAction* saveAs_;
+  QAction* exportCsv_;
+  QAction* exportPdf_;
+  QAction* print_;
+  QAction* close_;
+  QMenu* fileMenu_;
+
+  QLabel* nameLabel_;
+  NameField* name_;
+  QLabel* recordersLabel_;
+  QListWidget* recorders_;
+  QPushButton* addRecorder_;
+  QPushButton* removeRecorder_;
+  RecorderEditor* editor_;
+  QLabel* answersLabel_;
+  QTableWidget* answers_;
+  QLabel* message_;
+  QChart* chart_;
+};
+
+}  // namespace plan_window

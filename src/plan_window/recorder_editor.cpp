@@ -1,0 +1,277 @@
+#include "plan_window/recorder_editor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableView>
+#include <algorithm>
+
+#include "calc/recorder_models.h"
+#include "plan/plan_limits.h"
+#include "plan_window/group_table.h"
+#include "plan_window/name_field.h"
+#include "plan_window/plan_text.h"
+
+namespace plan_window {
+namespace {
+
+// What the drive fields show before the recorder has drives of its own.
+constexpr double kFirstDriveTb = 4;
+constexpr int kDriveSizeDecimals = 3;
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+}  // namespace
+
+RecorderEditor::RecorderEditor(const PlanTexts& texts, QWidget* parent)
+    : QWidget(parent), texts_(texts) {
+  MakeFields();
+  ApplyTexts();
+  ShowRecorder();
+}
+
+void RecorderEditor::MakeFields() {
+  name_ = Named(new NameField(this), "recorderName");
+  nameLabel_ = new QLabel(this);
+  nameLabel_->setBuddy(name_);
+  model_ = Named(new QComboBox(this), "recorderModel");
+  for (const RecorderModel& model : kRecorderModels)
+    model_->addItem(
+        QString::fromLatin1(model.name.data(), static_cast<qsizetype>(model.name.size())));
+  modelLabel_ = new QLabel(this);
+  modelLabel_->setBuddy(model_);
+  hasTarget_ = Named(new QCheckBox(this), "hasTarget");
+  targetDays_ = Named(new QSpinBox(this), "targetDays");
+  targetDays_->setRange(1, plan::kMostTargetDays);
+
+  groups_ = Named(new QTableView(this), "groupTable");
+  groupModel_ = new GroupTableModel(texts_, this);
+  groups_->setModel(groupModel_);
+  groups_->setItemDelegate(new GroupDelegate(*groupModel_, texts_, groups_));
+  // Tab leaves the table, the arrows go from cell to cell, as in a list.
+  groups_->setTabKeyNavigation(false);
+  groups_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Not on a mere move: the arrows go on from cell to cell.
+  groups_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  groups_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  groups_->horizontalHeader()->setStretchLastSection(true);
+  groupsLabel_ = new QLabel(this);
+  groupsLabel_->setBuddy(groups_);
+
+  auto* top = new QHBoxLayout;
+  for (QWidget* widget : std::initializer_list<QWidget*>{nameLabel_, name_, modelLabel_, model_,
+                                                         hasTarget_, targetDays_})
+    top->addWidget(widget);
+  top->setStretchFactor(name_, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(top);
+  layout->addWidget(MakeDrivesRow());
+  layout->addWidget(groupsLabel_);
+  layout->addWidget(groups_, 1);
+  layout->addWidget(MakeGroupButtons());
+
+  connect(name_, &NameField::NameEdited, this, &RecorderEditor::OnNameEdited);
+  connect(model_, &QComboBox::currentIndexChanged, this, &RecorderEditor::OnModelChosen);
+  connect(hasTarget_, &QCheckBox::toggled, this, &RecorderEditor::OnTargetEdited);
+  connect(targetDays_, &QSpinBox::valueChanged, this, &RecorderEditor::OnTargetEdited);
+  connect(groupModel_, &GroupTableModel::GroupsChanged, this, &RecorderEditor::OnGroupsChanged);
+}
+
+QWidget* RecorderEditor::MakeDrivesRow() {
+  auto* row = new QWidget(this);
+  hasDrives_ = Named(new QCheckBox(row), "hasDrives");
+  driveCount_ = Named(new QSpinBox(row), "driveCount");
+  driveCount_->setRange(1, plan::kMostDrives);
+  driveSize_ = Named(new QDoubleSpinBox(row), "driveSize");
+  driveSize_->setDecimals(kDriveSizeDecimals);
+  driveSize_->setRange(plan::kSmallestDriveTb, plan::kLargestDriveTb);
+  driveSize_->setValue(kFirstDriveTb);
+  raid_ = Named(new QComboBox(row), "raid");
+  spares_ = Named(new QSpinBox(row), "spares");
+  spares_->setRange(0, 0);
+  countLabel_ = new QLabel(row);
+  sizeLabel_ = new QLabel(row);
+  raidLabel_ = new QLabel(row);
+  sparesLabel_ = new QLabel(row);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(hasDrives_);
+  for (const auto& [label, field] : {std::pair<QLabel*, QWidget*>{countLabel_, driveCount_},
+                                     {sizeLabel_, driveSize_},
+                                     {raidLabel_, raid_},
+                                     {sparesLabel_, spares_}}) {
+    label->setBuddy(field);
+    layout->addWidget(label);
+    layout->addWidget(field);
+  }
+  layout->addStretch(1);
+
+  connect(hasDrives_, &QCheckBox::toggled, this, &RecorderEditor::OnDrivesEdited);
+  connect(driveCount_, &QSpinBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
+  connect(driveSize_, &QDoubleSpinBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
+  connect(raid_, &QComboBox::currentIndexChanged, this, &RecorderEditor::OnDrivesEdited);
+  connect(spares_, &QSpinBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
+  return row;
+}
+
+QWidget* RecorderEditor::MakeGroupButtons() {
+  auto* row = new QWidget(this);
+  addGroup_ = Named(new QPushButton(row), "addGroup");
+  removeGroup_ = Named(new QPushButton(row), "removeGroup");
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(addGroup_);
+  layout->addWidget(removeGroup_);
+  layout->addStretch(1);
+  connect(addGroup_, &QPushButton::clicked, groupModel_, &GroupTableModel::AddGroup);
+  connect(removeGroup_, &QPushButton::clicked, this, [this] {
+    const QModelIndex current = groups_->currentIndex();
+    groupModel_->RemoveGroup(current.isValid() ? current.row() : groupModel_->rowCount() - 1);
+  });
+  return row;
+}
+
+void RecorderEditor::ApplyTexts() {
+  nameLabel_->setText(PlanText(texts_, PLAN_RECORDER_NAME));
+  modelLabel_->setText(PlanText(texts_, PLAN_MODEL));
+  hasTarget_->setText(PlanText(texts_, PLAN_TARGET));
+  NameForReader(targetDays_, hasTarget_->text());
+  NameForReader(groups_, groupsLabel_->text());
+  hasDrives_->setText(PlanText(texts_, PLAN_DRIVES));
+  countLabel_->setText(PlanText(texts_, PLAN_DRIVE_COUNT));
+  sizeLabel_->setText(PlanText(texts_, PLAN_DRIVE_SIZE));
+  raidLabel_->setText(PlanText(texts_, PLAN_RAID));
+  sparesLabel_->setText(PlanText(texts_, PLAN_SPARES));
+  groupsLabel_->setText(PlanText(texts_, PLAN_GROUPS));
+  addGroup_->setText(PlanText(texts_, PLAN_ADD_GROUP));
+  removeGroup_->setText(PlanText(texts_, PLAN_REMOVE_GROUP));
+  {
+    const QSignalBlocker blocker(raid_);
+    const int chosen = std::max(raid_->currentIndex(), 0);
+    raid_->clear();
+    for (const plan::RaidLayout& layout : plan::kRaidLayouts)
+      raid_->addItem(
+          layout.raid == plan::Raid::kNone
+              ? PlanText(texts_, PLAN_RAID_NONE)
+              : QString::fromLatin1(layout.key.data(), static_cast<qsizetype>(layout.key.size())));
+    raid_->setCurrentIndex(chosen);
+  }
+  groupModel_->TextsChanged();
+}
+
+QList<QWidget*> RecorderEditor::TabOrder() const {
+  return {name_,      model_, hasTarget_, targetDays_, hasDrives_, driveCount_,
+          driveSize_, raid_,  spares_,    groups_,     addGroup_,  removeGroup_};
+}
+
+void RecorderEditor::SetRecorder(plan::Recorder* recorder) {
+  recorder_ = recorder;
+  ShowRecorder();
+}
+
+void RecorderEditor::ShowRecorder() {
+  for (QWidget* field : TabOrder()) field->setEnabled(recorder_ != nullptr);
+  groupModel_->SetRecorder(recorder_);
+  if (!recorder_) return;
+  name_->ShowName(recorder_->name);
+  {
+    const QSignalBlocker blocker(model_);
+    model_->setCurrentIndex(static_cast<int>(recorder_->model - kRecorderModels.data()));
+  }
+  {
+    const QSignalBlocker blockCheck(hasTarget_);
+    const QSignalBlocker blockDays(targetDays_);
+    hasTarget_->setChecked(recorder_->targetDays.has_value());
+    if (recorder_->targetDays) targetDays_->setValue(*recorder_->targetDays);
+    targetDays_->setEnabled(recorder_->targetDays.has_value());
+  }
+  ShowDrives();
+  removeGroup_->setEnabled(recorder_->groups.size() > 1);
+}
+
+void RecorderEditor::ShowDrives() {
+  const QSignalBlocker blockCheck(hasDrives_);
+  const QSignalBlocker blockCount(driveCount_);
+  const QSignalBlocker blockSize(driveSize_);
+  const QSignalBlocker blockRaid(raid_);
+  const QSignalBlocker blockSpares(spares_);
+  const std::optional<plan::Drives>& drives = recorder_->drives;
+  hasDrives_->setChecked(drives.has_value());
+  if (drives) {
+    driveCount_->setValue(drives->count);
+    driveSize_->setValue(drives->sizeTb);
+    raid_->setCurrentIndex(
+        static_cast<int>(&plan::LayoutOf(drives->raid) - plan::kRaidLayouts.data()));
+    spares_->setMaximum(drives->count - 1);
+    spares_->setValue(drives->spares);
+  }
+  EnableDriveFields();
+}
+
+void RecorderEditor::EnableDriveFields() {
+  for (QWidget* field : std::initializer_list<QWidget*>{driveCount_, driveSize_, raid_, spares_})
+    field->setEnabled(hasDrives_->isChecked());
+}
+
+void RecorderEditor::OnNameEdited(const std::string& name) {
+  if (!recorder_) return;
+  recorder_->name = name;
+  Q_EMIT Changed();
+}
+
+// A group never has more cameras than the new model takes.
+void RecorderEditor::OnModelChosen(int index) {
+  if (!recorder_ || index < 0) return;
+  recorder_->model = &kRecorderModels[static_cast<std::size_t>(index)];
+  for (plan::Group& group : recorder_->groups)
+    group.cameras = std::min(group.cameras, recorder_->model->cameras);
+  groupModel_->SetRecorder(recorder_);
+  Q_EMIT Changed();
+}
+
+void RecorderEditor::OnTargetEdited() {
+  if (!recorder_) return;
+  targetDays_->setEnabled(hasTarget_->isChecked());
+  recorder_->targetDays =
+      hasTarget_->isChecked() ? std::optional(targetDays_->value()) : std::nullopt;
+  Q_EMIT Changed();
+}
+
+// Editing the fields in place keeps the members of the file's drives. The
+// fields are not shown again: that would rewrite the text being typed.
+void RecorderEditor::OnDrivesEdited() {
+  if (!recorder_) return;
+  // Fewer spares than drives: the spin box lowers a value above it.
+  spares_->setMaximum(driveCount_->value() - 1);
+  if (!hasDrives_->isChecked()) {
+    recorder_->drives.reset();
+  } else {
+    plan::Drives& drives = recorder_->drives ? *recorder_->drives : recorder_->drives.emplace();
+    drives.count = driveCount_->value();
+    drives.sizeTb = driveSize_->value();
+    drives.raid = plan::kRaidLayouts[static_cast<std::size_t>(raid_->currentIndex())].raid;
+    drives.spares = spares_->value();
+  }
+  EnableDriveFields();
+  Q_EMIT Changed();
+}
+
+void RecorderEditor::OnGroupsChanged() {
+  removeGroup_->setEnabled(recorder_ && recorder_->groups.size() > 1);
+  Q_EMIT Changed();
+}
+
+}  // namespace plan_window

@@ -1,0 +1,80 @@
+// The fields of the recorder being edited: its name, model and target
+// days, its drives and its camera groups. Every field keeps its value
+// within plan_limits.h, and each change goes into the recorder at once.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "plan/plan.h"
+#include "texts/plan_texts.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+
+namespace plan_window {
+
+class GroupTableModel;
+class NameField;
+
+class RecorderEditor : public QWidget {
+  Q_OBJECT
+
+public:
+  RecorderEditor(const PlanTexts& texts, QWidget* parent);
+
+  // The recorder to edit, which the caller keeps alive while it is shown.
+  void SetRecorder(plan::Recorder* recorder);
+  void ApplyTexts();
+
+  // The fields in the order Tab goes through them.
+  QList<QWidget*> TabOrder() const;
+
+Q_SIGNALS:
+  void Changed();
+
+private:
+  void MakeFields();
+  QWidget* MakeDrivesRow();
+  QWidget* MakeGroupButtons();
+  void ShowRecorder();
+  void ShowDrives();
+  void EnableDriveFields();
+
+  void OnNameEdited(const std::string& name);
+  void OnModelChosen(int index);
+  void OnTargetEdited();
+  void OnDrivesEdited();
+  void OnGroupsChanged();
+
+  const PlanTexts& texts_;
+  plan::Recorder* recorder_ = nullptr;
+
+  QLabel* nameLabel_;
+  NameField* name_;
+  QLabel* modelLabel_;
+  QComboBox* model_;
+  QCheckBox* hasTarget_;
+  QSpinBox* targetDays_;
+  QCheckBox* hasDrives_;
+  QLabel* countLabel_;
+  QSpinBox* driveCount_;
+  QLabel* sizeLabel_;
+  QDoubleSpinBox* driveSize_;
+  QLabel* raidLabel_;
+  QComboBox* raid_;
+  QLabel* sparesLabel_;
+  QSpinBox* spares_;
+  QLabel* groupsLabel_;
+  QTableView* groups_;
+  GroupTableModel* groupModel_;
+  QPushButton* addGroup_;
+  QPushButton* removeGroup_;
+};
+
+}  // namespace plan_window

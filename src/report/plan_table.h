@@ -1,0 +1,26 @@
+// The site plan's report as people read it: the plan's name, a table of a
+// row for each recorder and one of the totals, and a note that names, a
+// line each, the recorders whose target no count of drives holds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plan/plan.h"
+#include "plan/plan_calc.h"
+#include "texts/report_texts.h"
+
+// A line of the table, a text a column.
+using TableRow = std::vector<std::string>;
+
+// The table's rows: the headings, a row for each recorder and the totals.
+// Numbers with two decimals, as the calculator window shows its answers;
+// "-" for an answer the recorder has not (no drives, no target). The site
+// plan window and its printed report show the same rows.
+std::vector<TableRow> PlanTableRows(const plan::Plan& plan, const plan::PlanAnswers& answers,
+                                    const ReportTexts& texts);
+
+// The rows laid out in UTF-8, names and texts padded by their characters,
+// then the note.
+std::string PlanTable(const plan::Plan& plan, const plan::PlanAnswers& answers,
+                      const ReportTexts& texts);

@@ -1,0 +1,144 @@
+// The texts of the site plan window: its menu, fields, messages and the
+// item of the calculator's window menu that opens it, in English unless a
+// language file gives them.
+//
+// They stand in a language file's section "SYSTEM" after the window's
+// table and the report's texts (report_texts.h), under keys of their own,
+// read as keyed_texts.h says. "&" marks the letter of a shortcut, as in Qt;
+// "%1" to "%4" stand for what the comment names.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum PlanTextId : int {
+  PLAN_MENU_ITEM,
+  PLAN_TITLE,
+  PLAN_UNTITLED,
+  PLAN_NEW_PLAN_NAME,
+  PLAN_FILE_MENU,
+  PLAN_NEW,
+  PLAN_OPEN,
+  PLAN_SAVE,
+  PLAN_SAVE_AS,
+  PLAN_EXPORT_CSV,
+  PLAN_EXPORT_PDF,
+  PLAN_PRINT,
+  PLAN_CLOSE,
+  PLAN_NAME,
+  PLAN_RECORDERS,
+  PLAN_ADD_RECORDER,
+  PLAN_REMOVE_RECORDER,
+  PLAN_RECORDER_NAME,
+  PLAN_MODEL,
+  PLAN_TARGET,
+  PLAN_DRIVES,
+  PLAN_DRIVE_COUNT,
+  PLAN_DRIVE_SIZE,
+  PLAN_RAID,
+  PLAN_RAID_NONE,
+  PLAN_SPARES,
+  PLAN_GROUPS,
+  PLAN_ADD_GROUP,
+  PLAN_REMOVE_GROUP,
+  PLAN_CAMERAS,
+  PLAN_HOURS,
+  PLAN_PICTURE,
+  PLAN_MEASURED,
+  PLAN_KBPS,
+  PLAN_MOTION,
+  PLAN_EVENTS,
+  PLAN_MINUTES,
+  PLAN_ANSWERS,
+  PLAN_CHART,
+  PLAN_TOO_MANY_CAMERAS,
+  PLAN_BAD_LAYOUT,
+  PLAN_SAVE_CHANGES,
+  PLAN_CANNOT_SAVE,
+  PLAN_OPEN_FAILED,
+  PLAN_WRITE_FAILED,
+  PLAN_PLAN_FILES,
+  PLAN_CSV_FILES,
+  PLAN_PDF_FILES,
+  PLAN_DATE,
+  PLAN_TEXT_COUNT
+};
+
+struct PlanTextEntry {
+  std::string_view key;
+  std::string_view english;
+};
+
+inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
+    {"PLAN_MENU_ITEM", "Site plan..."},
+    {"PLAN_TITLE", "Site plan"},
+    // The file name of a plan never saved.
+    {"PLAN_UNTITLED", "Untitled"},
+    {"PLAN_NEW_PLAN_NAME", "New site"},
+    {"PLAN_FILE_MENU", "&File"},
+    {"PLAN_NEW", "&New"},
+    {"PLAN_OPEN", "&Open..."},
+    {"PLAN_SAVE", "&Save"},
+    {"PLAN_SAVE_AS", "Save &As..."},
+    {"PLAN_EXPORT_CSV", "Export as CS&V..."},
+    {"PLAN_EXPORT_PDF", "Export as P&DF..."},
+    {"PLAN_PRINT", "&Print..."},
+    {"PLAN_CLOSE", "&Close"},
+    {"PLAN_NAME", "Plan &name:"},
+    {"PLAN_RECORDERS", "&Recorders:"},
+    {"PLAN_ADD_RECORDER", "&Add recorder"},
+    {"PLAN_REMOVE_RECORDER", "Remo&ve recorder"},
+    {"PLAN_RECORDER_NAME", "Recorder nam&e:"},
+    {"PLAN_MODEL", "&Model:"},
+    // A check box: the recorder must keep so many days.
+    {"PLAN_TARGET", "&Target days:"},
+    // A check box: the recorder's drives are known.
+    {"PLAN_DRIVES", "&With drives"},
+    {"PLAN_DRIVE_COUNT", "Drives:"},
+    {"PLAN_DRIVE_SIZE", "Size (TB):"},
+    {"PLAN_RAID", "RAID:"},
+    // The layout without RAID.
+    {"PLAN_RAID_NONE", "none"},
+    {"PLAN_SPARES", "Spares:"},
+    {"PLAN_GROUPS", "Camera &groups:"},
+    {"PLAN_ADD_GROUP", "Add gro&up"},
+    {"PLAN_REMOVE_GROUP", "Remove grou&p"},
+    {"PLAN_CAMERAS", "Cameras"},
+    {"PLAN_HOURS", "Hours a day"},
+    {"PLAN_PICTURE", "Picture"},
+    // A picture of the list: the bit rate was measured instead.
+    {"PLAN_MEASURED", "measured"},
+    {"PLAN_KBPS", "Measured kbit/s"},
+    {"PLAN_MOTION", "Motion %"},
+    {"PLAN_EVENTS", "Events a day"},
+    {"PLAN_MINUTES", "Minutes each"},
+    {"PLAN_ANSWERS", "Answers:"},
+    {"PLAN_CHART", "Days held as the usable GB grow"},
+    // %1 the recorder's name, %2 its cameras, %3 the most its model takes,
+    // %4 the model.
+    {"PLAN_TOO_MANY_CAMERAS", "%1: its groups hold %2 cameras, more than the %3 that %4 takes"},
+    // %1 the recorder's name, %2 the drives besides the spares, %3 the RAID.
+    {"PLAN_BAD_LAYOUT", "%1: %2 drives besides the spares do not make RAID %3"},
+    {"PLAN_SAVE_CHANGES", "The plan has changes that are not saved. Save them?"},
+    // Followed by the line that says which recorder is wrong.
+    {"PLAN_CANNOT_SAVE", "The plan cannot be saved while a recorder is wrong:"},
+    // Followed by the file and what is wrong where.
+    {"PLAN_OPEN_FAILED", "The plan could not be opened:"},
+    // Followed by the file.
+    {"PLAN_WRITE_FAILED", "The file could not be written:"},
+    {"PLAN_PLAN_FILES", "Site plans (*.json)"},
+    {"PLAN_CSV_FILES", "CSV files (*.csv)"},
+    {"PLAN_PDF_FILES", "PDF files (*.pdf)"},
+    {"PLAN_DATE", "Date:"},
+}};
+
+// Each text in UTF-8, by PlanTextId.
+using PlanTexts = std::array<std::string, PLAN_TEXT_COUNT>;
+
+PlanTexts EnglishPlanTexts();
+
+// The texts of the language file of the code beside the program, English
+// where it gives none; nothing when there is no such file.
+std::optional<PlanTexts> LoadPlanTexts(const char* code);

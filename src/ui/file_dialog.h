@@ -1,0 +1,32 @@
+// The box that asks for a file to open or to write. Tests answer it through
+// the hook instead of letting the box block.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+enum class FileUse { kOpen, kWrite };
+
+struct FileDialogCall {
+  QWidget* owner;
+  FileUse use;
+  QString caption;
+  QString proposed;  // the file or folder to start from; may be empty
+  QString filter;    // as Qt's: "Site plans (*.json)"
+  QString suffix;    // added to a name written without one: "json"
+};
+
+// The file the user chose, or empty when he cancelled. Writing over a file
+// that exists is asked about by the box itself.
+QString AskFileName(const FileDialogCall& call);
+
+// While a hook is set, it answers each box instead of the user; returns
+// the hook it replaces.
+using FileDialogHook = std::function<QString(const FileDialogCall&)>;
+FileDialogHook SetFileDialogHook(FileDialogHook hook);
+
+}  // namespace ui

@@ -1,0 +1,274 @@
+// The plan's files as the window reads and writes them: a plan saved opens
+// again as it was, with the members of other tools kept; the question
+// before unsaved changes go; a bad file's one box; the CSV and PDF exports
+// and the printout.
+#include <QImage>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <functional>
+
+#include "plan/plan_reader.h"
+#include "plan_window/plan_window_fixture.h"
+#include "support/named_rows.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using named_rows::PrintTo;
+using named_rows::RowName;
+
+const std::vector<QStringList> kReadmeAnswers{
+    {"Hall A", "66603000.00", "11175.87", "175.95", "1905.53", "3", "16.71", "6.31"},
+    {"Gate", "259200000.00", "1862.65", "7.54", "90225.22", "none", "24.58", "24.58"},
+    {"Total", "325803000.00", "13038.52", "", "92130.75", "", "41.29", "30.89"}};
+
+QString Title(PlanWindowDriver& user) { return user.window()->windowTitle(); }
+
+TEST_F(PlanWindowTest, SavedPlanOpensAgainAsItWas) {
+  ASSERT_TRUE(Open());
+  TypeHallA();
+  TypeGate();
+  files_ = {folder_ / "site.json"};
+  Key(Qt::Key_S, Qt::ControlModifier);
+
+  ASSERT_EQ(fileCalls_.size(), 1u);
+  EXPECT_EQ(fileCalls_[0].use, ui::FileUse::kWrite);
+  EXPECT_FALSE(window()->isWindowModified());
+  EXPECT_EQ(Title(*this), QStringLiteral("site.json[*] - Warehouse - Site plan"));
+  ASSERT_TRUE(std::holds_alternative<plan::Plan>(plan::OpenPlan(folder_ / "site.json")));
+
+  Key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(Answers().front().front(), QStringLiteral("Recorder 1"));
+  files_ = {folder_ / "site.json"};
+  Key(Qt::Key_O, Qt::ControlModifier);
+
+  EXPECT_EQ(questions_, 0);
+  EXPECT_EQ(Answers(), kReadmeAnswers);
+  EXPECT_EQ(Find<QLineEdit>("planName")->text(), QStringLiteral("Warehouse"));
+  EXPECT_EQ(Title(*this), QStringLiteral("site.json[*] - Warehouse - Site plan"));
+  // Hall A's four drives take up to three spares.
+  EXPECT_EQ(Find<QSpinBox>("spares")->maximum(), 3);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// Another tool's members, at the top and inside the drives that the window
+// edits, stay where they were.
+TEST_F(PlanWindowTest, EditingKeepsTheMembersOfOtherTools) {
+  WriteBytes(folder_ / "site.json",
+             R"({"format": "vardex-plan", "version": 1, "name": "Depot", "site_id": 7,
+                 "recorders": [{"name": "Dock", "model": "RX-C",
+                   "groups": [{"cameras": 2, "hours": 24, "picture": "20"}],
+                   "drives": {"vendor": "Acme", "count": 2, "size_tb": 8, "raid": "1"}}]})");
+  ASSERT_TRUE(Open());
+  files_ = {folder_ / "site.json"};
+  Key(Qt::Key_O, Qt::ControlModifier);
+  Choose("raid", QStringLiteral("0"));
+  Key(Qt::Key_S, Qt::ControlModifier);
+
+  const std::string saved = ReadBytes(folder_ / "site.json");
+  EXPECT_NE(saved.find("\"site_id\": 7"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"vendor\": \"Acme\",\n        \"count\": 2"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"raid\": \"0\""), std::string::npos) << saved;
+  // Saved to its own file, without a box.
+  EXPECT_EQ(fileCalls_.size(), 1u);
+}
+
+// A title that Qt would read as its mark shows as it stands.
+TEST_F(PlanWindowTest, NamesThatLookLikeTheModifiedMarkStandInTheTitle) {
+  ASSERT_TRUE(Open());
+  Fill("planName", QStringLiteral("Yard [*]"));
+  files_ = {folder_ / "a[*].json"};
+  Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+
+  EXPECT_TRUE(fs::exists(folder_ / "a[*].json"));
+  EXPECT_EQ(Title(*this), QStringLiteral("a[*][*].json[*] - Yard [*][*] - Site plan"));
+}
+
+struct QuestionRow {
+  const char* name;
+  Qt::Key key;  // with Ctrl: W closes, N makes a new plan, O opens
+  ui::SaveAnswer answer;
+  bool windowStays;
+  QString planName;  // afterwards, while the window stays
+  bool saved;
+};
+
+const QuestionRow kQuestionRows[] = {
+    {"CloseCancelled", Qt::Key_W, ui::SaveAnswer::kCancel, true, "Edited", false},
+    {"CloseDiscarding", Qt::Key_W, ui::SaveAnswer::kDiscard, false, "", false},
+    {"CloseSaving", Qt::Key_W, ui::SaveAnswer::kSave, false, "", true},
+    {"NewCancelled", Qt::Key_N, ui::SaveAnswer::kCancel, true, "Edited", false},
+    {"NewDiscarding", Qt::Key_N, ui::SaveAnswer::kDiscard, true, "New site", false},
+    {"OpenSaving", Qt::Key_O, ui::SaveAnswer::kSave, true, "Other", true},
+};
+
+class UnsavedChanges : public PlanWindowFixture<testing::TestWithParam<QuestionRow>> {};
+
+TEST_P(UnsavedChanges, AskBeforeTheyGo) {
+  WriteBytes(folder_ / "other.json",
+             R"({"format": "vardex-plan", "version": 1, "name": "Other", "recorders": [
+                 {"name": "R", "model": "RX-A", "groups": [{"cameras": 1, "hours": 1,
+                  "picture": "full"}]}]})");
+  ASSERT_TRUE(Open());
+  Fill("planName", QStringLiteral("Edited"));
+  answers_ = {GetParam().answer};
+  // Save asks for a file first, Open then for the one to open.
+  files_ = {folder_ / "edited.json", folder_ / "other.json"};
+  Key(GetParam().key, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(questions_, 1);
+  EXPECT_EQ(!Closed(), GetParam().windowStays);
+  if (GetParam().windowStays) {
+    EXPECT_EQ(Find<QLineEdit>("planName")->text(), GetParam().planName);
+  }
+  EXPECT_EQ(fs::exists(folder_ / "edited.json"), GetParam().saved);
+  if (GetParam().saved) {
+    EXPECT_EQ(std::get<plan::Plan>(plan::OpenPlan(folder_ / "edited.json")).name, "Edited");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnsavedChanges, testing::ValuesIn(kQuestionRows),
+                         RowName<QuestionRow>);
+
+TEST_F(PlanWindowTest, ClosingWithoutChangesAsksNothing) {
+  ASSERT_TRUE(Open());
+  Key(Qt::Key_W, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(questions_, 0);
+}
+
+struct BadFileRow {
+  const char* name;
+  std::string bytes;
+  QString where;  // what the box names
+};
+
+const std::string kPlanStart = R"({"format": "vardex-plan", "version": 1, "name": "Bad",
+  "recorders": [{"name": "Hall", "model": "RX-D", "groups": [)";
+
+const BadFileRow kBadFileRows[] = {
+    {"NotJson", "{\"format\": \n  \"vardex-plan\",, }", "line 2, column"},
+    {"TooManyCamerasInAGroup", kPlanStart + R"({"cameras": 13, "hours": 24, "picture": "30"}]}]})",
+     "recorders[0].groups[0].cameras: must be a whole number from 1 to 12 for RX-D"},
+    {"MirrorOfThreeDrives", kPlanStart + R"({"cameras": 1, "hours": 24, "picture": "30"}],
+       "drives": {"count": 3, "size_tb": 4, "raid": "1"}}]})",
+     "recorders[0].drives: \"Hall\" has 3 drives besides its spares"},
+    {"NewerVersion", R"({"format": "vardex-plan", "version": 2})", "version"},
+};
+
+class BadFile : public PlanWindowFixture<testing::TestWithParam<BadFileRow>> {};
+
+TEST_P(BadFile, GetsOneBoxAndChangesNothing) {
+  WriteBytes(folder_ / "bad.json", GetParam().bytes);
+  ASSERT_TRUE(Open());
+  const QString title = Title(*this);
+  const std::vector<QStringList> answers = Answers();
+  files_ = {folder_ / "bad.json"};
+  Key(Qt::Key_O, Qt::ControlModifier);
+
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].owner, window());
+  EXPECT_TRUE(boxes_[0].text.contains(QString::fromStdString((folder_ / "bad.json").string())))
+      << boxes_[0].text.toStdString();
+  EXPECT_TRUE(boxes_[0].text.contains(GetParam().where)) << boxes_[0].text.toStdString();
+  EXPECT_EQ(Title(*this), title);
+  EXPECT_EQ(Answers(), answers);
+  EXPECT_FALSE(window()->isWindowModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadFile, testing::ValuesIn(kBadFileRows), RowName<BadFileRow>);
+
+TEST_F(PlanWindowTest, CsvExportIsTheCommandLinesCsv) {
+  ASSERT_TRUE(Open());
+  TypeHallA();
+  TypeGate();
+  files_ = {folder_ / "site.csv"};
+  MenuItem("exportCsv");
+
+  EXPECT_EQ(ReadBytes(folder_ / "site.csv"),
+            "name,kb_per_day,usable_gb,days,needed_gb,drives_needed,peak_mbps,average_mbps\r\n"
+            "Hall A,66603000,11175.870895385742,175.94928156389352,1905.527114868164,3,16.71168,"
+            "6.314951111111111\r\n"
+            "Gate,259200000,1862.645149230957,7.535204475308642,90225.2197265625,,24.576,24.576\r\n"
+            ",325803000,13038.5160446167,,92130.74684143066,,41.28768,30.89095111111111\r\n");
+  ASSERT_EQ(fileCalls_.size(), 1u);
+  EXPECT_EQ(fileCalls_[0].suffix, QStringLiteral("csv"));
+}
+
+// The text of the PDF's first page, by poppler's pdftotext.
+QString PdfText(const fs::path& pdf) {
+  const CliResult text = RunCli("/usr/bin/pdftotext", {"-f", "1", "-l", "1", pdf.string(), "-"});
+  EXPECT_EQ(text.status, 0) << text.err;
+  return QString::fromStdString(text.out);
+}
+
+// The first page as a picture, by poppler's pdftoppm.
+QImage PdfPage(const fs::path& pdf, const fs::path& png) {
+  const CliResult picture =
+      RunCli("/usr/bin/pdftoppm", {"-png", "-r", "50", "-f", "1", "-singlefile", pdf.string(),
+                                   (png.parent_path() / png.stem()).string()});
+  EXPECT_EQ(picture.status, 0) << picture.err;
+  return QImage(QString::fromStdString(png.string()));
+}
+
+// The share of a band of the page, from top to bottom in parts of its
+// height, that is not white.
+double InkIn(const QImage& page, double top, double bottom) {
+  int ink = 0;
+  int all = 0;
+  for (int y = static_cast<int>(top * page.height()); y < static_cast<int>(bottom * page.height());
+       ++y)
+    for (int x = 0; x < page.width(); ++x, ++all)
+      if (qGray(page.pixel(x, y)) < 200) ++ink;
+  return all > 0 ? static_cast<double>(ink) / all : 0;
+}
+
+struct ReportRow {
+  const char* name;
+  std::function<void(PlanWindowDriver&)> make;
+  const char* file;
+};
+
+const ReportRow kReportRows[] = {
+    {"ExportedPdf",
+     [](PlanWindowDriver& user) {
+       user.files_ = {user.folder_ / "site.pdf"};
+       user.MenuItem("exportPdf");
+     },
+     "site.pdf"},
+    // The print box's seam points the printer at a PDF file.
+    {"Printed", [](PlanWindowDriver& user) { user.Key(Qt::Key_P, Qt::ControlModifier); },
+     "printed.pdf"},
+};
+
+class Report : public PlanWindowFixture<testing::TestWithParam<ReportRow>> {};
+
+TEST_P(Report, OnePageWithTheNameTheInputsTheAnswersAndTheChart) {
+  ASSERT_TRUE(Open());
+  TypeHallA();
+  TypeGate();
+  GetParam().make(*this);
+
+  const fs::path pdf = folder_ / GetParam().file;
+  ASSERT_TRUE(fs::exists(pdf));
+  const QString text = PdfText(pdf);
+  for (const char* shown : {"Warehouse", "Date:", "Hall A", "RX-D", "Target days: 30", "RAID: 5",
+                            "Measured kbit/s", "4096", "325803000.00", "92130.75"})
+    EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << " not in:\n" << text.toStdString();
+  const QImage page = PdfPage(pdf, folder_ / "page.png");
+  ASSERT_FALSE(page.isNull());
+  // A4 upright.
+  EXPECT_NEAR(static_cast<double>(page.width()) / page.height(), 210.0 / 297.0, 0.01);
+  // The name at the top, the chart below the tables.
+  EXPECT_GT(InkIn(page, 0.0, 0.06), 0.005);
+  EXPECT_GT(InkIn(page, 0.4, 0.9), 0.005);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Report, testing::ValuesIn(kReportRows), RowName<ReportRow>);
+
+}  // namespace

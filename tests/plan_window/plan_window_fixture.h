@@ -1,0 +1,265 @@
+// The site plan window opened for a test and used as a user uses it: keys
+// and clicks through its window, the group table's cells typed into, its
+// menu opened with Alt and its shortcuts. Every box goes through its seam:
+// messages are recorded, the question before changes are lost and the file
+// boxes are answered from the test's lists, and Print writes a PDF file.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPrinter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/cli_run.h"
+#include "plan_window/plan_window.h"
+#include "support/pointer.h"
+#include "support/qt_printers.h"
+#include "support/saved_text_table.h"
+#include "support/temp_dir.h"
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
+#include "ui/print_dialog.h"
+#include "ui/save_question.h"
+
+class PlanWindowDriver {
+public:
+  PlanWindowDriver() {
+    previousBoxHook_ =
+        ui::SetMessageBoxHook([this](const ui::MessageBoxCall& box) { boxes_.push_back(box); });
+    previousQuestionHook_ = ui::SetSaveQuestionHook([this](const ui::SaveQuestionCall&) {
+      ++questions_;
+      if (answers_.empty()) {
+        ADD_FAILURE() << "a question that the test did not expect";
+        return ui::SaveAnswer::kCancel;
+      }
+      const ui::SaveAnswer answer = answers_.front();
+      answers_.pop_front();
+      return answer;
+    });
+    previousFileHook_ = ui::SetFileDialogHook([this](const ui::FileDialogCall& call) {
+      fileCalls_.push_back(call);
+      if (files_.empty()) return QString();
+      const std::filesystem::path file = files_.front();
+      files_.pop_front();
+      return QString::fromStdString(file.string());
+    });
+    previousPrintHook_ = ui::SetPrintDialogHook([this](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(QString::fromStdString((folder_ / "printed.pdf").string()));
+      return true;
+    });
+  }
+
+  ~PlanWindowDriver() {
+    delete window_.data();
+    ui::SetPrintDialogHook(std::move(previousPrintHook_));
+    ui::SetFileDialogHook(std::move(previousFileHook_));
+    ui::SetSaveQuestionHook(std::move(previousQuestionHook_));
+    ui::SetMessageBoxHook(std::move(previousBoxHook_));
+  }
+
+  PlanWindowDriver(const PlanWindowDriver&) = delete;
+  PlanWindowDriver& operator=(const PlanWindowDriver&) = delete;
+
+  // A window of a new plan, on screen and active.
+  bool Open(const char* languageCode = "") {
+    window_ = new plan_window::PlanWindow(languageCode, nullptr);
+    if (!pointer::ShowActive(window_)) {
+      ADD_FAILURE() << "the plan window did not come on screen";
+      return false;
+    }
+    return true;
+  }
+
+  plan_window::PlanWindow* window() { return window_.data(); }
+  bool Closed() {
+    const QWidget* window = window_.get();
+    return window != nullptr && !window->isVisible();
+  }
+
+  template <class Widget = QWidget>
+  Widget* Find(const char* name) {
+    auto* widget = window_ ? window_->findChild<Widget*>(QLatin1String(name)) : nullptr;
+    if (!widget) ADD_FAILURE() << "no " << name << " of the expected kind";
+    return widget;
+  }
+
+  // Keys go to the window, and from it to the widget with the focus.
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(window_->windowHandle(), key, modifiers);
+  }
+  void Type(const QString& text) {
+    for (const QChar c : text) QTest::keyClick(window_->windowHandle(), c.toLatin1());
+  }
+
+  void ClickOn(QWidget* widget, QPoint point) {
+    const QPoint where = pointer::InWindow(widget, point);
+    pointer::MoveTo(window_, where);
+    pointer::ClickAt(window_, where);
+  }
+  // A button in its middle, a check box on its box.
+  void Click(const char* name) {
+    if (QWidget* widget = Find(name)) {
+      const bool check = widget->inherits("QCheckBox");
+      ClickOn(widget, check ? QPoint(6, widget->height() / 2) : widget->rect().center());
+    }
+  }
+
+  // Clicks into the field, selects what it holds and types over it.
+  void Fill(const char* name, const QString& text) {
+    QWidget* field = Find(name);
+    if (!field) return;
+    ClickOn(field, QPoint(8, field->height() / 2));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(text);
+  }
+
+  // Drops the list down with a click, moves to the item and takes it.
+  void Choose(const char* name, const QString& item) {
+    auto* list = Find<QComboBox>(name);
+    if (!list) return;
+    const int index = list->findText(item);
+    ASSERT_GE(index, 0) << "no item " << item.toStdString() << " in " << name;
+    ClickOn(list, list->rect().center());
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window())) << name << " did not drop down";
+    view->setCurrentIndex(list->model()->index(index, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+  }
+
+  // Clicks the cell of the group table, then types into it and ends with
+  // Enter: the first key opens the cell's editor.
+  void TypeInCell(int row, int column, const QString& text) {
+    ClickCell(row, column);
+    Type(text);
+    Key(Qt::Key_Return);
+  }
+
+  // Opens the list of a cell with F2 and steps down through its items.
+  void StepInCell(int row, int column, int steps) {
+    ClickCell(row, column);
+    Key(Qt::Key_F2);
+    for (int i = 0; i < steps; ++i) Key(Qt::Key_Down);
+    Key(Qt::Key_Return);
+  }
+
+  void ClickCell(int row, int column) {
+    auto* table = Find<QTableView>("groupTable");
+    if (!table) return;
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    ASSERT_TRUE(cell.isValid()) << "no cell " << row << ", " << column;
+    ClickOn(table->viewport(), cell.center());
+  }
+
+  QString CellText(int row, int column) {
+    auto* table = Find<QTableView>("groupTable");
+    return table ? table->model()->index(row, column).data().toString() : QString();
+  }
+
+  // The answers table's rows, without the headings.
+  std::vector<QStringList> Answers() {
+    std::vector<QStringList> rows;
+    auto* table = Find<QTableWidget>("answersTable");
+    if (!table) return rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+      QStringList& row = rows.emplace_back();
+      for (int c = 0; c < table->columnCount(); ++c)
+        row << (table->item(r, c) ? table->item(r, c)->text() : QString());
+    }
+    return rows;
+  }
+
+  QString Message() {
+    auto* line = Find<QLabel>("planMessage");
+    return line && line->isVisible() ? line->text() : QString();
+  }
+
+  // Opens the File menu with its Alt key and clicks the item.
+  void MenuItem(const char* item) {
+    Key(Qt::Key_F, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu && QTest::qWaitForWindowExposed(menu)) << "the File menu did not open";
+    QAction* action = window_->findChild<QAction*>(QLatin1String(item));
+    ASSERT_TRUE(action) << "no menu item " << item;
+    const QPoint centre = menu->actionGeometry(action).center();
+    QTest::mouseMove(menu->windowHandle(), centre);
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, centre);
+  }
+
+  // The recorder of the plan in the README, Hall A, typed in from a new
+  // plan: RX-D, 30 target days, four drives of 4 TB in RAID 5, and two
+  // groups.
+  void TypeHallA() {
+    Fill("planName", QStringLiteral("Warehouse"));
+    Fill("recorderName", QStringLiteral("Hall A"));
+    Choose("recorderModel", QStringLiteral("RX-D"));
+    Click("hasTarget");
+    Fill("targetDays", QStringLiteral("30"));
+    Click("hasDrives");
+    Fill("driveCount", QStringLiteral("4"));
+    Fill("driveSize", QStringLiteral("4"));
+    Choose("raid", QStringLiteral("5"));
+    // 8 cameras all day of 30 KB pictures at 40 % motion.
+    TypeInCell(0, 0, QStringLiteral("8"));
+    StepInCell(0, 2, 3);
+    StepInCell(0, 4, 4);
+    // 4 cameras 12 hours of full pictures at 20 events of 3 minutes.
+    Click("addGroup");
+    TypeInCell(1, 0, QStringLiteral("4"));
+    TypeInCell(1, 1, QStringLiteral("12"));
+    TypeInCell(1, 5, QStringLiteral("20"));
+    TypeInCell(1, 6, QStringLiteral("3"));
+  }
+
+  // And Gate: RX-B, 365 target days, two drives of 2 TB mirrored, six
+  // cameras measured at 4096 kbit/s.
+  void TypeGate() {
+    Click("addRecorder");
+    Fill("recorderName", QStringLiteral("Gate"));
+    Choose("recorderModel", QStringLiteral("RX-B"));
+    Click("hasTarget");
+    Fill("targetDays", QStringLiteral("365"));
+    Click("hasDrives");
+    Fill("driveCount", QStringLiteral("2"));
+    Fill("driveSize", QStringLiteral("2"));
+    Choose("raid", QStringLiteral("1"));
+    TypeInCell(0, 0, QStringLiteral("6"));
+    StepInCell(0, 2, 6);
+    TypeInCell(0, 3, QStringLiteral("4096"));
+  }
+
+  TempDir folder_;
+  // What the file boxes answer, in turn; empty: the user cancels.
+  std::deque<std::filesystem::path> files_;
+  std::vector<ui::FileDialogCall> fileCalls_;
+  // What the questions before changes are lost answer, in turn.
+  std::deque<ui::SaveAnswer> answers_;
+  int questions_ = 0;
+  std::vector<ui::MessageBoxCall> boxes_;
+
+private:
+  SavedTextTable savedTexts_;
+  QPointer<plan_window::PlanWindow> window_;
+  ui::MessageBoxHook previousBoxHook_;
+  ui::SaveQuestionHook previousQuestionHook_;
+  ui::FileDialogHook previousFileHook_;
+  ui::PrintDialogHook previousPrintHook_;
+};
+
+template <class Base = testing::Test>
+class PlanWindowFixture : public Base, public PlanWindowDriver {};
+
+using PlanWindowTest = PlanWindowFixture<>;
