@@ -1,9 +1,9 @@
 #include "platform/profile_scan.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/ascii_case.h"
+#include "platform/byte_search.h"
 
 namespace platform {
 
@@ -15,10 +15,15 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 
-// The first c in [p, end), or end.
-const char* Find(const char* p, const char* end, char c) {
-  const void* found = std::memchr(p, c, static_cast<std::size_t>(end - p));
-  return found != nullptr ? static_cast<const char*>(found) : end;
+const char* SkipBlanks(const char* p, const char* end) {
+  while (p != end && IsBlank(*p)) ++p;
+  return p;
+}
+
+// Where the blanks that end [begin, end) begin.
+const char* BlanksAtEnd(const char* begin, const char* end) {
+  while (end != begin && IsBlank(end[-1])) --end;
+  return end;
 }
 
 std::size_t LongestKey(std::span<const std::string_view> keys) {
@@ -30,23 +35,37 @@ std::size_t LongestKey(std::span<const std::string_view> keys) {
 }  // namespace
 
 void ProfileKeyScan::TrimmedPart::Clear() {
-  kept_.clear();
   size_ = 0;
   trimmedSize_ = 0;
 }
 
-void ProfileKeyScan::TrimmedPart::Add(char c) {
-  if (size_ == 0 && IsBlank(c)) return;
-  if (kept_.size() < mostKept_) kept_ += c;
-  ++size_;
-  if (!IsBlank(c)) {
-    trimmedSize_ = size_;
-    last_ = c;
+void ProfileKeyScan::TrimmedPart::Append(const char* begin, const char* end) {
+  if (size_ == 0) begin = SkipBlanks(begin, end);
+  const auto count = static_cast<std::size_t>(end - begin);
+  const std::size_t kept = std::min(size_, kept_.size());
+  std::copy_n(begin, std::min(count, kept_.size() - kept), kept_.data() + kept);
+  if (const char* last = BlanksAtEnd(begin, end); last != begin) {
+    trimmedSize_ = size_ + static_cast<std::size_t>(last - begin);
+    last_ = last[-1];
   }
+  size_ += count;
 }
 
-std::string_view ProfileKeyScan::TrimmedPart::Kept() const {
-  return std::string_view(kept_).substr(0, trimmedSize_);
+ProfileKeyScan::Part ProfileKeyScan::Whole(const char* begin, const char* end) {
+  begin = SkipBlanks(begin, end);
+  end = BlanksAtEnd(begin, end);
+  const std::string_view whole(begin, static_cast<std::size_t>(end - begin));
+  return {whole, whole.size(), whole.empty() ? '\0' : whole.back()};
+}
+
+ProfileKeyScan::Part ProfileKeyScan::TrimmedPart::With(const char* begin, const char* end) {
+  if (size_ == 0) return Whole(begin, end);
+  Append(begin, end);
+  return Kept();
+}
+
+ProfileKeyScan::Part ProfileKeyScan::TrimmedPart::Kept() const {
+  return {std::string_view(kept_).substr(0, trimmedSize_), trimmedSize_, last_};
 }
 
 ProfileKeyScan::ProfileKeyScan(std::string_view section, std::span<const std::string_view> keys,
@@ -57,36 +76,120 @@ ProfileKeyScan::ProfileKeyScan(std::string_view section, std::span<const std::st
       keysByLength_(LongestKey(keys) + 1),
       values_(keys.size()),
       missing_(keys.size()),
-      // A longer name is none of those looked for.
-      name_(std::max(section.size(), LongestKey(keys))),
+      // One byte more than any name looked for: a longer name that a
+      // piece's end cuts still matches none.
+      name_(std::max(section.size(), LongestKey(keys)) + 1),
       // The cut comes after a quote before the value is taken away.
-      value_(mostValueBytes + 1) {
+      value_(mostValueBytes + 1),
+      done_(keys.empty()) {
   for (std::size_t i = 0; i < keys.size(); ++i) keysByLength_[keys[i].size()].push_back(i);
-  if (missing_ == 0) place_ = Place::kDone;
 }
 
+// A line that the piece holds whole is read in place; only one that the
+// piece's end cuts keeps what it needs for the next piece.
 bool ProfileKeyScan::Read(std::string_view piece) {
   const char* p = piece.data();
   const char* const end = p + piece.size();
-  nextLf_ = p;
-  nextCr_ = p;
-  while (p != end) {
+  p = ReadCutLine(p, end);
+  if (p == end || done_) return !done_;
+  if (!inSection_) p = SkipToSection(p, end);
+  if (inSection_ && !done_) ReadSectionLines(p, end);
+  return !done_;
+}
+
+std::vector<std::optional<std::string>> ProfileKeyScan::Values() && {
+  if (place_ == Place::kValue && !done_) TakeValue(valueKey_, value_.Kept());
+  return std::move(values_);
+}
+
+// In the section every line counts, from one line end to the next; blank
+// lines and the blanks that begin a line count for nothing.
+void ProfileKeyScan::ReadSectionLines(const char* p, const char* end) {
+  while (!done_) {
+    const char* const lineEnd = FindFirstOf<'\n', '\r'>(p, end);
+    p = SkipBlanks(p, lineEnd);
+    if (lineEnd == end) {
+      if (p != end) {
+        place_ = Place::kLineText;
+        ReadCutLine(p, end);
+      }
+      return;
+    }
+    if (p != lineEnd) ReadLine(p, lineEnd);
+    p = lineEnd + 1;
+  }
+}
+
+// Outside the section only section lines count, and of them only their
+// names: the scan goes from one "[" that begins a line to the next, up to
+// the end of the section's line.
+const char* ProfileKeyScan::SkipToSection(const char* p, const char* end) {
+  for (;;) {
+    const char* const open = NextSectionLine(p, end);
+    if (open == end) return end;
+    const char* const close = FindFirstOf<']', '\n', '\r'>(open + 1, end);
+    if (close == end) {
+      place_ = Place::kLineText;
+      return ReadCutLine(open, end);
+    }
+    if (*close == ']') EndSectionLine(Whole(open + 1, close));
+    // What follows the "]" on its line begins no other.
+    p = close;
+    if (inSection_) {
+      place_ = Place::kRestOfLine;
+      return SkipRestOfLine(p, end);
+    }
+  }
+}
+
+// The next "[" that begins a line, searched for from a line's start, its
+// first blanks or the line end before it, or from a byte of a line's text.
+// A piece that holds none leaves the scan at a line's start or in the rest
+// of its line.
+const char* ProfileKeyScan::NextSectionLine(const char* p, const char* end) {
+  for (const char* open = p;; ++open) {
+    open = FindFirstOf<'['>(open, end);
+    const char* const blanks = BlanksAtEnd(p, open);
+    const bool beginsLine = blanks == p || IsLineEnd(blanks[-1]);
+    if (open == end) {
+      place_ = beginsLine ? Place::kLineStart : Place::kRestOfLine;
+      return end;
+    }
+    if (beginsLine) return open;
+  }
+}
+
+// A line in the section, from its first text on. A section line, whatever
+// its name, ends the section. A line that ends without "]" is no section
+// line; it is a key line at most, whose name begins with "[" as no key's
+// does.
+void ProfileKeyScan::ReadLine(const char* p, const char* end) {
+  if (*p == '[') {
+    if (FindFirstOf<']'>(p + 1, end) != end) done_ = true;
+    return;
+  }
+  const char* const equals = FindFirstOf<'='>(p, end);
+  if (equals == end) return;
+  if (const std::optional<std::size_t> key = MissingKey(Whole(p, equals)))
+    TakeValue(*key, Whole(equals + 1, FindFirstOf<'\0'>(equals + 1, end)));
+}
+
+// The rest of a line that a piece's end cut, or of the mark before the
+// first line, as far as the piece goes: each step reads up to the next byte
+// that tells where in the line the scan is.
+const char* ProfileKeyScan::ReadCutLine(const char* p, const char* end) {
+  while (p != end && !done_) {
     switch (place_) {
       case Place::kTextStart: p = SkipMark(p, end); break;
-      case Place::kLineStart: p = SkipToText(p, end); break;
+      case Place::kLineStart: return p;
+      case Place::kLineText: p = ReadLineText(p); break;
       case Place::kSectionName: p = ReadSectionName(p, end); break;
       case Place::kKeyName: p = ReadKeyName(p, end); break;
       case Place::kValue: p = ReadValue(p, end); break;
       case Place::kRestOfLine: p = SkipRestOfLine(p, end); break;
-      case Place::kDone: return false;
     }
   }
-  return place_ != Place::kDone;
-}
-
-std::vector<std::optional<std::string>> ProfileKeyScan::Values() && {
-  if (place_ == Place::kValue) EndValue();
-  return std::move(values_);
+  return p;
 }
 
 // The first line may begin with only a part of the mark: it is no section
@@ -102,122 +205,98 @@ const char* ProfileKeyScan::SkipMark(const char* p, const char* end) {
   return p;
 }
 
-// Blank lines and the blanks that begin a line count for nothing, and
-// outside the section only section lines count.
-const char* ProfileKeyScan::SkipToText(const char* p, const char* end) {
-  while (p != end && (IsBlank(*p) || IsLineEnd(*p))) ++p;
-  if (p == end) return p;
+const char* ProfileKeyScan::ReadLineText(const char* p) {
+  name_.Clear();
   if (*p == '[') {
-    name_.Clear();
     place_ = Place::kSectionName;
     return p + 1;
   }
-  if (inSection_) {
-    name_.Clear();
-    place_ = Place::kKeyName;
-  } else {
-    place_ = Place::kRestOfLine;
-  }
+  place_ = inSection_ ? Place::kKeyName : Place::kRestOfLine;
   return p;
 }
 
-// A line that ends without "]" is no section line; in the section it is a
-// key line at most, whose name begins with "[" as no key's does.
 const char* ProfileKeyScan::ReadSectionName(const char* p, const char* end) {
-  for (; p != end; ++p) {
-    if (*p == ']') {
-      EndSectionLine();
-      return p + 1;
-    }
-    if (IsLineEnd(*p)) {
-      place_ = Place::kLineStart;
-      return p;
-    }
-    name_.Add(*p);
+  const char* const stop = FindFirstOf<']', '\n', '\r'>(p, end);
+  if (stop == end) {
+    name_.Append(p, stop);
+    return stop;
   }
-  return p;
+  if (*stop != ']') {
+    place_ = Place::kLineStart;
+    return stop;
+  }
+  EndSectionLine(name_.With(p, stop));
+  place_ = Place::kRestOfLine;
+  return stop + 1;
 }
 
 const char* ProfileKeyScan::ReadKeyName(const char* p, const char* end) {
-  for (; p != end; ++p) {
-    if (*p == '=') {
-      EndKeyName();
-      return p + 1;
-    }
-    if (IsLineEnd(*p)) {
-      place_ = Place::kLineStart;
-      return p;
-    }
-    name_.Add(*p);
+  const char* const stop = FindFirstOf<'=', '\n', '\r'>(p, end);
+  if (stop == end) {
+    name_.Append(p, stop);
+    return stop;
   }
-  return p;
+  if (*stop != '=') {
+    place_ = Place::kLineStart;
+    return stop;
+  }
+  place_ = Place::kRestOfLine;
+  if (const std::optional<std::size_t> key = MissingKey(name_.With(p, stop))) {
+    valueKey_ = *key;
+    value_.Clear();
+    place_ = Place::kValue;
+  }
+  return stop + 1;
 }
 
 const char* ProfileKeyScan::ReadValue(const char* p, const char* end) {
-  for (; p != end; ++p) {
-    if (*p == '\0' || IsLineEnd(*p)) {
-      EndValue();
-      return p;
-    }
-    value_.Add(*p);
+  const char* const stop = FindFirstOf<'\0', '\n', '\r'>(p, end);
+  if (stop == end) {
+    value_.Append(p, stop);
+    return stop;
   }
-  return p;
+  TakeValue(valueKey_, value_.With(p, stop));
+  place_ = Place::kRestOfLine;
+  return stop;
 }
 
 const char* ProfileKeyScan::SkipRestOfLine(const char* p, const char* end) {
-  p = LineEnd(p, end);
+  p = FindFirstOf<'\n', '\r'>(p, end);
   if (p != end) place_ = Place::kLineStart;
   return p;
 }
 
 // Only the first section of the name counts, so its end ends the scan.
-void ProfileKeyScan::EndSectionLine() {
-  if (inSection_) {
-    place_ = Place::kDone;
-    return;
-  }
-  inSection_ = name_.size() == section_.size() && EqualIgnoringAsciiCase(name_.Kept(), section_);
-  place_ = Place::kRestOfLine;
+void ProfileKeyScan::EndSectionLine(const Part& name) {
+  if (inSection_)
+    done_ = true;
+  else
+    inSection_ = EqualIgnoringAsciiCase(name.kept, section_);
 }
 
 // Of repeated keys the first counts: one already found is not read again.
-void ProfileKeyScan::EndKeyName() {
-  place_ = Place::kRestOfLine;
-  if (name_.size() >= keysByLength_.size()) return;
-  for (const std::size_t key : keysByLength_[name_.size()]) {
-    if (!values_[key] && EqualIgnoringAsciiCase(name_.Kept(), keys_[key])) {
-      valueKey_ = key;
-      value_.Clear();
-      place_ = Place::kValue;
-      return;
-    }
-  }
+std::optional<std::size_t> ProfileKeyScan::MissingKey(const Part& name) const {
+  if (name.size >= keysByLength_.size()) return std::nullopt;
+  for (const std::size_t key : keysByLength_[name.size])
+    if (!values_[key] && EqualIgnoringAsciiCase(name.kept, keys_[key])) return key;
+  return std::nullopt;
 }
 
 // One pair of matching quotes around the trimmed value does not count. A
 // key asked for twice, in any case, takes the value twice.
-void ProfileKeyScan::EndValue() {
-  const std::string_view kept = value_.Kept();
-  const bool quoted = value_.size() >= 2 && kept.front() == value_.last() &&
-                      (value_.last() == '"' || value_.last() == '\'');
-  const std::string_view value =
-      (quoted ? kept.substr(1, value_.size() - 2) : kept).substr(0, mostValueBytes_);
-  const std::string_view name = keys_[valueKey_];
-  for (const std::size_t key : keysByLength_[name.size()]) {
-    if (!values_[key] && EqualIgnoringAsciiCase(keys_[key], name)) {
-      values_[key] = std::string(value);
+void ProfileKeyScan::TakeValue(std::size_t key, const Part& value) {
+  const bool quoted = value.size >= 2 && value.kept.front() == value.last &&
+                      (value.last == '"' || value.last == '\'');
+  const std::string_view kept =
+      (quoted ? value.kept.substr(1, value.size - 2) : value.kept).substr(0, mostValueBytes_);
+  const std::string_view name = keys_[key];
+  for (const std::size_t same : keysByLength_[name.size()]) {
+    if (!values_[same] && EqualIgnoringAsciiCase(keys_[same], name)) {
+      values_[same] = std::string(kept);
       --missing_;
     }
   }
-  place_ = missing_ == 0 ? Place::kDone : Place::kRestOfLine;
-}
-
-// One search for each of the two bytes, and again only once the scan has
-// passed what it found.
-const char* ProfileKeyScan::LineEnd(const char* p, const char* end) {
-  if (nextLf_ <= p) nextLf_ = Find(p, end, '\n');
-  if (nextCr_ <= p) nextCr_ = Find(p, end, '\r');
-  return std::min(nextLf_, nextCr_);
+  done_ = missing_ == 0;
 }
 
 }  // namespace platform

@@ -30,48 +30,64 @@ public:
   std::vector<std::optional<std::string>> Values() &&;
 
 private:
-  // Where in its line the scan is.
+  // Where in a line that a piece's end cut the scan is.
   enum class Place {
     kTextStart,    // on a UTF-8 byte-order mark before the first line, maybe
     kLineStart,    // on line ends and on the blanks before a line's text
+    kLineText,     // on the first byte of a line's text
     kSectionName,  // after the "[" of a line
-    kKeyName,      // on the first text of a line in the section
+    kKeyName,      // on the text of a line in the section
     kValue,        // after the "=" of a key looked for
     kRestOfLine,   // on what does not count, up to the line's end
-    kDone,
   };
 
-  // A name or a value without the blanks around it, of which the first
-  // bytes are kept: what a line gave of it so far.
+  // What a line gave of a name or a value: its first bytes without the
+  // blanks that begin and end it, as far as they were kept, and the size
+  // and the last byte of all of it.
+  struct Part {
+    std::string_view kept;
+    std::size_t size;
+    char last;
+  };
+
+  // A name or a value that lies whole in [begin, end), as a place there.
+  static Part Whole(const char* begin, const char* end);
+
+  // A name or a value that a piece's end may cut: what the pieces before
+  // gave of it, as far as its first bytes are kept.
   class TrimmedPart {
   public:
-    explicit TrimmedPart(std::size_t mostKept) : mostKept_(mostKept) {}
+    explicit TrimmedPart(std::size_t mostKept) : kept_(mostKept, '\0') {}
     void Clear();
-    void Add(char c);
-    // The part cut to its kept bytes; all of it when no longer than those.
-    std::string_view Kept() const;
-    std::size_t size() const { return trimmedSize_; }
-    char last() const { return last_; }
+    // Adds bytes of the line from begin to end.
+    void Append(const char* begin, const char* end);
+    // The whole, once begin to end has ended it: a place in the piece when
+    // the pieces before gave nothing of it, as is most often so.
+    Part With(const char* begin, const char* end);
+    // The whole, once the text has ended it.
+    Part Kept() const;
 
   private:
-    std::string kept_;
-    std::size_t mostKept_;
+    std::string kept_;             // of the size of the most bytes kept
     std::size_t size_ = 0;         // the bytes after the leading blanks
     std::size_t trimmedSize_ = 0;  // and of those, up to the last that is no blank
     char last_ = '\0';             // that last one
   };
 
+  void ReadSectionLines(const char* p, const char* end);
+  const char* SkipToSection(const char* p, const char* end);
+  const char* NextSectionLine(const char* p, const char* end);
+  void ReadLine(const char* p, const char* end);
+  const char* ReadCutLine(const char* p, const char* end);
   const char* SkipMark(const char* p, const char* end);
-  const char* SkipToText(const char* p, const char* end);
+  const char* ReadLineText(const char* p);
   const char* ReadSectionName(const char* p, const char* end);
   const char* ReadKeyName(const char* p, const char* end);
   const char* ReadValue(const char* p, const char* end);
   const char* SkipRestOfLine(const char* p, const char* end);
-  void EndSectionLine();
-  void EndKeyName();
-  void EndValue();
-  // The first line end (CR or LF) at or after p in the piece, or end.
-  const char* LineEnd(const char* p, const char* end);
+  void EndSectionLine(const Part& name);
+  std::optional<std::size_t> MissingKey(const Part& name) const;
+  void TakeValue(std::size_t key, const Part& value);
 
   std::string_view section_;
   std::span<const std::string_view> keys_;
@@ -86,11 +102,8 @@ private:
   bool inSection_ = false;
   TrimmedPart name_;
   TrimmedPart value_;
+  bool done_;
   std::size_t valueKey_ = 0;  // the key whose value is read
-  // The next LF and CR in the piece at or after where they were last looked
-  // for, or the piece's end: one search finds each, not one a line.
-  const char* nextLf_ = nullptr;
-  const char* nextCr_ = nullptr;
 };
 
 }  // namespace platform

@@ -75,6 +75,11 @@ const TextRow kTextRows[] = {
     {"NulInNames", "[SYS\0TEM]\nKEY=1\n[SYSTEM]\nKE\0Y=2\nKEY=3\n"s},
     {"EmptyNames", "[]\n=x\n[SYSTEM]\n=y\nKEY==z\n"},
     {"NoFinalLineEnd", "[SYSTEM]\nKEY=last"},
+    {"SectionLinesBeginLines",
+     "x[SYSTEM]\nKEY=a\n;[SYSTEM]\n[A][SYSTEM]\nKEY=b\n \t[SYSTEM]\nKEY=c\n"},
+    {"HighBytesAreNoStops",
+     "[SYS\xDDTEM]\n\xDB[SYSTEM]\n[SYSTEM]\nKEY=\x8A\x8D\xBD\x80\xDB\xDD\xFF\xFFv\n"
+     "\xDB\x8A\x8Dthird=x\nOTHER\xBD=y\n"},
     {"QuotesAroundCut", "[SYSTEM]\nKEY=\"abcd\"\nOTHER='abc'\nthird= 'ab' \n"},
     {"Empty", ""},
 };
