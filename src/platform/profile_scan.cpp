@@ -26,6 +26,13 @@ const char* BlanksAtEnd(const char* begin, const char* end) {
   return end;
 }
 
+// The first of kBytes in [p, end), or of them and "]" on a line that
+// begins with "[" in the section: that "]" makes the line a section line.
+template <char... kBytes>
+const char* FindStop(bool bracketLine, const char* p, const char* end) {
+  return bracketLine ? FindFirstOf<kBytes..., ']'>(p, end) : FindFirstOf<kBytes...>(p, end);
+}
+
 std::size_t LongestKey(std::span<const std::string_view> keys) {
   std::size_t longest = 0;
   for (const std::string_view key : keys) longest = std::max(longest, key.size());
@@ -98,7 +105,7 @@ bool ProfileKeyScan::Read(std::string_view piece) {
 }
 
 std::vector<std::optional<std::string>> ProfileKeyScan::Values() && {
-  if (place_ == Place::kValue && !done_) TakeValue(valueKey_, value_.Kept());
+  if ((place_ == Place::kValue || valueEnded_) && !done_) TakeValue(valueKey_, value_.Kept());
   return std::move(values_);
 }
 
@@ -132,7 +139,7 @@ const char* ProfileKeyScan::SkipToSection(const char* p, const char* end) {
       place_ = Place::kLineText;
       return ReadCutLine(open, end);
     }
-    if (*close == ']') EndSectionLine(Whole(open + 1, close));
+    if (*close == ']') EnterSection(Whole(open + 1, close));
     // What follows the "]" on its line begins no other.
     p = close;
     if (inSection_) {
@@ -160,12 +167,11 @@ const char* ProfileKeyScan::NextSectionLine(const char* p, const char* end) {
 }
 
 // A line in the section, from its first text on. A section line, whatever
-// its name, ends the section. A line that ends without "]" is no section
-// line; it is a key line at most, whose name begins with "[" as no key's
-// does.
+// its name, ends the section; a line that begins with "[" and holds no "]"
+// is no section line, but a key line at most.
 void ProfileKeyScan::ReadLine(const char* p, const char* end) {
-  if (*p == '[') {
-    if (FindFirstOf<']'>(p + 1, end) != end) done_ = true;
+  if (*p == '[' && FindFirstOf<']'>(p + 1, end) != end) {
+    done_ = true;
     return;
   }
   const char* const equals = FindFirstOf<'='>(p, end);
@@ -205,13 +211,20 @@ const char* ProfileKeyScan::SkipMark(const char* p, const char* end) {
   return p;
 }
 
+// In the section a line that begins with "[" is read as a key line, up to
+// a "]" that makes it a section line after all.
 const char* ProfileKeyScan::ReadLineText(const char* p) {
   name_.Clear();
+  bracketLine_ = inSection_ && *p == '[';
+  if (inSection_) {
+    place_ = Place::kKeyName;
+    return p;
+  }
   if (*p == '[') {
     place_ = Place::kSectionName;
     return p + 1;
   }
-  place_ = inSection_ ? Place::kKeyName : Place::kRestOfLine;
+  place_ = Place::kRestOfLine;
   return p;
 }
 
@@ -225,15 +238,19 @@ const char* ProfileKeyScan::ReadSectionName(const char* p, const char* end) {
     place_ = Place::kLineStart;
     return stop;
   }
-  EndSectionLine(name_.With(p, stop));
+  EnterSection(name_.With(p, stop));
   place_ = Place::kRestOfLine;
   return stop + 1;
 }
 
 const char* ProfileKeyScan::ReadKeyName(const char* p, const char* end) {
-  const char* const stop = FindFirstOf<'=', '\n', '\r'>(p, end);
+  const char* const stop = FindStop<'=', '\n', '\r'>(bracketLine_, p, end);
   if (stop == end) {
     name_.Append(p, stop);
+    return stop;
+  }
+  if (*stop == ']') {
+    done_ = true;
     return stop;
   }
   if (*stop != '=') {
@@ -249,29 +266,47 @@ const char* ProfileKeyScan::ReadKeyName(const char* p, const char* end) {
   return stop + 1;
 }
 
+// The value of a line that begins with "[" counts only once the line has
+// ended without "]", so it waits for the line's end.
 const char* ProfileKeyScan::ReadValue(const char* p, const char* end) {
-  const char* const stop = FindFirstOf<'\0', '\n', '\r'>(p, end);
+  const char* const stop = FindStop<'\0', '\n', '\r'>(bracketLine_, p, end);
   if (stop == end) {
     value_.Append(p, stop);
     return stop;
   }
-  TakeValue(valueKey_, value_.With(p, stop));
+  if (*stop == ']') {
+    done_ = true;
+    return stop;
+  }
+  if (bracketLine_) {
+    value_.Append(p, stop);
+    valueEnded_ = true;
+  } else {
+    TakeValue(valueKey_, value_.With(p, stop));
+  }
   place_ = Place::kRestOfLine;
   return stop;
 }
 
 const char* ProfileKeyScan::SkipRestOfLine(const char* p, const char* end) {
-  p = FindFirstOf<'\n', '\r'>(p, end);
-  if (p != end) place_ = Place::kLineStart;
+  p = FindStop<'\n', '\r'>(bracketLine_, p, end);
+  if (p == end) return p;
+  if (*p == ']') {
+    done_ = true;
+    return p;
+  }
+  if (valueEnded_) {
+    valueEnded_ = false;
+    TakeValue(valueKey_, value_.Kept());
+  }
+  place_ = Place::kLineStart;
   return p;
 }
 
-// Only the first section of the name counts, so its end ends the scan.
-void ProfileKeyScan::EndSectionLine(const Part& name) {
-  if (inSection_)
-    done_ = true;
-  else
-    inSection_ = EqualIgnoringAsciiCase(name.kept, section_);
+// Only the first section of the name counts: the scan enters it once, and
+// the next section line ends it.
+void ProfileKeyScan::EnterSection(const Part& name) {
+  inSection_ = EqualIgnoringAsciiCase(name.kept, section_);
 }
 
 // Of repeated keys the first counts: one already found is not read again.

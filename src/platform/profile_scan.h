@@ -35,7 +35,7 @@ private:
     kTextStart,    // on a UTF-8 byte-order mark before the first line, maybe
     kLineStart,    // on line ends and on the blanks before a line's text
     kLineText,     // on the first byte of a line's text
-    kSectionName,  // after the "[" of a line
+    kSectionName,  // after the "[" of a line outside the section
     kKeyName,      // on the text of a line in the section
     kValue,        // after the "=" of a key looked for
     kRestOfLine,   // on what does not count, up to the line's end
@@ -85,7 +85,7 @@ private:
   const char* ReadKeyName(const char* p, const char* end);
   const char* ReadValue(const char* p, const char* end);
   const char* SkipRestOfLine(const char* p, const char* end);
-  void EndSectionLine(const Part& name);
+  void EnterSection(const Part& name);
   std::optional<std::size_t> MissingKey(const Part& name) const;
   void TakeValue(std::size_t key, const Part& value);
 
@@ -103,6 +103,8 @@ private:
   TrimmedPart name_;
   TrimmedPart value_;
   bool done_;
+  bool bracketLine_ = false;  // the cut line is in the section and begins with "["
+  bool valueEnded_ = false;   // and its value has ended before the line
   std::size_t valueKey_ = 0;  // the key whose value is read
 };
 

@@ -22,8 +22,9 @@ using named_rows::RowName;
 using Values = std::vector<std::optional<std::string>>;
 
 constexpr std::string_view kSection = "SYSTEM";
-// Among them a key asked for twice in other case, and the empty name.
-constexpr std::string_view kKeys[] = {"KEY", "OTHER", "third", "Key", ""};
+// Among them a key asked for twice in other case, the empty name, and a
+// name that begins as a section line does.
+constexpr std::string_view kKeys[] = {"KEY", "OTHER", "third", "Key", "", "[k"};
 
 // The scan's values for the text given in pieces of pieceBytes.
 Values ScannedInPieces(std::string_view text, std::size_t mostBytes, std::size_t pieceBytes) {
@@ -75,6 +76,11 @@ const TextRow kTextRows[] = {
     {"NulInNames", "[SYS\0TEM]\nKEY=1\n[SYSTEM]\nKE\0Y=2\nKEY=3\n"s},
     {"EmptyNames", "[]\n=x\n[SYSTEM]\n=y\nKEY==z\n"},
     {"NoFinalLineEnd", "[SYSTEM]\nKEY=last"},
+    {"BracketLinesInSectionAreKeyLines", "[SYSTEM]\n[k=v\n \t[K = w\n[KEY=x\nKEY=y\n"},
+    {"BracketAfterValueMakesSectionLine", "[SYSTEM]\n[k=v]\nKEY=x\n"},
+    {"BracketAfterNulMakesSectionLine", "[SYSTEM]\n[k=v\0 ]\nKEY=x\n"s},
+    {"BracketInNameMakesSectionLine", "[SYSTEM]\n[k]=v\nKEY=x\n"},
+    {"BracketLineBeforeSection", "[k=v\n[SYSTEM]\nOTHER=w\n[k=x"},
     {"SectionLinesBeginLines",
      "x[SYSTEM]\nKEY=a\n;[SYSTEM]\n[A][SYSTEM]\nKEY=b\n \t[SYSTEM]\nKEY=c\n"},
     {"HighBytesAreNoStops",
