@@ -43,7 +43,7 @@ std::vector<std::optional<std::string>> ReadProfileValues(const fs::path& path,
                                                           std::span<const std::string_view> keys,
                                                           std::size_t mostBytes) {
   // A piece of a size that stays in the processor's caches.
-  constexpr std::size_t kPieceBytes = 64 * 1024;
+  constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
   ProfileKeyScan scan(section, keys, mostBytes);
   // Chosen by the first piece, which holds the mark of a file that has one.
   std::optional<Utf16Decoder> utf16;
