@@ -3,7 +3,7 @@
 // The input's first line asks "section<TAB>key<TAB>value"; the bytes after
 // it are the file, 8-bit or UTF-16. The target reads the key from the file
 // on disk, writes the value back and checks what profile_file.h,
-// profile_text.h and text_encoding.h promise.
+// profile_text.h, profile_scan.h and text_encoding.h promise.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +14,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/profile_file.h"
+#include "platform/profile_scan.h"
 #include "platform/profile_text.h"
 #include "platform/text_encoding.h"
 #include "require.h"
@@ -105,6 +107,28 @@ void CheckLookUps(const Request& request) {
     FUZZ_REQUIRE(values[i] == FindProfileValue(request.text, request.section, keys[i]));
 }
 
+std::optional<std::string> Cut(std::optional<std::string_view> value, std::size_t mostBytes) {
+  if (!value) return std::nullopt;
+  return std::string(value->substr(0, mostBytes));
+}
+
+// The same keys in the text read a piece at a time, as a large language
+// file is: the same values, cut. The request's value sets the size of the
+// pieces, so that the fuzzer cuts lines, names, marks and quotes anywhere.
+void CheckScanInPieces(const Request& request) {
+  const std::string_view keys[] = {request.key, request.section, "LanguageID", request.key};
+  const std::size_t pieceBytes = 1 + request.value.size() % 16;
+  for (const std::size_t mostBytes : {std::size_t{2}, std::size_t{511}}) {
+    platform::ProfileKeyScan scan(request.section, keys, mostBytes);
+    for (std::size_t at = 0; at < request.text.size(); at += pieceBytes)
+      if (!scan.Read(std::string_view(request.text).substr(at, pieceBytes))) break;
+    const std::vector<std::optional<std::string>> values = std::move(scan).Values();
+    const auto expected = platform::FindProfileValues(request.text, request.section, keys);
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+      FUZZ_REQUIRE(values[i] == Cut(expected[i], mostBytes));
+  }
+}
+
 // Bytes the write took away: what lies between the longest common start
 // and the longest common end of the file before and after.
 std::string_view Removed(std::string_view before, std::string_view after) {
@@ -167,6 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(platform::ReadProfileText(path) == request.text);
   for (const int bufferSize : {0, 1, 2, 512}) CheckRead(path, request, bufferSize);
   CheckLookUps(request);
+  CheckScanInPieces(request);
 
   CheckWrite(folder, path, request);
   return 0;

@@ -72,6 +72,24 @@ void RemoveTemporaryLeftovers(const fs::path& path) {
   }
 }
 
+// Hands the first size bytes of an open file to take a piece at a time,
+// each read by readUpTo(data, count), which reads fewer bytes only where
+// the file ends and gives nothing on a read error.
+template <class ReadUpTo>
+bool TakePieces(std::uint64_t size, std::size_t pieceBytes, ReadUpTo readUpTo,
+                const std::function<bool(std::string_view)>& take) {
+  std::string piece(static_cast<std::size_t>(std::min<std::uint64_t>(size, pieceBytes)), '\0');
+  for (std::uint64_t left = size; left > 0;) {
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(left, pieceBytes));
+    const std::optional<std::size_t> got = readUpTo(piece.data(), wanted);
+    if (!got) return false;
+    // A file that has shrunk meanwhile ends with a short piece.
+    if (*got == 0 || !take(std::string_view(piece.data(), *got)) || *got < wanted) return true;
+    left -= *got;
+  }
+  return true;
+}
+
 #ifdef _WIN32
 
 // Closes a handle when it goes out of scope.
@@ -166,18 +184,17 @@ private:
   int fd_;
 };
 
-// Reads up to bytes.size() bytes; fewer when the file has shrunk meanwhile.
-bool ReadUpToSize(int fd, std::string& bytes) {
+// Reads up to size bytes; fewer when the file has shrunk meanwhile.
+std::optional<std::size_t> ReadUpTo(int fd, char* data, std::size_t size) {
   std::size_t count = 0;
-  while (count < bytes.size()) {
-    const ssize_t got = read(fd, bytes.data() + count, bytes.size() - count);
+  while (count < size) {
+    const ssize_t got = read(fd, data + count, size - count);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
+    if (got < 0) return std::nullopt;
     if (got == 0) break;
     count += static_cast<std::size_t>(got);
   }
-  bytes.resize(count);
-  return true;
+  return count;
 }
 
 // As the system decides when the file is opened, with the rights of the
@@ -275,25 +292,44 @@ FileAttributes AttributesOf(const BY_HANDLE_FILE_INFORMATION& info) {
   return {info.dwFileAttributes, 0, 0, info.nNumberOfLinks};
 }
 
+std::uint64_t SizeOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+}
+
+// Reads up to size bytes; fewer when the file has shrunk meanwhile.
+std::optional<std::size_t> ReadUpTo(const Handle& file, char* data, std::size_t size) {
+  std::size_t count = 0;
+  while (count < size) {
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(size - count, 1u << 30));
+    DWORD got = 0;
+    if (!ReadFile(file.get(), data + count, chunk, &got, nullptr)) return std::nullopt;
+    if (got == 0) break;
+    count += got;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::optional<RegularFile> ReadRegularFile(const fs::path& path, std::uint64_t mostBytes) {
   const Handle file = OpenToRead(path);
   const std::optional<BY_HANDLE_FILE_INFORMATION> info = DiskFileInformation(file);
-  if (!info) return std::nullopt;
-  const std::uint64_t size = (std::uint64_t{info->nFileSizeHigh} << 32) | info->nFileSizeLow;
-  if (size > mostBytes) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  std::size_t count = 0;
-  while (count < bytes.size()) {
-    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - count, 1u << 30));
-    DWORD got = 0;
-    if (!ReadFile(file.get(), bytes.data() + count, chunk, &got, nullptr)) return std::nullopt;
-    if (got == 0) break;  // the file has shrunk meanwhile
-    count += got;
-  }
-  bytes.resize(count);
+  if (!info || SizeOf(*info) > mostBytes) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(SizeOf(*info)), '\0');
+  const std::optional<std::size_t> count = ReadUpTo(file, bytes.data(), bytes.size());
+  if (!count) return std::nullopt;
+  bytes.resize(*count);
   return RegularFile{std::move(bytes), AttributesOf(*info)};
+}
+
+bool ReadRegularFileInPieces(const fs::path& path, std::size_t pieceBytes,
+                             const std::function<bool(std::string_view)>& take) {
+  const Handle file = OpenToRead(path);
+  const std::optional<BY_HANDLE_FILE_INFORMATION> info = DiskFileInformation(file);
+  if (!info) return false;
+  return TakePieces(
+      SizeOf(*info), pieceBytes,
+      [&file](char* data, std::size_t size) { return ReadUpTo(file, data, size); }, take);
 }
 
 std::optional<FileAttributes> RegularFileAttributes(const fs::path& path) {
@@ -311,19 +347,40 @@ FileAttributes AttributesOf(const struct stat& info) {
           static_cast<std::uint64_t>(info.st_nlink)};
 }
 
+// Opening a FIFO without O_NONBLOCK waits for a writer, maybe for ever.
+int OpenToRead(const fs::path& path) {
+  return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+// What the open descriptor tells of a regular file, or nothing for anything
+// else.
+std::optional<struct stat> RegularFileInformation(const Descriptor& fd) {
+  struct stat info;
+  if (fd.get() < 0 || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return info;
+}
+
 }  // namespace
 
 std::optional<RegularFile> ReadRegularFile(const fs::path& path, std::uint64_t mostBytes) {
-  // Opening a FIFO without O_NONBLOCK waits for a writer, maybe for ever.
-  const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) return std::nullopt;
-  struct stat info;
-  if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-      static_cast<std::uint64_t>(info.st_size) > mostBytes)
-    return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-  if (!ReadUpToSize(fd.get(), bytes)) return std::nullopt;
-  return RegularFile{std::move(bytes), AttributesOf(info)};
+  const Descriptor fd(OpenToRead(path));
+  const std::optional<struct stat> info = RegularFileInformation(fd);
+  if (!info || static_cast<std::uint64_t>(info->st_size) > mostBytes) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(info->st_size), '\0');
+  const std::optional<std::size_t> count = ReadUpTo(fd.get(), bytes.data(), bytes.size());
+  if (!count) return std::nullopt;
+  bytes.resize(*count);
+  return RegularFile{std::move(bytes), AttributesOf(*info)};
+}
+
+bool ReadRegularFileInPieces(const fs::path& path, std::size_t pieceBytes,
+                             const std::function<bool(std::string_view)>& take) {
+  const Descriptor fd(OpenToRead(path));
+  const std::optional<struct stat> info = RegularFileInformation(fd);
+  if (!info) return false;
+  return TakePieces(
+      static_cast<std::uint64_t>(info->st_size), pieceBytes,
+      [&fd](char* data, std::size_t size) { return ReadUpTo(fd.get(), data, size); }, take);
 }
 
 std::optional<FileAttributes> RegularFileAttributes(const fs::path& path) {

@@ -6,8 +6,10 @@
 // atomically, so that a crash or a full disk never leaves a part of it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +40,13 @@ std::optional<RegularFile> ReadRegularFile(const std::filesystem::path& path);
 // cannot make the program hold more than that.
 std::optional<RegularFile> ReadRegularFile(const std::filesystem::path& path,
                                            std::uint64_t mostBytes);
+
+// The same bytes a piece at a time, for a file too large to hold whole:
+// each piece goes to take, in order, until take returns false or the file
+// ends. Every piece but the last holds pieceBytes bytes. False when there
+// is no regular file or it cannot be read, maybe after some pieces.
+bool ReadRegularFileInPieces(const std::filesystem::path& path, std::size_t pieceBytes,
+                             const std::function<bool(std::string_view)>& take);
 
 // The attributes of the regular file at path, links followed; nothing when
 // there is none or it cannot be looked at.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/file_io.h"
+#include "platform/profile_scan.h"
 #include "platform/profile_text.h"
 #include "platform/text_encoding.h"
 
@@ -35,6 +36,38 @@ std::optional<std::string> ReadProfileText(const fs::path& path) {
   std::optional<RegularFile> file = ReadRegularFile(path);
   if (!file) return std::nullopt;
   return DecodeText(std::move(file->bytes)).text;
+}
+
+std::vector<std::optional<std::string>> ReadProfileValues(const fs::path& path,
+                                                          std::string_view section,
+                                                          std::span<const std::string_view> keys,
+                                                          std::size_t mostBytes) {
+  // A piece of a size that stays in the processor's caches.
+  constexpr std::size_t kPieceBytes = std::size_t{64} * 1024;
+  ProfileKeyScan scan(section, keys, mostBytes);
+  // Chosen by the first piece, which holds the mark of a file that has one.
+  std::optional<Utf16Decoder> utf16;
+  std::string text;
+  bool first = true;
+  const bool read = ReadRegularFileInPieces(path, kPieceBytes, [&](std::string_view bytes) {
+    if (first) {
+      first = false;
+      const TextEncoding encoding = EncodingOf(bytes);
+      bytes.remove_prefix(MarkBytes(encoding));
+      if (encoding != TextEncoding::kEightBit) utf16.emplace(encoding);
+    }
+    if (!utf16) return scan.Read(bytes);
+    text.clear();
+    utf16->Decode(bytes, text);
+    return scan.Read(text);
+  });
+  if (!read) return std::vector<std::optional<std::string>>(keys.size());
+  if (utf16) {
+    text.clear();
+    utf16->Finish(text);
+    scan.Read(text);
+  }
+  return std::move(scan).Values();
 }
 
 int GetPrivateProfileString(std::string_view section, std::string_view key,

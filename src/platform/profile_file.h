@@ -7,16 +7,29 @@
 // (see text_encoding.h), line ends as they were.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 // The text of a profile file for look-ups, or nothing when it cannot be read
 // (missing, no permission, or no regular file: a folder, a FIFO, a device).
 std::optional<std::string> ReadProfileText(const std::filesystem::path& path);
+
+// The values of several keys of one section, each cut to its first
+// mostBytes bytes: what FindProfileValues finds in ReadProfileText's text,
+// cut, and the same nothing for every key when the file cannot be read.
+// The file is read a piece at a time, only up to the section's end, so
+// that a file of any size takes little memory, and a large one little time.
+std::vector<std::optional<std::string>> ReadProfileValues(const std::filesystem::path& path,
+                                                          std::string_view section,
+                                                          std::span<const std::string_view> keys,
+                                                          std::size_t mostBytes);
 
 // Copies the key's value, or the default when the file, the section or the
 // key does not exist, into buffer, cut to its first size - 1 bytes and

@@ -13,33 +13,6 @@ constexpr char32_t kReplacement = 0xFFFD;
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// The code unit whose two bytes begin at bytes[i].
-char32_t UnitAt(std::string_view bytes, std::size_t i, TextEncoding encoding) {
-  const auto first = static_cast<unsigned char>(bytes[i]);
-  const auto second = static_cast<unsigned char>(bytes[i + 1]);
-  return encoding == TextEncoding::kUtf16Be ? char32_t{first} << 8 | second
-                                            : char32_t{second} << 8 | first;
-}
-
-DecodedText DecodeUtf16(std::string_view units, TextEncoding encoding) {
-  DecodedText decoded{std::string(), encoding, units.size() % 2 == 0};
-  decoded.text.reserve(units.size());
-  const std::size_t end = units.size() - units.size() % 2;
-  for (std::size_t i = 0; i < end; i += 2) {
-    char32_t code = UnitAt(units, i, encoding);
-    if (IsHighSurrogate(code) && i + 2 < end && IsLowSurrogate(UnitAt(units, i + 2, encoding))) {
-      code = 0x10000 + ((code - 0xD800) << 10) + (UnitAt(units, i + 2, encoding) - 0xDC00);
-      i += 2;
-    } else if (IsHighSurrogate(code) || IsLowSurrogate(code)) {
-      code = kReplacement;
-      decoded.exact = false;
-    }
-    AppendUtf8(decoded.text, code);
-  }
-  if (end < units.size()) AppendUtf8(decoded.text, kReplacement);
-  return decoded;
-}
-
 void AppendUnit(std::string& bytes, char32_t unit, TextEncoding encoding) {
   const auto high = static_cast<char>(unit >> 8);
   const auto low = static_cast<char>(unit & 0xFF);
@@ -50,11 +23,77 @@ void AppendUnit(std::string& bytes, char32_t unit, TextEncoding encoding) {
 }  // namespace
 
 DecodedText DecodeText(std::string bytes) {
-  if (bytes.starts_with(kUtf16LeMark))
-    return DecodeUtf16(std::string_view(bytes).substr(kUtf16LeMark.size()), TextEncoding::kUtf16Le);
-  if (bytes.starts_with(kUtf16BeMark))
-    return DecodeUtf16(std::string_view(bytes).substr(kUtf16BeMark.size()), TextEncoding::kUtf16Be);
-  return {std::move(bytes), TextEncoding::kEightBit, true};
+  const TextEncoding encoding = EncodingOf(bytes);
+  if (encoding == TextEncoding::kEightBit) return {std::move(bytes), encoding, true};
+  const std::string_view units = std::string_view(bytes).substr(MarkBytes(encoding));
+  Utf16Decoder decoder(encoding);
+  std::string text;
+  text.reserve(units.size());
+  decoder.Decode(units, text);
+  decoder.Finish(text);
+  return {std::move(text), encoding, decoder.exact()};
+}
+
+TextEncoding EncodingOf(std::string_view firstBytes) {
+  if (firstBytes.starts_with(kUtf16LeMark)) return TextEncoding::kUtf16Le;
+  if (firstBytes.starts_with(kUtf16BeMark)) return TextEncoding::kUtf16Be;
+  return TextEncoding::kEightBit;
+}
+
+std::size_t MarkBytes(TextEncoding encoding) {
+  return encoding == TextEncoding::kEightBit ? 0 : kUtf16LeMark.size();
+}
+
+Utf16Decoder::Utf16Decoder(TextEncoding byteOrder) : byteOrder_(byteOrder) {}
+
+void Utf16Decoder::Decode(std::string_view bytes, std::string& text) {
+  if (bytes.empty()) return;
+  if (oddByte_) {
+    const char unit[2] = {*oddByte_, bytes.front()};
+    oddByte_.reset();
+    bytes.remove_prefix(1);
+    Append(Unit(unit), text);
+  }
+  const std::size_t end = bytes.size() - bytes.size() % 2;
+  for (std::size_t i = 0; i < end; i += 2) Append(Unit(bytes.data() + i), text);
+  if (end < bytes.size()) oddByte_ = bytes.back();
+}
+
+void Utf16Decoder::Finish(std::string& text) {
+  if (highSurrogate_) AppendReplacement(text);
+  if (oddByte_) AppendReplacement(text);
+  highSurrogate_.reset();
+  oddByte_.reset();
+}
+
+char32_t Utf16Decoder::Unit(const char* bytes) const {
+  const auto first = static_cast<unsigned char>(bytes[0]);
+  const auto second = static_cast<unsigned char>(bytes[1]);
+  return byteOrder_ == TextEncoding::kUtf16Be ? char32_t{first} << 8 | second
+                                              : char32_t{second} << 8 | first;
+}
+
+void Utf16Decoder::Append(char32_t unit, std::string& text) {
+  if (highSurrogate_) {
+    const char32_t high = *highSurrogate_;
+    highSurrogate_.reset();
+    if (IsLowSurrogate(unit)) {
+      AppendUtf8(text, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
+      return;
+    }
+    AppendReplacement(text);
+  }
+  if (IsHighSurrogate(unit))
+    highSurrogate_ = unit;
+  else if (IsLowSurrogate(unit))
+    AppendReplacement(text);
+  else
+    AppendUtf8(text, unit);
+}
+
+void Utf16Decoder::AppendReplacement(std::string& text) {
+  AppendUtf8(text, kReplacement);
+  exact_ = false;
 }
 
 std::optional<std::string> EncodeText(std::string_view text, TextEncoding encoding) {

@@ -6,6 +6,7 @@
 // back as UTF-16 of the same byte order, byte-order mark first.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,43 @@ struct DecodedText {
 
 // The text of a file's bytes, and the encoding they were in.
 DecodedText DecodeText(std::string bytes);
+
+// The encoding that a file's first bytes name: UTF-16 by its byte-order
+// mark, else 8-bit.
+TextEncoding EncodingOf(std::string_view firstBytes);
+
+// The bytes of the mark that begins a file of the encoding.
+std::size_t MarkBytes(TextEncoding encoding);
+
+// UTF-16 code units after the mark, as a file read a piece at a time gives
+// them, turned into UTF-8 as DecodeText turns a whole file: a code unit or
+// a surrogate pair that a piece's end cuts waits for the next piece.
+class Utf16Decoder {
+public:
+  explicit Utf16Decoder(TextEncoding byteOrder);
+
+  // Appends the UTF-8 of the next bytes to text.
+  void Decode(std::string_view bytes, std::string& text);
+
+  // After the last piece: appends U+FFFD for a high surrogate that no low
+  // one followed, then for an odd last byte.
+  void Finish(std::string& text);
+
+  // False once a fault read as U+FFFD.
+  bool exact() const { return exact_; }
+
+private:
+  // The code unit whose two bytes begin at bytes.
+  char32_t Unit(const char* bytes) const;
+  void Append(char32_t unit, std::string& text);
+  void AppendReplacement(std::string& text);
+
+  TextEncoding byteOrder_;
+  bool exact_ = true;
+  // What the last piece left: its odd byte, and a high surrogate at its end.
+  std::optional<char> oddByte_;
+  std::optional<char32_t> highSurrogate_;
+};
 
 // The bytes of a file in that encoding holding text; nothing when text is
 // not well-formed UTF-8, which UTF-16 cannot hold.

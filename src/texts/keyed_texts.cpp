@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "platform/profile_file.h"
-#include "platform/profile_text.h"
 #include "texts/language_files.h"
 #include "texts/utf8.h"
 
@@ -15,10 +14,11 @@ constexpr std::string_view kNotFound = "VALUENOTFOUND";
 // As long as a text of the window's table may be.
 constexpr std::size_t kMostTextBytes = 511;
 
-// As the window's load reads a value: cut, "\n" a line break, then in
-// UTF-8; the line breaks, those of the file too, as spaces.
+// As the window's load reads a value, cut to the same length by the read:
+// "\n" a line break, then in UTF-8; the line breaks, those of the file too,
+// as spaces.
 std::string OneLineText(std::string_view value) {
-  std::string text(value.substr(0, kMostTextBytes));
+  std::string text(value);
   UnescapeNewlines(text.data());
   text.resize(std::char_traits<char>::length(text.c_str()));
   text = TableTextToUtf8(text);
@@ -34,10 +34,9 @@ std::optional<std::vector<std::optional<std::string>>> LoadKeyedTexts(
   const std::optional<std::filesystem::path> path = FindLanguageFile(code);
   if (!path) return std::nullopt;
 
-  const std::string text = platform::ReadProfileText(*path).value_or(std::string());
   std::vector<std::optional<std::string>> texts;
-  for (const std::optional<std::string_view>& value :
-       platform::FindProfileValues(text, kLanguageSection, keys)) {
+  for (const std::optional<std::string>& value :
+       platform::ReadProfileValues(*path, kLanguageSection, keys, kMostTextBytes)) {
     if (!value || value->empty() || *value == kNotFound)
       texts.emplace_back();
     else

@@ -15,7 +15,6 @@
 #include "platform/file_names.h"
 #include "platform/info_message.h"
 #include "platform/profile_file.h"
-#include "platform/profile_text.h"
 #include "platform/settings_location.h"
 #include "texts/text_table.h"
 
@@ -115,14 +114,12 @@ int LoadLanguageTexts(const char* code, int showError) {
 
   // Stopping at the first missing or empty text leaves the rest as it was,
   // so an incomplete file never empties a control.
-  const std::string text = platform::ReadProfileText(*path).value_or(std::string());
-  const std::vector<std::optional<std::string_view>> values =
-      platform::FindProfileValues(text, kLanguageSection, TableKeys());
+  const std::vector<std::optional<std::string>> values = platform::ReadProfileValues(
+      *path, kLanguageSection, TableKeys(), sizeof(TextEntry{}.text) - 1);
   int replaced = 0;
   for (TextEntry& entry : g_textTable) {
-    const std::string_view value =
-        values[static_cast<std::size_t>(replaced)].value_or(kNotFound).substr(
-            0, sizeof entry.text - 1);
+    const std::optional<std::string>& found = values[static_cast<std::size_t>(replaced)];
+    const std::string_view value = found ? std::string_view(*found) : kNotFound;
     if (value.empty() || value == kNotFound) return replaced;
     value.copy(entry.text, value.size());
     entry.text[value.size()] = '\0';

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/named_rows.h"
 #include "support/other_user.h"
@@ -87,11 +89,53 @@ TEST_P(ReadNoRegularFileTest, GivesNothing) {
   const Watchdog watchdog;
   EXPECT_FALSE(ReadRegularFile(dir / "file.ini"));
   EXPECT_FALSE(ReadRegularFile(dir / "file.ini", 100));
+  EXPECT_FALSE(platform::ReadRegularFileInPieces(dir / "file.ini", 16,
+                                                 [](std::string_view) { return true; }));
   EXPECT_FALSE(platform::RegularFileAttributes(dir / "file.ini"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ReadNoRegularFileTest, testing::ValuesIn(kNoFileRows),
                          RowName<NoFileRow>);
+
+// The pieces a large file is read in.
+std::vector<std::string> PiecesOf(const fs::path& path, std::size_t pieceBytes,
+                                  std::size_t mostPieces = SIZE_MAX) {
+  std::vector<std::string> pieces;
+  const bool read =
+      platform::ReadRegularFileInPieces(path, pieceBytes, [&](std::string_view piece) {
+        pieces.emplace_back(piece);
+        return pieces.size() < mostPieces;
+      });
+  EXPECT_TRUE(read);
+  return pieces;
+}
+
+TEST(ReadRegularFileInPieces, GivesEveryByteInFullPieces) {
+  const TempDir dir;
+  std::string bytes(100000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+  WriteBytes(dir / "file.ini", bytes);
+
+  const std::vector<std::string> pieces = PiecesOf(dir / "file.ini", 4096);
+
+  ASSERT_EQ(pieces.size(), 25u);
+  std::string joined;
+  for (const std::string& piece : pieces) joined += piece;
+  EXPECT_EQ(joined, bytes);
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) EXPECT_EQ(pieces[i].size(), 4096u);
+}
+
+TEST(ReadRegularFileInPieces, StopsWhenTold) {
+  const TempDir dir;
+  WriteBytes(dir / "file.ini", std::string(10000, 'x'));
+  EXPECT_EQ(PiecesOf(dir / "file.ini", 4096, 1), std::vector<std::string>{std::string(4096, 'x')});
+}
+
+TEST(ReadRegularFileInPieces, EmptyFileGivesNone) {
+  const TempDir dir;
+  WriteBytes(dir / "file.ini", "");
+  EXPECT_TRUE(PiecesOf(dir / "file.ini", 4096).empty());
+}
 
 TEST(ReadRegularFile, UpToItsLimitOnly) {
   const TempDir dir;

@@ -22,6 +22,7 @@
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using platform::GetPrivateProfileString;
+using platform::ReadProfileValues;
 using platform::WithProfileValue;
 using platform::WritePrivateProfileString;
 
@@ -162,7 +163,65 @@ TEST_P(ProfileReadTest, ReadsValue) {
   EXPECT_EQ(count, static_cast<int>(row.expected.size()));
 }
 
+// The language load's read of many keys a piece at a time keeps to the
+// same rules, the cut included.
+TEST_P(ProfileReadTest, ReadsTheSameInPieces) {
+  const ReadRow& row = GetParam();
+  const TempDir dir;
+  WriteBytes(dir / "read.ini", row.file);
+  const std::string_view keys[] = {row.key};
+  const auto mostBytes = static_cast<std::size_t>(row.size - 1);
+  const std::vector<std::optional<std::string>> values =
+      ReadProfileValues(dir / "read.ini", "SYSTEM", keys, mostBytes);
+  ASSERT_EQ(values.size(), 1u);
+  EXPECT_EQ(values[0].value_or(std::string(kDefault.substr(0, mostBytes))), row.expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rules, ProfileReadTest, testing::ValuesIn(kReadRows), RowName<ReadRow>);
+
+// Where a piece of the file ends plays no part: in a line end, a line, a
+// UTF-16 code unit or a surrogate pair. The text is read whole to compare.
+struct PieceEndRow {
+  const char* name;
+  std::string (*file)(const std::u16string& text);
+  std::size_t unitBytes;
+};
+
+std::string EightBit(const std::u16string& text) {
+  std::string bytes;
+  for (const char16_t unit : text) bytes += unit < 0x80 ? static_cast<char>(unit) : '\xA4';
+  return bytes;
+}
+
+const PieceEndRow kPieceEndRows[] = {
+    {"EightBit", EightBit, 1},
+    {"Utf16Le", [](const std::u16string& text) { return Utf16Le(text); }, 2},
+    {"Utf16Be", [](const std::u16string& text) { return Utf16Be(text); }, 2},
+};
+
+class ProfilePieceEndTest : public testing::TestWithParam<PieceEndRow> {};
+
+TEST_P(ProfilePieceEndTest, ReadsAsTheWholeText) {
+  constexpr std::size_t kPieceBytes = 64 * 1024;
+  const TempDir dir;
+  const std::string_view keys[] = {"KEY", "OTHER"};
+  const std::size_t firstPieceUnits = kPieceBytes / GetParam().unitBytes;
+  for (std::size_t pad = firstPieceUnits - 40; pad < firstPieceUnits + 2; ++pad) {
+    WriteBytes(dir / "read.ini",
+               GetParam().file(u";" + std::u16string(pad, u'x') +
+                               u"\r\n[SYSTEM]\r\nKEY=\"a\U0001F600\"\r\nOTHER=w\r\n"));
+    const std::string text = platform::ReadProfileText(dir / "read.ini").value();
+    std::vector<std::optional<std::string>> expected;
+    for (const std::optional<std::string_view> value :
+         platform::FindProfileValues(text, "SYSTEM", keys))
+      expected.emplace_back(value);
+    ASSERT_EQ(expected[1], "w");
+    EXPECT_EQ(ReadProfileValues(dir / "read.ini", "SYSTEM", keys, 511), expected) << pad;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, ProfilePieceEndTest, testing::ValuesIn(kPieceEndRows),
+                         RowName<PieceEndRow>);
 
 TEST(ProfileRead, SizeZeroCopiesNothing) {
   const TempDir dir;
@@ -257,6 +316,20 @@ TEST_P(BadFileReadTest, ReadsWithoutHarm) {
       GetPrivateProfileString("SYSTEM", row.key, kDefault, buffer, sizeof buffer, dir / "bad.ini");
   EXPECT_EQ(Copied(buffer, sizeof buffer), row.expected);
   EXPECT_EQ(count, static_cast<int>(row.expected.size()));
+}
+
+TEST_P(BadFileReadTest, ReadsWithoutHarmInPieces) {
+  const BadFileRow& row = GetParam();
+  if (row.needsPermissions && !PermissionsBind())
+    GTEST_SKIP() << "permissions do not bind this user";
+  const TempDir dir;
+  row.make(dir / "bad.ini");
+  const std::string_view keys[] = {row.key};
+  const Watchdog watchdog;
+  const std::vector<std::optional<std::string>> values =
+      ReadProfileValues(dir / "bad.ini", "SYSTEM", keys, 511);
+  ASSERT_EQ(values.size(), 1u);
+  EXPECT_EQ(values[0].value_or(std::string(kDefault)), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, BadFileReadTest, testing::ValuesIn(kBadFileRows),

@@ -85,6 +85,25 @@ TEST_P(DecodeTextTest, ReadsAndWritesBack) {
   }
 }
 
+// A large file is decoded a piece at a time: wherever a piece ends, in a
+// code unit or a surrogate pair, the text is the same.
+TEST_P(DecodeTextTest, SameInPiecesOfAnySize) {
+  const DecodeRow& row = GetParam();
+  const TextEncoding encoding = platform::EncodingOf(row.bytes);
+  EXPECT_EQ(encoding, row.encoding);
+  if (encoding == TextEncoding::kEightBit) return;
+  const std::string_view units = std::string_view(row.bytes).substr(platform::MarkBytes(encoding));
+  for (std::size_t pieceBytes = 1; pieceBytes <= units.size(); ++pieceBytes) {
+    platform::Utf16Decoder decoder(encoding);
+    std::string text;
+    for (std::size_t at = 0; at < units.size(); at += pieceBytes)
+      decoder.Decode(units.substr(at, pieceBytes), text);
+    decoder.Finish(text);
+    EXPECT_EQ(text, row.text) << "pieces of " << pieceBytes;
+    EXPECT_EQ(decoder.exact(), row.exact) << "pieces of " << pieceBytes;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, DecodeTextTest, testing::ValuesIn(kDecodeRows), RowName<DecodeRow>);
 
 // UTF-16 holds every well-formed UTF-8 text and nothing else; 8-bit files
