@@ -82,12 +82,15 @@ double StorageAnswer(const StorageInputs& in) {
 }
 
 double StorageAnswerFor(const StorageInputs& in, double mainValue) {
-  const double perDay = KilobytesPerDay(in);
-  if (in.mode == CalcMode::Time) {
+  return StorageAnswerAtRate(in.mode, KilobytesPerDay(in), mainValue);
+}
+
+double StorageAnswerAtRate(CalcMode mode, double kilobytesPerDay, double mainValue) {
+  if (mode == CalcMode::Time) {
     const double diskKilobytes = (mainValue * kKilo) * kKilo;
-    return diskKilobytes / perDay;
+    return diskKilobytes / kilobytesPerDay;
   }
-  return ((mainValue * perDay) * kPerKilo) * kPerKilo;
+  return ((mainValue * kilobytesPerDay) * kPerKilo) * kPerKilo;
 }
 
 std::string FormatAnswer(double answer) {

@@ -64,6 +64,10 @@ double StorageAnswer(const StorageInputs& in);
 // it is StorageAnswer's, bit for bit.
 double StorageAnswerFor(const StorageInputs& in, double mainValue);
 
+// StorageAnswerFor's answer from the rate KilobytesPerDay gives: a caller
+// with many main values and one recorder works the rate out once.
+double StorageAnswerAtRate(CalcMode mode, double kilobytesPerDay, double mainValue);
+
 // The number as shown: two decimals and "." whatever the locale.
 std::string FormatAnswer(double answer);
 

@@ -29,12 +29,12 @@ std::vector<Answer> Calculate(const CalcOptions& options) {
                     ? std::optional(EventCounts{options.events->count, options.events->minutes})
                     : std::nullopt};
   const ControlTexts texts(settings);
-  StorageInputs inputs = texts.Inputs();
-  inputs.mode = options.mode;
+  const double perDay = KilobytesPerDay(texts.Inputs());
 
   std::vector<Answer> answers;
+  answers.reserve(options.values.size());
   for (const double value : options.values) {
-    const double answer = StorageAnswerFor(inputs, value);
+    const double answer = StorageAnswerAtRate(options.mode, perDay, value);
     answers.push_back({options.mode, value, answer, TerminalLine(options.mode, answer)});
   }
   return answers;
