@@ -105,12 +105,14 @@ std::string FormatAnswer(double answer) {
 }
 
 std::string ResultLine(CalcMode mode, double answer) {
+  const bool time = mode == CalcMode::Time;
+  const std::string_view lead = Text(time ? TXT_TIME_RESULT : TXT_HD_SIZE_RESULT);
+  const std::string_view unit = time ? Text(UNIT_CALC_TIME) : "GB";
   const std::string number = FormatAnswer(answer);
+  // One allocation: the command line builds a line for every answer.
   std::string line;
-  if (mode == CalcMode::Time)
-    line = std::string(Text(TXT_TIME_RESULT)) + " " + number + " " + Text(UNIT_CALC_TIME);
-  else
-    line = std::string(Text(TXT_HD_SIZE_RESULT)) + " " + number + " GB";
+  line.reserve(lead.size() + number.size() + unit.size() + 2);
+  line.append(lead).append(" ").append(number).append(" ").append(unit);
   // Two texts of up to 511 bytes each may not fit the result field's
   // 1023 bytes; cut whole characters only.
   line.resize(CutToCharacters(line, kMaxResultBytes).size());

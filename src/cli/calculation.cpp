@@ -1,7 +1,6 @@
 #include "cli/calculation.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "calc/control_texts.h"
 #include "texts/utf8.h"
@@ -11,9 +10,10 @@ namespace {
 // The window centres the answer on its second line; a terminal line starts
 // with the text.
 std::string TerminalLine(CalcMode mode, double answer) {
-  const std::string line = ResultLine(mode, answer);
-  const std::size_t start = std::min(line.find_first_not_of('\n'), line.size());
-  return TableTextToUtf8(std::string_view(line).substr(start));
+  std::string line = ResultLine(mode, answer);
+  line.erase(0, std::min(line.find_first_not_of('\n'), line.size()));
+  // A line that is UTF-8 already needs no copy.
+  return IsValidUtf8(line) ? line : TableTextToUtf8(line);
 }
 
 }  // namespace

@@ -12,10 +12,12 @@ namespace {
 // A language file's texts may break lines ("\n" in the file, or a raw
 // vertical tab or form feed); a reader of the lines takes each for one
 // answer, so every break becomes a space.
-std::string OneLine(std::string text) {
+void AppendOneLine(std::string_view text, std::string& out) {
+  const std::size_t start = out.size();
+  out.append(text);
   const auto breaksLine = [](char c) { return c == '\n' || c == '\v' || c == '\f'; };
-  std::replace_if(text.begin(), text.end(), breaksLine, ' ');
-  return text;
+  std::replace_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), breaksLine, ' ');
+  out += '\n';
 }
 
 // Valid inputs never give an infinite or undefined number, but a reader is
@@ -45,8 +47,11 @@ std::string AnswerJson(const Answer& answer) {
 }  // namespace
 
 std::string AnswerLines(const std::vector<Answer>& answers) {
+  std::size_t size = 0;
+  for (const Answer& answer : answers) size += answer.line.size() + 1;
   std::string lines;
-  for (const Answer& answer : answers) lines += OneLine(answer.line) + "\n";
+  lines.reserve(size);
+  for (const Answer& answer : answers) AppendOneLine(answer.line, lines);
   return lines;
 }
 
