@@ -22,8 +22,6 @@ constexpr double kPercent = 0.01;
 constexpr double kOneSixtieth = 0.016666666666666666;
 constexpr double kOneTwentyFourth = 0.041666666666666664;
 
-constexpr std::size_t kMaxResultBytes = 1023;
-
 double ImagesPerSecond(std::string_view product) {
   const RecorderModel* model = FindRecorderModel(product);
   return model != nullptr ? model->imagesPerSecond : 0.0;
@@ -104,18 +102,18 @@ std::string FormatAnswer(double answer) {
   return std::string(digits.data(), end.ptr);
 }
 
+ResultLineParts ResultLineAround(CalcMode mode) {
+  if (mode == CalcMode::Time)
+    return {std::string(Text(TXT_TIME_RESULT)) + " ", " " + std::string(Text(UNIT_CALC_TIME))};
+  return {std::string(Text(TXT_HD_SIZE_RESULT)) + " ", " GB"};
+}
+
 std::string ResultLine(CalcMode mode, double answer) {
-  const bool time = mode == CalcMode::Time;
-  const std::string_view lead = Text(time ? TXT_TIME_RESULT : TXT_HD_SIZE_RESULT);
-  const std::string_view unit = time ? Text(UNIT_CALC_TIME) : "GB";
-  const std::string number = FormatAnswer(answer);
-  // One allocation: the command line builds a line for every answer.
-  std::string line;
-  line.reserve(lead.size() + number.size() + unit.size() + 2);
-  line.append(lead).append(" ").append(number).append(" ").append(unit);
+  const ResultLineParts parts = ResultLineAround(mode);
+  std::string line = parts.before + FormatAnswer(answer) + parts.after;
   // Two texts of up to 511 bytes each may not fit the result field's
   // 1023 bytes; cut whole characters only.
-  line.resize(CutToCharacters(line, kMaxResultBytes).size());
+  line.resize(CutToCharacters(line, kMaxResultLineBytes).size());
   return line;
 }
 

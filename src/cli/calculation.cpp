@@ -1,24 +1,8 @@
 #include "cli/calculation.h"
 
-#include <algorithm>
-
 #include "calc/control_texts.h"
-#include "texts/utf8.h"
 
-namespace {
-
-// The window centres the answer on its second line; a terminal line starts
-// with the text.
-std::string TerminalLine(CalcMode mode, double answer) {
-  std::string line = ResultLine(mode, answer);
-  line.erase(0, std::min(line.find_first_not_of('\n'), line.size()));
-  // A line that is UTF-8 already needs no copy.
-  return IsValidUtf8(line) ? line : TableTextToUtf8(line);
-}
-
-}  // namespace
-
-std::vector<Answer> Calculate(const CalcOptions& options) {
+Answers Calculate(const CalcOptions& options) {
   const RecorderSettings settings{
       .model = options.model,
       .cameras = options.cameras,
@@ -31,11 +15,9 @@ std::vector<Answer> Calculate(const CalcOptions& options) {
   const ControlTexts texts(settings);
   const double perDay = KilobytesPerDay(texts.Inputs());
 
-  std::vector<Answer> answers;
-  answers.reserve(options.values.size());
-  for (const double value : options.values) {
-    const double answer = StorageAnswerAtRate(options.mode, perDay, value);
-    answers.push_back({options.mode, value, answer, TerminalLine(options.mode, answer)});
-  }
+  Answers answers{.mode = options.mode, .list = {}};
+  answers.list.reserve(options.values.size());
+  for (const double value : options.values)
+    answers.list.push_back({value, StorageAnswerAtRate(options.mode, perDay, value)});
   return answers;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "cli/terminal_lines.h"
 #include "report/csv_format.h"
 #include "report/json_text.h"
 
@@ -11,13 +12,11 @@ namespace {
 
 // A language file's texts may break lines ("\n" in the file, or a raw
 // vertical tab or form feed); a reader of the lines takes each for one
-// answer, so every break becomes a space.
-void AppendOneLine(std::string_view text, std::string& out) {
-  const std::size_t start = out.size();
-  out.append(text);
+// answer, so every break from the start of a line on becomes a space.
+void BreaksToBlanks(std::string& text, std::size_t lineStart) {
   const auto breaksLine = [](char c) { return c == '\n' || c == '\v' || c == '\f'; };
-  std::replace_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), breaksLine, ' ');
-  out += '\n';
+  std::replace_if(text.begin() + static_cast<std::ptrdiff_t>(lineStart), text.end(), breaksLine,
+                  ' ');
 }
 
 // Valid inputs never give an infinite or undefined number, but a reader is
@@ -35,38 +34,42 @@ std::string_view ModeName(CalcMode mode) { return mode == CalcMode::Time ? "time
 
 std::string_view UnitName(CalcMode mode) { return mode == CalcMode::Time ? "days" : "GB"; }
 
-std::string AnswerJson(const Answer& answer) {
-  return "{\"mode\": " + JsonString(ModeName(answer.mode)) +
-         ", \"input\": " + JsonNumber(answer.input) +
+std::string AnswerJson(CalcMode mode, const Answer& answer, const std::string& line) {
+  return "{\"mode\": " + JsonString(ModeName(mode)) + ", \"input\": " + JsonNumber(answer.input) +
          ", \"value\": " + OrNull(ShownNumber(answer.value)) +
-         ", \"exact\": " + JsonNumber(answer.value) +
-         ", \"unit\": " + JsonString(UnitName(answer.mode)) +
-         ", \"text\": " + JsonString(answer.line) + "}";
+         ", \"exact\": " + JsonNumber(answer.value) + ", \"unit\": " + JsonString(UnitName(mode)) +
+         ", \"text\": " + JsonString(line) + "}";
 }
 
 }  // namespace
 
-std::string AnswerLines(const std::vector<Answer>& answers) {
-  std::size_t size = 0;
-  for (const Answer& answer : answers) size += answer.line.size() + 1;
-  std::string lines;
-  lines.reserve(size);
-  for (const Answer& answer : answers) AppendOneLine(answer.line, lines);
-  return lines;
+std::string AnswerLines(const Answers& answers) {
+  const TerminalLines lines(answers.mode);
+  std::string out;
+  for (const Answer& answer : answers.list) {
+    const std::size_t lineStart = out.size();
+    lines.Append(answer.value, out);
+    BreaksToBlanks(out, lineStart);
+    out += '\n';
+  }
+  return out;
 }
 
-std::string AnswersJson(const std::vector<Answer>& answers) {
+std::string AnswersJson(const Answers& answers) {
+  const TerminalLines lines(answers.mode);
   std::string json = "[\n";
-  for (const Answer& answer : answers)
-    json += "  " + AnswerJson(answer) + (&answer == &answers.back() ? "\n" : ",\n");
+  for (const Answer& answer : answers.list)
+    json += "  " + AnswerJson(answers.mode, answer, lines.Line(answer.value)) +
+            (&answer == &answers.list.back() ? "\n" : ",\n");
   return json + "]\n";
 }
 
-std::string AnswersCsv(const std::vector<Answer>& answers) {
+std::string AnswersCsv(const Answers& answers) {
+  const TerminalLines lines(answers.mode);
   std::string csv = CsvRecord({"mode", "input", "value", "exact", "unit", "text"});
-  for (const Answer& answer : answers)
-    csv += CsvRecord({std::string(ModeName(answer.mode)), ExactNumber(answer.input),
+  for (const Answer& answer : answers.list)
+    csv += CsvRecord({std::string(ModeName(answers.mode)), ExactNumber(answer.input),
                       ShownNumber(answer.value), ExactNumber(answer.value),
-                      std::string(UnitName(answer.mode)), answer.line});
+                      std::string(UnitName(answers.mode)), lines.Line(answer.value)});
   return csv;
 }

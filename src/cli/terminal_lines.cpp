@@ -1,0 +1,41 @@
+#include "cli/terminal_lines.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "texts/utf8.h"
+
+namespace {
+
+std::size_t LeadingLineFeeds(std::string_view text) {
+  return std::min(text.find_first_not_of('\n'), text.size());
+}
+
+}  // namespace
+
+TerminalLines::TerminalLines(CalcMode mode)
+    : mode_(mode),
+      parts_(ResultLineAround(mode)),
+      partsBytes_(parts_.before.size() + parts_.after.size()) {
+  parts_.before.erase(0, LeadingLineFeeds(parts_.before));
+  partsAreUtf8_ = IsValidUtf8(parts_.before) && IsValidUtf8(parts_.after);
+}
+
+// The number is ASCII and the parts end and start with a blank, so a line
+// of UTF-8 parts is UTF-8 as it stands. Only a line that the window cuts,
+// or one that needs converting, is worked out whole.
+void TerminalLines::Append(double answer, std::string& out) const {
+  const std::string number = FormatAnswer(answer);
+  if (partsAreUtf8_ && partsBytes_ + number.size() <= kMaxResultLineBytes) {
+    out.append(parts_.before).append(number).append(parts_.after);
+    return;
+  }
+  const std::string line = ResultLine(mode_, answer);
+  out += TableTextToUtf8(std::string_view(line).substr(LeadingLineFeeds(line)));
+}
+
+std::string TerminalLines::Line(double answer) const {
+  std::string line;
+  Append(answer, line);
+  return line;
+}

@@ -1,0 +1,23 @@
+// The answers' result lines as a terminal shows them: the window's, in
+// UTF-8 and without the line feeds that centre them in the result field.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "calc/storage_calc.h"
+
+class TerminalLines {
+public:
+  // Reads the current text table: load the language first.
+  explicit TerminalLines(CalcMode mode);
+
+  void Append(double answer, std::string& out) const;
+  std::string Line(double answer) const;
+
+private:
+  CalcMode mode_;
+  ResultLineParts parts_;   // the lead text without its leading line feeds
+  std::size_t partsBytes_;  // of both parts as the window has them
+  bool partsAreUtf8_;
+};
