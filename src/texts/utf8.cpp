@@ -58,11 +58,7 @@ std::size_t Utf8Characters(std::string_view utf8) {
 
 bool IsValidUtf8(std::string_view bytes) {
   while (!bytes.empty()) {
-    // Most texts are ASCII, and an ASCII byte is a character of its own:
-    // no call to decode it.
-    const std::size_t length = static_cast<unsigned char>(bytes[0]) < 0x80
-                                   ? 1
-                                   : platform::DecodeUtf8Character(bytes).length;
+    const std::size_t length = platform::DecodeUtf8Character(bytes).length;
     if (length == 0) return false;
     bytes.remove_prefix(length);
   }
