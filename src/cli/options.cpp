@@ -128,7 +128,6 @@ void ReadMode(const GivenOptions& given, CalcOptions& options) {
                                          UnitList() + ", or a comma list of them"
                                    : Range(0, kLargestInput, "days") + ", or a comma list of them";
   std::string_view list = ValueOf(given[option], option, accepts);
-  options.values.reserve(static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1);
   for (;;) {
     const std::size_t comma = list.find(',');
     const std::optional<double> value = ModeValue(options.mode, list.substr(0, comma));
