@@ -1,6 +1,5 @@
 #include "cli/output.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -9,15 +8,6 @@
 #include "report/json_text.h"
 
 namespace {
-
-// A language file's texts may break lines ("\n" in the file, or a raw
-// vertical tab or form feed); a reader of the lines takes each for one
-// answer, so every break from the start of a line on becomes a space.
-void BreaksToBlanks(std::string& text, std::size_t lineStart) {
-  const auto breaksLine = [](char c) { return c == '\n' || c == '\v' || c == '\f'; };
-  std::replace_if(text.begin() + static_cast<std::ptrdiff_t>(lineStart), text.end(), breaksLine,
-                  ' ');
-}
 
 // Valid inputs never give an infinite or undefined number, but a reader is
 // better served by no number (JSON's null, an empty CSV field) than by a
@@ -44,19 +34,17 @@ std::string AnswerJson(CalcMode mode, const Answer& answer, const std::string& l
 }  // namespace
 
 std::string AnswerLines(const Answers& answers) {
-  const TerminalLines lines(answers.mode);
+  const TerminalLines lines(answers.mode, LineBreaks::AsBlanks);
   std::string out;
   for (const Answer& answer : answers.list) {
-    const std::size_t lineStart = out.size();
     lines.Append(answer.value, out);
-    BreaksToBlanks(out, lineStart);
     out += '\n';
   }
   return out;
 }
 
 std::string AnswersJson(const Answers& answers) {
-  const TerminalLines lines(answers.mode);
+  const TerminalLines lines(answers.mode, LineBreaks::Keep);
   std::string json = "[\n";
   for (const Answer& answer : answers.list)
     json += "  " + AnswerJson(answers.mode, answer, lines.Line(answer.value)) +
@@ -65,7 +53,7 @@ std::string AnswersJson(const Answers& answers) {
 }
 
 std::string AnswersCsv(const Answers& answers) {
-  const TerminalLines lines(answers.mode);
+  const TerminalLines lines(answers.mode, LineBreaks::Keep);
   std::string csv = CsvRecord({"mode", "input", "value", "exact", "unit", "text"});
   for (const Answer& answer : answers.list)
     csv += CsvRecord({std::string(ModeName(answers.mode)), ExactNumber(answer.input),

@@ -7,16 +7,22 @@
 
 #include "calc/storage_calc.h"
 
+// A language file's texts may break lines ("\n" in the file, or a raw
+// vertical tab or form feed). A reader of plain lines takes each line for
+// one answer, so there every break becomes a blank; JSON and CSV keep them.
+enum class LineBreaks { Keep, AsBlanks };
+
 class TerminalLines {
 public:
   // Reads the current text table: load the language first.
-  explicit TerminalLines(CalcMode mode);
+  TerminalLines(CalcMode mode, LineBreaks breaks);
 
   void Append(double answer, std::string& out) const;
   std::string Line(double answer) const;
 
 private:
   CalcMode mode_;
+  LineBreaks breaks_;
   ResultLineParts parts_;   // the lead text without its leading line feeds
   std::size_t partsBytes_;  // of both parts as the window has them
   bool partsAreUtf8_;

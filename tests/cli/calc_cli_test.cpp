@@ -338,6 +338,15 @@ const LineBreakRow kLineBreakRows[] = {
      {{TXT_TIME_RESULT, "A\vB\fC:"}},
      "--disk",
      "A B C: 20.23 Days\nA B C: 40.45 Days\n"},
+    {"Windows1252LeadText",
+     {{TXT_TIME_RESULT,
+       "\nGr\xF6\xDF"
+       "e\nin Tagen:"}},
+     "--disk",
+     "Gr\xC3\xB6\xC3\x9F"
+     "e in Tagen: 20.23 Days\n"
+     "Gr\xC3\xB6\xC3\x9F"
+     "e in Tagen: 40.45 Days\n"},
 };
 
 class CliLineBreaks : public testing::TestWithParam<LineBreakRow> {};
