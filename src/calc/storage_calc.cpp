@@ -22,8 +22,6 @@ constexpr double kPercent = 0.01;
 constexpr double kOneSixtieth = 0.016666666666666666;
 constexpr double kOneTwentyFourth = 0.041666666666666664;
 
-constexpr std::size_t kMaxResultBytes = 1023;
-
 double ImagesPerSecond(std::string_view product) {
   const RecorderModel* model = FindRecorderModel(product);
   return model != nullptr ? model->imagesPerSecond : 0.0;
@@ -82,12 +80,15 @@ double StorageAnswer(const StorageInputs& in) {
 }
 
 double StorageAnswerFor(const StorageInputs& in, double mainValue) {
-  const double perDay = KilobytesPerDay(in);
-  if (in.mode == CalcMode::Time) {
+  return StorageAnswerAtRate(in.mode, KilobytesPerDay(in), mainValue);
+}
+
+double StorageAnswerAtRate(CalcMode mode, double kilobytesPerDay, double mainValue) {
+  if (mode == CalcMode::Time) {
     const double diskKilobytes = (mainValue * kKilo) * kKilo;
-    return diskKilobytes / perDay;
+    return diskKilobytes / kilobytesPerDay;
   }
-  return ((mainValue * perDay) * kPerKilo) * kPerKilo;
+  return ((mainValue * kilobytesPerDay) * kPerKilo) * kPerKilo;
 }
 
 std::string FormatAnswer(double answer) {
@@ -101,16 +102,18 @@ std::string FormatAnswer(double answer) {
   return std::string(digits.data(), end.ptr);
 }
 
-std::string ResultLine(CalcMode mode, double answer) {
-  const std::string number = FormatAnswer(answer);
-  std::string line;
+ResultLineParts ResultLineAround(CalcMode mode) {
   if (mode == CalcMode::Time)
-    line = std::string(Text(TXT_TIME_RESULT)) + " " + number + " " + Text(UNIT_CALC_TIME);
-  else
-    line = std::string(Text(TXT_HD_SIZE_RESULT)) + " " + number + " GB";
+    return {std::string(Text(TXT_TIME_RESULT)) + " ", " " + std::string(Text(UNIT_CALC_TIME))};
+  return {std::string(Text(TXT_HD_SIZE_RESULT)) + " ", " GB"};
+}
+
+std::string ResultLine(CalcMode mode, double answer) {
+  const ResultLineParts parts = ResultLineAround(mode);
+  std::string line = parts.before + FormatAnswer(answer) + parts.after;
   // Two texts of up to 511 bytes each may not fit the result field's
   // 1023 bytes; cut whole characters only.
-  line.resize(CutToCharacters(line, kMaxResultBytes).size());
+  line.resize(CutToCharacters(line, kMaxResultLineBytes).size());
   return line;
 }
 

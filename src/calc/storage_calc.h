@@ -64,11 +64,26 @@ double StorageAnswer(const StorageInputs& in);
 // it is StorageAnswer's, bit for bit.
 double StorageAnswerFor(const StorageInputs& in, double mainValue);
 
+// StorageAnswerFor's answer from the rate KilobytesPerDay gives: a caller
+// with many main values and one recorder works the rate out once.
+double StorageAnswerAtRate(CalcMode mode, double kilobytesPerDay, double mainValue);
+
 // The number as shown: two decimals and "." whatever the locale.
 std::string FormatAnswer(double answer);
 
-// The result line: the lead text of the mode, the number and the unit, at
-// most 1023 bytes long.
+// The most bytes of a result line, the result field's limit.
+inline constexpr std::size_t kMaxResultLineBytes = 1023;
+
+// The texts of the current table around the number of a result line: the
+// lead text of the mode and a blank before it, a blank and the unit after.
+struct ResultLineParts {
+  std::string before;
+  std::string after;
+};
+ResultLineParts ResultLineAround(CalcMode mode);
+
+// The result line: the number between its texts, cut to at most
+// kMaxResultLineBytes.
 std::string ResultLine(CalcMode mode, double answer);
 
 // The entries of the text table that ResultLine quotes in the mode, in

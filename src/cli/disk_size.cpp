@@ -8,7 +8,8 @@
 
 std::optional<double> DiskSizeInGigabytes(std::string_view text) {
   constexpr double kGigabyte = 0x1p30;
-  const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+  const auto digits = static_cast<std::size_t>(
+      std::find_if_not(text.begin(), text.end(), IsDecimalDigit) - text.begin());
   const std::optional<std::int64_t> number = WholeNumber(text.substr(0, digits), 0, kLargestInput);
   if (!number) return std::nullopt;
   const std::string_view suffix = text.substr(digits);

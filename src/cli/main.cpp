@@ -64,7 +64,7 @@ int Run(int argc, char** argv) {
       return Fail(*problem, kUsageStatus);
   }
 
-  const std::vector<Answer> answers = Calculate(options);
+  const Answers answers = Calculate(options);
   switch (options.format) {
     case OutputFormat::Json: return Print(AnswersJson(answers));
     case OutputFormat::Csv: return Print(AnswersCsv(answers));

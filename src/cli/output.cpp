@@ -1,22 +1,13 @@
 #include "cli/output.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
+#include "cli/terminal_lines.h"
 #include "report/csv_format.h"
 #include "report/json_text.h"
 
 namespace {
-
-// A language file's texts may break lines ("\n" in the file, or a raw
-// vertical tab or form feed); a reader of the lines takes each for one
-// answer, so every break becomes a space.
-std::string OneLine(std::string text) {
-  const auto breaksLine = [](char c) { return c == '\n' || c == '\v' || c == '\f'; };
-  std::replace_if(text.begin(), text.end(), breaksLine, ' ');
-  return text;
-}
 
 // Valid inputs never give an infinite or undefined number, but a reader is
 // better served by no number (JSON's null, an empty CSV field) than by a
@@ -33,35 +24,40 @@ std::string_view ModeName(CalcMode mode) { return mode == CalcMode::Time ? "time
 
 std::string_view UnitName(CalcMode mode) { return mode == CalcMode::Time ? "days" : "GB"; }
 
-std::string AnswerJson(const Answer& answer) {
-  return "{\"mode\": " + JsonString(ModeName(answer.mode)) +
-         ", \"input\": " + JsonNumber(answer.input) +
+std::string AnswerJson(CalcMode mode, const Answer& answer, const std::string& line) {
+  return "{\"mode\": " + JsonString(ModeName(mode)) + ", \"input\": " + JsonNumber(answer.input) +
          ", \"value\": " + OrNull(ShownNumber(answer.value)) +
-         ", \"exact\": " + JsonNumber(answer.value) +
-         ", \"unit\": " + JsonString(UnitName(answer.mode)) +
-         ", \"text\": " + JsonString(answer.line) + "}";
+         ", \"exact\": " + JsonNumber(answer.value) + ", \"unit\": " + JsonString(UnitName(mode)) +
+         ", \"text\": " + JsonString(line) + "}";
 }
 
 }  // namespace
 
-std::string AnswerLines(const std::vector<Answer>& answers) {
-  std::string lines;
-  for (const Answer& answer : answers) lines += OneLine(answer.line) + "\n";
-  return lines;
+std::string AnswerLines(const Answers& answers) {
+  const TerminalLines lines(answers.mode, LineBreaks::AsBlanks);
+  std::string out;
+  for (const Answer& answer : answers.list) {
+    lines.Append(answer.value, out);
+    out += '\n';
+  }
+  return out;
 }
 
-std::string AnswersJson(const std::vector<Answer>& answers) {
+std::string AnswersJson(const Answers& answers) {
+  const TerminalLines lines(answers.mode, LineBreaks::Keep);
   std::string json = "[\n";
-  for (const Answer& answer : answers)
-    json += "  " + AnswerJson(answer) + (&answer == &answers.back() ? "\n" : ",\n");
+  for (const Answer& answer : answers.list)
+    json += "  " + AnswerJson(answers.mode, answer, lines.Line(answer.value)) +
+            (&answer == &answers.list.back() ? "\n" : ",\n");
   return json + "]\n";
 }
 
-std::string AnswersCsv(const std::vector<Answer>& answers) {
+std::string AnswersCsv(const Answers& answers) {
+  const TerminalLines lines(answers.mode, LineBreaks::Keep);
   std::string csv = CsvRecord({"mode", "input", "value", "exact", "unit", "text"});
-  for (const Answer& answer : answers)
-    csv += CsvRecord({std::string(ModeName(answer.mode)), ExactNumber(answer.input),
+  for (const Answer& answer : answers.list)
+    csv += CsvRecord({std::string(ModeName(answers.mode)), ExactNumber(answer.input),
                       ShownNumber(answer.value), ExactNumber(answer.value),
-                      std::string(UnitName(answer.mode)), answer.line});
+                      std::string(UnitName(answers.mode)), lines.Line(answer.value)});
   return csv;
 }

@@ -338,6 +338,15 @@ const LineBreakRow kLineBreakRows[] = {
      {{TXT_TIME_RESULT, "A\vB\fC:"}},
      "--disk",
      "A B C: 20.23 Days\nA B C: 40.45 Days\n"},
+    {"Windows1252LeadText",
+     {{TXT_TIME_RESULT,
+       "\nGr\xF6\xDF"
+       "e\nin Tagen:"}},
+     "--disk",
+     "Gr\xC3\xB6\xC3\x9F"
+     "e in Tagen: 20.23 Days\n"
+     "Gr\xC3\xB6\xC3\x9F"
+     "e in Tagen: 40.45 Days\n"},
 };
 
 class CliLineBreaks : public testing::TestWithParam<LineBreakRow> {};
@@ -357,6 +366,60 @@ TEST_P(CliLineBreaks, PrintOneLinePerValue) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, CliLineBreaks, testing::ValuesIn(kLineBreakRows),
                          RowName<LineBreakRow>);
+
+// Texts of nearly the most bytes a language file gives (511, "\n" counting
+// two) make lines at the result field's limit of 1023 bytes, the lead
+// text's line feed included: the line of 500 GB ("20.23") is 1023 bytes
+// long, and that of 5000 GB ("202.27") one more, so the window cuts its
+// unit, by whole characters where the texts are UTF-8.
+struct LongTextRow {
+  const char* name;
+  std::string lead;  // 510 bytes
+  std::string unit;  // 506 bytes
+  std::string lines;
+};
+
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+const std::string kEAcute = "\xC3\xA9";
+const std::string kEuro = "\xE2\x82\xAC";
+
+const LongTextRow kLongTextRows[] = {
+    {.name = "Utf8",
+     .lead = "\nx" + Repeated(kEAcute, 254),
+     .unit = "yz" + Repeated(kEuro, 168),
+     .lines = "x" + Repeated(kEAcute, 254) + " 20.23 yz" + Repeated(kEuro, 168) + "\n" + "x" +
+              Repeated(kEAcute, 254) + " 202.27 yz" + Repeated(kEuro, 167) + "\n"},
+    {.name = "Windows1252",
+     .lead = "\n" + std::string(509, '\xE9'),
+     .unit = std::string(506, '\x80'),
+     .lines = Repeated(kEAcute, 509) + " 20.23 " + Repeated(kEuro, 506) + "\n" +
+              Repeated(kEAcute, 509) + " 202.27 " + Repeated(kEuro, 505) + "\n"},
+};
+
+class CliLongTexts : public testing::TestWithParam<LongTextRow> {};
+
+TEST_P(CliLongTexts, PrintTheLinesAsTheWindowCutsThem) {
+  const LongTextRow& row = GetParam();
+  ASSERT_EQ(row.lead.size(), 510u);
+  ASSERT_EQ(row.unit.size(), 506u);
+  const CliCopy copy;
+  WriteBytes(copy / "Vardex_XX.ini",
+             LanguageFile({{TXT_TIME_RESULT, row.lead}, {UNIT_CALC_TIME, row.unit}}));
+
+  const CliResult result =
+      copy.Run(Plus(Plus({"--disk", "500,5000"}, kStartUpRecorder), {"--lang", "XX"}));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, row.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CliLongTexts, testing::ValuesIn(kLongTextRows),
+                         RowName<LongTextRow>);
 
 TEST(CliLanguage, SavedChoiceOfTheWindowIsNeitherReadNorWritten) {
   const CliCopy copy;
