@@ -1,6 +1,7 @@
 # Where an install puts things. The programs look for their language files
-# and keep Vardex.ini beside themselves, so they and the language files
-# always share one folder:
+# and keep Vardex.ini beside themselves, and the window program loads the
+# site plan window's module from there, so they, the module and the
+# language files always share one folder:
 # - on Windows that folder is the install prefix itself, a portable folder;
 # - elsewhere it is libexec/vardex, with links in bin/ for the command
 #   line, and the desktop entry, the AppStream file, the icons, the man
@@ -17,6 +18,7 @@ endif()
 
 set(vardex_programs vardex vardex-calc)
 install(TARGETS ${vardex_programs} RUNTIME DESTINATION ${VARDEX_PROGRAM_DIR})
+install(TARGETS vardex-plan LIBRARY DESTINATION ${VARDEX_PROGRAM_DIR})
 foreach(language ${VARDEX_LANGUAGE_CODES})
   install(FILES ${PROJECT_SOURCE_DIR}/res/Vardex_${language}.ini DESTINATION ${VARDEX_PROGRAM_DIR})
 endforeach()

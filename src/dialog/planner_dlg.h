@@ -39,7 +39,7 @@
 #include "ui/tool_tip_ctrl.h"
 
 namespace plan_window {
-class PlanWindow;
+class SitePlanWindow;
 }
 
 class CPlannerDlg : public ui::CDialog {
@@ -136,5 +136,5 @@ private:
   char* m_languageCode;
   // Lives as long as this window at most, as its child; once closed, until
   // the item opens a new one.
-  QPointer<plan_window::PlanWindow> m_planWindow;
+  QPointer<plan_window::SitePlanWindow> m_planWindow;
 };

@@ -1,8 +1,9 @@
 // The window menu's Site plan item and the site plan window it opens,
 // which shows its texts in the language of this window: a flag that
 // switches this window switches the plan window too.
+#include "dialog/plan_window_maker.h"
 #include "dialog/planner_dlg.h"
-#include "plan_window/plan_window.h"
+#include "plan_window/site_plan_window.h"
 #include "resource.h"
 #include "texts/plan_texts.h"
 
@@ -32,15 +33,17 @@ void CPlannerDlg::PlanWindowFollowsLanguage(const char* code) {
 
 // A closed plan window goes only now, when none of its own handlers can be
 // running: a window deleted as it closes would still get the rest of the
-// keys that closed it.
+// keys that closed it. Without a window to show (its module missing), the
+// maker has said so, and this window goes on alone.
 void CPlannerDlg::OpenPlanWindow(const QString& file) {
-  plan_window::PlanWindow* window = m_planWindow.data();
+  plan_window::SitePlanWindow* window = m_planWindow.data();
   if (window != nullptr && !window->isVisible()) {
     delete window;
     window = nullptr;
   }
   if (window == nullptr) {
-    window = new plan_window::PlanWindow(CodeOrNone(m_languageCode), this);
+    window = MakePlanWindow(CodeOrNone(m_languageCode), this);
+    if (window == nullptr) return;
     m_planWindow = window;
   }
   window->show();

@@ -35,7 +35,7 @@ constexpr int kAnswerRowsShown = 5;
 }  // namespace
 
 PlanWindow::PlanWindow(const char* languageCode, QWidget* parent)
-    : QMainWindow(parent),
+    : SitePlanWindow(parent),
       texts_(LoadPlanTexts(languageCode).value_or(EnglishPlanTexts())),
       reportTexts_(EnglishReportTexts()) {
   if (auto loaded = LoadReportTexts(languageCode)) reportTexts_ = loaded->texts;

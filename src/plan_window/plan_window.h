@@ -22,10 +22,10 @@
 // message line and the chart then show.
 #pragma once
 
-#include <QMainWindow>
 #include <QString>
 
 #include "plan/plan.h"
+#include "plan_window/site_plan_window.h"
 #include "texts/plan_texts.h"
 #include "texts/report_texts.h"
 
@@ -42,7 +42,7 @@ class NameField;
 class RecorderEditor;
 struct PlanState;
 
-class PlanWindow : public QMainWindow {
+class PlanWindow : public SitePlanWindow {
   Q_OBJECT
 
 public:
@@ -51,13 +51,8 @@ public:
   PlanWindow(const char* languageCode, QWidget* parent);
   ~PlanWindow() override;
 
-  // Opens the plan file; a file that cannot be read or is wrong gets one
-  // box that says what and where, and leaves the window as it was.
-  bool OpenFile(const QString& path);
-
-  // The texts of the language's file; without one the window keeps those
-  // it shows.
-  void SetLanguage(const char* languageCode);
+  bool OpenFile(const QString& path) override;
+  void SetLanguage(const char* languageCode) override;
 
 protected:
   void closeEvent(QCloseEvent* event) override;

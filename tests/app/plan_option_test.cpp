@@ -1,9 +1,12 @@
 // vardex --plan [FILE] through the real program: the calculator opens as
 // always and the site plan window above it, with the file or a new plan,
 // and takes the keys; a bad file gets its box first; the program ends as
-// it always does, also with changes left unsaved.
+// it always does, also with changes left unsaved. The window comes from its
+// module beside the program: without one that loads, a box names the file
+// and the calculator goes on alone.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,96 @@ TEST_P(PlanOption, OpensThePlanWindowAboveTheCalculator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PlanOption, testing::ValuesIn(kPlanRows), RowName<PlanRow>);
+
+// The window from the module in the calculator's language, as the flags
+// switch it, the picture sizes named by the calculator's own texts; closed
+// and opened again, and still following.
+TEST(PlanModule, WindowFollowsTheCalculatorsLanguage) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  for (const char* code : {"EN", "DE", "ES"}) {
+    const std::string file = program_run::LanguageFileName(code);
+    std::filesystem::copy_file(std::filesystem::path(VARDEX_PROGRAM).parent_path() / file,
+                               folder / file);
+  }
+  const std::string cellAndTitle = "title; cell groupTable 0,2; ";
+  const std::string script =
+      "wait IDD_MAIN_DIALOG; click IDC_LANG_DE; key Shift+F10; wait menu; item Standortplan...; " +
+      kPlanWindow + cellAndTitle + "key Ctrl+W; wait IDD_MAIN_DIALOG; click IDC_LANG_ES; " +
+      "key Shift+F10; wait menu; item Plan del sitio...; " + kPlanWindow + cellAndTitle +
+      "activate IDD_MAIN_DIALOG; wait IDD_MAIN_DIALOG; click IDC_LANG_EN; " + kPlanWindow +
+      cellAndTitle + kCloseBoth;
+
+  const CliResult result = RunCli(folder.program(), {}, Environment(scratch, script));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  std::size_t at = 0;
+  for (const std::string line :
+       {"title Unbenannt - Neuer Standort - Standortplan", "cell Volle Größe (25KB)",
+        "title Sin título - Sitio nuevo - Plan del sitio", "cell Completo (25KB)",
+        "title Untitled - Sitio nuevo - Site plan", "cell Full Size (25KB)"}) {
+    at = result.err.find("scripted user: " + line + "\n", at);
+    ASSERT_NE(at, std::string::npos) << line << " not in its place in:\n" << result.err;
+  }
+}
+
+// What lies beside the program in place of the module.
+enum class NoModule { kMissing, kNotALibrary, kAnotherLibrary };
+
+struct NoModuleRow {
+  const char* name;
+  NoModule module;
+  std::vector<std::string> arguments;
+  std::string opening;  // the steps that ask for the plan window
+};
+
+const std::string kMenuItem = "wait IDD_MAIN_DIALOG; key Shift+F10; wait menu; item Site plan...; ";
+
+const NoModuleRow kNoModuleRows[] = {
+    {"MenuItemModuleMissing", NoModule::kMissing, {}, kMenuItem},
+    {"MenuItemModuleNotALibrary", NoModule::kNotALibrary, {}, kMenuItem},
+    {"MenuItemModuleWithoutTheEntry", NoModule::kAnotherLibrary, {}, kMenuItem},
+    {"PlanOptionModuleMissing", NoModule::kMissing, {"--plan", "FILE"}, ""},
+};
+
+class WithoutPlanModule : public testing::TestWithParam<NoModuleRow> {};
+
+TEST_P(WithoutPlanModule, BoxNamesTheFileAndTheCalculatorGoesOn) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  WriteBytes(scratch / "site.json", kPlan);
+  switch (GetParam().module) {
+    case NoModule::kMissing: std::filesystem::remove(folder.planModule()); break;
+    case NoModule::kNotALibrary: WriteBytes(folder.planModule(), "not a library\n"); break;
+    case NoModule::kAnotherLibrary:
+      std::filesystem::copy_file(VARDEX_SCRIPTED_USER, folder.planModule(),
+                                 std::filesystem::copy_options::overwrite_existing);
+      break;
+  }
+  std::vector<std::string> arguments = GetParam().arguments;
+  for (std::string& argument : arguments)
+    if (argument == "FILE") argument = (scratch / "site.json").string();
+  // The calculator still answers after the box.
+  const std::string script = GetParam().opening +
+                             "wait QMessageBox; text; key Return; wait IDD_MAIN_DIALOG; "
+                             "click IDC_CALCULATE; wait QMessageBox; text; key Return; "
+                             "wait IDD_MAIN_DIALOG; key Escape";
+
+  const CliResult result = RunCli(folder.program(), arguments, Environment(scratch, script));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_NE(
+      result.err.find("scripted user: text The site plan window cannot be opened: its module " +
+                      folder.planModule().string() + " could not be loaded:\n"),
+      std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("scripted user: text Please enter a hard disk size.\n"),
+            std::string::npos)
+      << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, WithoutPlanModule, testing::ValuesIn(kNoModuleRows),
+                         RowName<NoModuleRow>);
 
 TEST(PlanOption, SecondFileIsAMistake) {
   const ProgramFolder folder;

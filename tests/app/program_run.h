@@ -281,9 +281,15 @@ private:
 // program's sight, for its output and runtime files.
 class ProgramFolder {
 public:
-  ProgramFolder() { fs::copy_file(VARDEX_PROGRAM, program()); }
+  ProgramFolder() {
+    fs::copy_file(VARDEX_PROGRAM, program());
+    fs::copy_file(VARDEX_PLAN_MODULE, planModule());
+  }
 
   fs::path program() const { return folder_ / kProgramName; }
+  // The site plan window's module, which the program loads from beside
+  // itself.
+  fs::path planModule() const { return folder_ / fs::path(VARDEX_PLAN_MODULE).filename(); }
   fs::path operator/(const fs::path& name) const { return folder_ / name; }
   const fs::path& path() const { return folder_.path(); }
 
@@ -291,10 +297,12 @@ public:
     WriteBytes(folder_ / name, bytes);
   }
 
+  // What the folder holds besides the site plan window's module, which the
+  // program only reads.
   std::set<std::string> Names() const {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_.path()))
-      names.insert(entry.path().filename().string());
+      if (entry.path() != planModule()) names.insert(entry.path().filename().string());
     return names;
   }
 

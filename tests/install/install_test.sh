@@ -19,6 +19,7 @@ folder=$prefix/libexec/vardex
 for language in "${languages[@]}"; do
   [ -e "$folder/Vardex_$language.ini" ] || fail "not installed: the language file of $language"
 done
+[ -e "$folder/vardex-plan.so" ] || fail "not installed: the site plan window's module"
 id=com.telvara.Vardex
 for file in bin/vardex bin/vardex-calc share/applications/$id.desktop \
             share/metainfo/$id.metainfo.xml share/man/man1/vardex.1 share/man/man1/vardex-calc.1 \
@@ -89,10 +90,27 @@ action=$(sed -n '/^\[Desktop Action SitePlan\]/,/^\[/s/^Exec=//p' "$prefix/share
 [ "$action" = "vardex --plan" ] || fail "the site plan's action runs: $action"
 (PATH=$prefix/bin:$PATH; run_and_end $action)
 
+# The installed program opens a plan file in the site plan window of its
+# module, as the tests' scripted user sees.
+cat >"$work/site.json" <<'PLAN'
+{"format": "vardex-plan", "version": 1, "name": "Warehouse",
+ "recorders": [{"name": "Gate", "model": "RX-B",
+   "groups": [{"cameras": 6, "hours": 24, "measured_kbps": 4096}]}]}
+PLAN
+mkdir -m 700 "$work/runtime"
+said=$(XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen \
+       QT_PLUGIN_PATH=$build/tests/plugins QT_QPA_GENERIC_PLUGINS=vardexscripteduser \
+       VARDEX_USER_SCRIPT='activate PlanWindow; wait PlanWindow; title; key Ctrl+W; wait IDD_MAIN_DIALOG; key Escape' \
+       "$prefix/bin/vardex" --plan "$work/site.json" 2>&1) || fail "vardex --plan ended with status $?: $said"
+grep -qx 'scripted user: title site.json - Warehouse - Site plan' <<<"$said" ||
+  fail "the installed vardex --plan showed no plan window: $said"
+
 # The packages hold the same tree: the .deb under /usr, the .tar.gz as it is.
 (cd "$build" && cpack -G "TGZ;DEB" -B "$work/packages" >/dev/null)
 listing=$(dpkg-deb -c "$work/packages"/vardex_*.deb)
 grep -q ' ./usr/libexec/vardex/vardex-calc$' <<<"$listing" || fail "the .deb lacks vardex-calc"
+grep -q ' ./usr/libexec/vardex/vardex-plan.so$' <<<"$listing" ||
+  fail "the .deb lacks the site plan window's module"
 tar -xzf "$work/packages"/vardex-*.tar.gz -C "$work"
 "$work"/vardex-*/bin/vardex-calc --version | grep -qx "vardex-calc (Vardex) $version" ||
   fail "the .tar.gz's vardex-calc does not run"

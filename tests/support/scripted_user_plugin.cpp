@@ -23,11 +23,17 @@
 //                   test that waits until the steps before have been done
 //   title           writes "scripted user: title TITLE" there, the title
 //                   of the active window as the window system shows it
+//   text            writes "scripted user: text TEXT" there, the text of
+//                   the active message box
+//   cell NAME R,C   writes "scripted user: cell TEXT" there, the text of
+//                   row R, column C of the item view NAME of the active
+//                   window
 // Each step gets its own timer: a step that opens a box runs the box's loop
 // inside it, and the next step then runs inside that loop; but while a step
 // is still sending its events (which may process others), the next waits.
 // A step that cannot be carried out within the limit ends the program with
 // status 3.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -35,6 +41,7 @@
 #include <QGenericPlugin>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -164,12 +171,31 @@ private:
       std::fflush(stderr);
       return true;
     }
+    if (verb == QLatin1String("text")) {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+      if (box == nullptr) return false;
+      std::fprintf(stderr, "scripted user: text %s\n", qPrintable(box->text()));
+      std::fflush(stderr);
+      return true;
+    }
+    if (verb == QLatin1String("cell")) return WriteCell(step.argument);
     if (verb == QLatin1String("quit")) {
       QEvent quit(QEvent::Quit);
       QCoreApplication::sendEvent(qApp, &quit);
       return true;
     }
     return false;
+  }
+
+  static bool WriteCell(const QString& argument) {
+    const QStringList parts = argument.split(QLatin1Char(' '));
+    const QStringList rowColumn = parts.value(1).split(QLatin1Char(','));
+    auto* view = QApplication::activeWindow()->findChild<QAbstractItemView*>(parts[0]);
+    if (parts.size() != 2 || rowColumn.size() != 2 || view == nullptr) return false;
+    const QModelIndex cell = view->model()->index(rowColumn[0].toInt(), rowColumn[1].toInt());
+    std::fprintf(stderr, "scripted user: cell %s\n", qPrintable(cell.data().toString()));
+    std::fflush(stderr);
+    return true;
   }
 
   static bool Click(const QString& name) {

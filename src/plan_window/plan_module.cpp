@@ -1,0 +1,18 @@
+// The entry of the module vardex-plan, under the name that
+// kMakeSitePlanWindowEntry gives, which the calculator loads to open its
+// site plan window.
+#include <QtGlobal>
+#include <type_traits>
+
+#include "plan_window/plan_window.h"
+#include "plan_window/site_plan_window.h"
+#include "texts/text_table.h"
+
+extern "C" Q_DECL_EXPORT plan_window::SitePlanWindow* vardex_make_site_plan_window(
+    const char* languageCode, QWidget* parent, const TextEntry* calculatorTexts) {
+  g_shownTextTable = calculatorTexts;
+  return new plan_window::PlanWindow(languageCode, parent);
+}
+
+static_assert(
+    std::is_same_v<decltype(vardex_make_site_plan_window), plan_window::MakeSitePlanWindow>);

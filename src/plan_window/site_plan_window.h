@@ -1,0 +1,37 @@
+// The site plan window as the calculator knows it. The window lives in a
+// module of its own beside the program (vardex-plan), loaded the first time
+// the calculator opens it, so that no start of the calculator loads the
+// window's libraries (Qt Charts, Qt OpenGL, Qt Print Support). The module
+// and the program each link the core and the Qt stand-ins of their own;
+// all the calculator asks of the window goes through this class, whose
+// methods are virtual, and through the window's Qt base.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "texts/text_table.h"
+
+namespace plan_window {
+
+class SitePlanWindow : public QMainWindow {
+public:
+  using QMainWindow::QMainWindow;
+
+  // Opens the plan file; a file that cannot be read or is wrong gets one
+  // box that says what and where, and leaves the window as it was.
+  virtual bool OpenFile(const QString& path) = 0;
+
+  // The texts of the language's file; without one the window keeps those
+  // it shows.
+  virtual void SetLanguage(const char* languageCode) = 0;
+};
+
+// The module's one entry, found by its name: a window of a new plan, in
+// the language of the code's file, whose picture sizes are named by the
+// program's text table (calculatorTexts), the one the language files fill.
+using MakeSitePlanWindow = SitePlanWindow*(const char* languageCode, QWidget* parent,
+                                           const TextEntry* calculatorTexts);
+inline constexpr char kMakeSitePlanWindowEntry[] = "vardex_make_site_plan_window";
+
+}  // namespace plan_window
