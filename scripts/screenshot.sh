@@ -14,7 +14,7 @@ mkdir -p "$out"
 
 # A folder of its own, so that no saved language of the build folder shows.
 folder=$(mktemp -d)
-cp "$build/vardex" "$build"/Vardex_*.ini "$folder/"
+cp "$build/vardex" "$build/vardex-plan.so" "$build"/Vardex_*.ini "$folder/"
 
 program=
 display=:$((90 + RANDOM % 100))
