@@ -51,7 +51,7 @@ std::string Indented(std::string_view text) {
 
 std::string HelpText() {
   std::string help = std::string(kUsage) + "\nOptions:\n";
-  for (const OptionSpec& option : OptionTable()) {
+  for (const OptionRow& option : OptionTable()) {
     const std::string names = option.shortName.empty()
                                   ? std::string(option.name)
                                   : std::string(option.shortName) + ", " + std::string(option.name);

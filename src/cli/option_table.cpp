@@ -41,7 +41,7 @@ std::string NameList(std::span<const Option> options) {
   std::string list;
   std::size_t lineStart = 0;
   for (const Option option : options) {
-    const std::string name(Spec(option).name);
+    const std::string name(RowOf(option).name);
     if (!list.empty()) list += ",";
     if (list.size() - lineStart + name.size() + 1 > kLineWidth) {
       list += "\n";
@@ -122,7 +122,7 @@ std::string HelpHelp() { return "This text.\n"; }
 std::string VersionHelp() { return "The version: vardex-calc (Vardex) and the number.\n"; }
 
 // clang-format off
-constexpr std::array<OptionSpec, kOptionCount> kOptions{{
+constexpr std::array<OptionRow, kOptionCount> kOptions{{
     {kDisk,    "--disk",    "",   "SIZE[,SIZE...]", DiskHelp,    "--disk 500,4TB"},
     {kDays,    "--days",    "",   "N[,N...]",       DaysHelp,    "--days 7,14,30"},
     {kPlan,    "--plan",    "",   "FILE",           PlanHelp,    "--plan warehouse.json"},
@@ -150,7 +150,7 @@ static_assert(EachRowAtItsIndex(), "the rows of kOptions stand in the order of O
 
 }  // namespace
 
-std::span<const OptionSpec> OptionTable() { return kOptions; }
+std::span<const OptionRow> OptionTable() { return kOptions; }
 
 std::span<const Option> OptionsOfAPlan() {
   static constexpr Option kOfAPlan[] = {kDisk,    kDays,   kModel,  kCameras, kHours,

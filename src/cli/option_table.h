@@ -27,7 +27,7 @@ enum Option : std::size_t {
   kOptionCount
 };
 
-struct OptionSpec {
+struct OptionRow {
   Option option;
   std::string_view name;       // "--disk"
   std::string_view shortName;  // "-h"; empty for an option without one
@@ -37,9 +37,9 @@ struct OptionSpec {
 };
 
 // Every option, the row of each at its own index.
-std::span<const OptionSpec> OptionTable();
+std::span<const OptionRow> OptionTable();
 
-inline const OptionSpec& Spec(Option option) { return OptionTable()[option]; }
+inline const OptionRow& RowOf(Option option) { return OptionTable()[option]; }
 
 // The options that a plan file gives itself, for each of its recorders:
 // the question and the recorder's settings.

@@ -22,14 +22,14 @@ using GivenOptions = std::array<Given, kOptionCount>;
 // mistake ends the reading.
 [[noreturn]] void Reject(std::string message) { throw UsageError{std::move(message)}; }
 
-std::string Name(Option option) { return std::string(Spec(option).name); }
+std::string Name(Option option) { return std::string(RowOf(option).name); }
 
 using platform::Printable;
 
 std::optional<Option> FindOption(std::string_view name) {
-  for (const OptionSpec& spec : OptionTable())
-    if (spec.name == name || (!spec.shortName.empty() && spec.shortName == name))
-      return spec.option;
+  for (const OptionRow& entry : OptionTable())
+    if (entry.name == name || (!entry.shortName.empty() && entry.shortName == name))
+      return entry.option;
   return std::nullopt;
 }
 
@@ -50,7 +50,7 @@ GivenOptions Split(std::span<const char* const> arguments) {
     Given& entry = given[*option];
     if (entry.present) Reject(Name(*option) + " is given twice: give it once");
     entry.present = true;
-    const bool takesValue = !Spec(*option).valueName.empty();
+    const bool takesValue = !RowOf(*option).valueName.empty();
     if (equals != std::string_view::npos) {
       if (!takesValue) Reject(Name(*option) + " takes no value");
       entry.value = argument.substr(equals + 1);

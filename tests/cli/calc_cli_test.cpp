@@ -620,16 +620,16 @@ TEST(CliHelp, ExplainsEveryOptionWithAnExample) {
 
   const std::vector<std::string> lines = Lines(result.out);
   // Every option the parser knows.
-  for (const OptionSpec& spec : OptionTable()) {
-    const std::string option(spec.name);
+  for (const OptionRow& entry : OptionTable()) {
+    const std::string option(entry.name);
     const std::string names =
-        spec.shortName.empty() ? option : std::string(spec.shortName) + ", " + option;
+        entry.shortName.empty() ? option : std::string(entry.shortName) + ", " + option;
     // "  -o, --option ..." starts its block; an "Example: -o" or "Example:
     // --option" line ends it.
     const auto isExample = [&](const std::string& line) {
       return line.starts_with("      Example: " + option) ||
-             (!spec.shortName.empty() &&
-              line.starts_with("      Example: " + std::string(spec.shortName)));
+             (!entry.shortName.empty() &&
+              line.starts_with("      Example: " + std::string(entry.shortName)));
     };
     bool explained = false;
     for (std::size_t i = 0; i < lines.size() && !explained; ++i) {

@@ -32,9 +32,9 @@ const fs::path kCompletions = VARDEX_PACKAGING_DIR "/completion";
 
 Words AllOptions() {
   Words options;
-  for (const OptionSpec& spec : OptionTable()) {
-    options.emplace(spec.name);
-    if (!spec.shortName.empty()) options.emplace(spec.shortName);
+  for (const OptionRow& entry : OptionTable()) {
+    options.emplace(entry.name);
+    if (!entry.shortName.empty()) options.emplace(entry.shortName);
   }
   return options;
 }

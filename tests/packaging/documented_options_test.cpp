@@ -29,9 +29,9 @@ const fs::path kPackaging = VARDEX_PACKAGING_DIR;
 
 Words CalcOptions() {
   Words options;
-  for (const OptionSpec& spec : OptionTable()) {
-    options.emplace(spec.name);
-    if (!spec.shortName.empty()) options.emplace(spec.shortName);
+  for (const OptionRow& entry : OptionTable()) {
+    options.emplace(entry.name);
+    if (!entry.shortName.empty()) options.emplace(entry.shortName);
   }
   return options;
 }
