@@ -1,7 +1,7 @@
 # Cross-builds the core, vardex-calc and their tests for 64-bit Windows with
 # Debian's MinGW-w64 (the POSIX-threads flavour, for std::thread), and runs
-# the test programs under Wine where the build runs them to list their
-# tests. Qt for MinGW is not packaged: use -DVARDEX_BUILD_UI=OFF.
+# the test programs under Wine, through wine-run.sh, where the build runs them
+# to list their tests. Qt for MinGW is not packaged: use -DVARDEX_BUILD_UI=OFF.
 # Usage: cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 #          -DVARDEX_BUILD_UI=OFF
 set(CMAKE_SYSTEM_NAME Windows)
@@ -21,4 +21,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 find_program(VARDEX_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${VARDEX_WINE})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${VARDEX_WINE})
