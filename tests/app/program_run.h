@@ -35,9 +35,11 @@ namespace program_run {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// Generous bounds: a loaded machine is slow, not broken.
-inline constexpr auto kStartLimit = 20s;
-inline constexpr auto kEndLimit = 20s;
+// Generous bounds, reached only by a test that fails: a loaded machine is
+// slow, not broken. Under valgrind, thirty of them at once on a busy
+// machine, the program has taken over 20 s to show its window.
+inline constexpr auto kStartLimit = 60s;
+inline constexpr auto kEndLimit = 60s;
 inline constexpr auto kPollInterval = 10ms;
 
 inline constexpr std::string_view kProgramName = "vardex";

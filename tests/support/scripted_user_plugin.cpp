@@ -54,7 +54,9 @@
 namespace {
 
 constexpr int kStepPauseMs = 50;
-constexpr qint64 kStepLimitMs = 20000;
+// Reached only by a script that fails; under valgrind on a busy machine a
+// step may take many seconds.
+constexpr qint64 kStepLimitMs = 60000;
 
 struct Step {
   QString verb;
