@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make              # the build
   qt6-base-dev                # Qt 6 Widgets and QTest, and the printer of the site plan window
+  libfontconfig-dev           # the fonts' scan that the window begins before Qt starts
   qt6-charts-dev libqt6opengl6-dev  # the site plan window's chart (Qt Charts needs Qt's OpenGL)
   qt6-translations-l10n       # Qt's own texts in German and Spanish
   nlohmann-json3-dev          # the site plan's file
@@ -22,7 +23,6 @@ packages=(
   appstream                   # the check of the AppStream file
   mandoc                      # the check of the man pages
   bash-completion fish zsh    # the shells that run or check the completions
-  python3                     # the tests' reader of the CSV and JSON answers
   valgrind                    # memcheck of the window's and the program's tests
   g++-mingw-w64-x86-64-posix wine64  # the core and its tests built for Windows, run under Wine
 )

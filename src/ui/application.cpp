@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/info_message.h"
+#include "ui/font_scan.h"
 #include "ui/message_box.h"
 #include "ui/table_text.h"
 
@@ -33,6 +34,7 @@ extern "C" void FinishOnExit() {
 }  // namespace
 
 int CWinApp::Run(int argc, char** argv) {
+  BeginFontScan();
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(VARDEX_APP_ID));
   // The core's one message, about a missing language file, belongs to no

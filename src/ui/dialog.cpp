@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "ui/dialog_units.h"
+#include "ui/font_scan.h"
 #include "ui/group_frame.h"
 #include "ui/static_control.h"
 #include "ui/static_text.h"
@@ -22,6 +23,7 @@ namespace {
 QStringList DialogFontFamilies() {
   QStringList wanted = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                         QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+  FinishFontScan();
   const QStringList installed = QFontDatabase::families();
   for (const QString& family : wanted)
     if (installed.contains(family, Qt::CaseInsensitive)) return {family};
