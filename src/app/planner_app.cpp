@@ -1,7 +1,6 @@
 #include "app/planner_app.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTimer>
 #include <cstring>
 #include <iostream>
@@ -11,7 +10,6 @@
 #include "app/command_line.h"
 #include "dialog/planner_dlg.h"
 #include "texts/language_files.h"
-#include "ui/images_ahead.h"
 #include "ui/toolkit_language.h"
 
 CPlannerApp theApp;
@@ -42,9 +40,6 @@ bool CPlannerApp::InitInstance() {
   ReadLanguageId(m_szLanguage);
   if (LoadLanguageTexts(m_szLanguage, 0) > 0) ui::UseToolkitLanguage(m_szLanguage);
 
-  // The window's font makes Qt read the system's fonts first of all; the
-  // images it shows decode meanwhile.
-  const ui::ImagesAhead firstImages(CPlannerDlg::FirstImages(qApp->devicePixelRatio()));
   CPlannerDlg dialog(nullptr, m_szLanguage);
   // Once the calculator runs, so that the plan window comes up above it.
   if (plan)

@@ -100,13 +100,6 @@ bool CPlannerDlg::OnInitDialog() {
   return true;
 }
 
-QStringList CPlannerDlg::FirstImages(qreal devicePixelRatio) {
-  QStringList paths = {ui::BitmapPath(IDB_BANNER, devicePixelRatio)};
-  for (const Language& language : kLanguages)
-    paths.append(ui::BitmapPath(language.flag, devicePixelRatio));
-  return paths + ui::IconPaths(IDR_MAINFRAME, kSmallIconsUpTo);
-}
-
 // Only task switchers and docks show the icon's large sizes: they are
 // decoded, and on X11 sent to the server, once the first frame is out.
 void CPlannerDlg::paintEvent(QPaintEvent* event) {

@@ -32,7 +32,6 @@
 #include <QCursor>
 #include <QFont>
 #include <QPointer>
-#include <QStringList>
 #include <memory>
 #include <string>
 
@@ -66,9 +65,6 @@ public:
 
   // Whether a point of the client area lies on the banner's link.
   static bool IsInBanner(QPoint point);
-  // The images the window reads as it builds itself, for a screen of that
-  // device pixel ratio: the banner, the flags and its icon's small sizes.
-  static QStringList FirstImages(qreal devicePixelRatio);
 
   // Shows the site plan window above this one, the open one or a new one
   // of a new plan, and opens the file in it unless file is empty.

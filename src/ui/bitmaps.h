@@ -3,8 +3,6 @@
 
 #include <QIcon>
 #include <QPixmap>
-#include <QString>
-#include <QStringList>
 #include <limits>
 
 namespace ui {
@@ -18,10 +16,5 @@ QPixmap LoadBitmap(int id, qreal devicePixelRatio);
 // The icon with all its sizes, or with those up to largest pixels; a null
 // icon when the resources lack it.
 QIcon LoadIcon(int id, int largest = std::numeric_limits<int>::max());
-
-// The resource paths that LoadBitmap and LoadIcon read for the same
-// arguments.
-QString BitmapPath(int id, qreal devicePixelRatio);
-QStringList IconPaths(int id, int largest = std::numeric_limits<int>::max());
 
 }  // namespace ui

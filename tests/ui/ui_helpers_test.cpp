@@ -11,7 +11,6 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
-#include <QStringList>
 #include <algorithm>
 #include <initializer_list>
 #include <ostream>
@@ -27,7 +26,6 @@
 #include "ui/bitmaps.h"
 #include "ui/combo_box.h"
 #include "ui/dialog_units.h"
-#include "ui/images_ahead.h"
 #include "ui/shell_open.h"
 #include "ui/static_control.h"
 #include "ui/static_text.h"
@@ -424,8 +422,10 @@ const RatioRow kRatioRows[] = {
     {.name = "BeyondThree", .devicePixelRatio = 4, .drawnAt = "@3x", .scale = 3},
 };
 
-// Every bitmap, read for the screen of the row.
-void ExpectEveryBitmapDrawnFor(const RatioRow& row) {
+class LoadBitmapForScreen : public testing::TestWithParam<RatioRow> {};
+
+TEST_P(LoadBitmapForScreen, GivesTheArtworkForTheScreenLaidOutAtItsOwnSize) {
+  const RatioRow& row = GetParam();
   for (const BitmapRow& bitmap : kBitmapRows) {
     SCOPED_TRACE(bitmap.name);
     const QPixmap image = ui::LoadBitmap(bitmap.id, row.devicePixelRatio);
@@ -439,12 +439,6 @@ void ExpectEveryBitmapDrawnFor(const RatioRow& row) {
         image.toImage(), ArtworkImage(QString::fromLatin1(bitmap.artwork) +
                                       QString::fromLatin1(row.drawnAt) + QStringLiteral(".png"))));
   }
-}
-
-class LoadBitmapForScreen : public testing::TestWithParam<RatioRow> {};
-
-TEST_P(LoadBitmapForScreen, GivesTheArtworkForTheScreenLaidOutAtItsOwnSize) {
-  ExpectEveryBitmapDrawnFor(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, LoadBitmapForScreen, testing::ValuesIn(kRatioRows),
@@ -463,31 +457,6 @@ TEST(LoadIconHelper, GivesTheProgramIconInAllItsSizes) {
 }
 
 TEST(LoadIconHelper, MissingIsNull) { EXPECT_TRUE(ui::LoadIcon(999).isNull()); }
-
-// Images decoded ahead on their own thread are the images read in place:
-// those asked for, taken once, and the others, at any scale; an object
-// whose images nobody took ends all the same.
-
-TEST(ImagesAheadHelper, GivesTheImagesReadInPlace) {
-  const QIcon iconReadInPlace = ui::LoadIcon(IDR_MAINFRAME);
-  { const ui::ImagesAhead untaken({ui::BitmapPath(IDB_BANNER, 1)}); }
-
-  QStringList paths = ui::IconPaths(IDR_MAINFRAME, 48);
-  for (const BitmapRow& bitmap : kBitmapRows) paths.append(ui::BitmapPath(bitmap.id, 1));
-  const ui::ImagesAhead ahead(paths);
-  for (int round = 1; round <= 2; ++round) {
-    SCOPED_TRACE(round == 1 ? "taken from ahead" : "taken already");
-    for (const RatioRow& screen : kRatioRows) {
-      SCOPED_TRACE(screen.name);
-      ExpectEveryBitmapDrawnFor(screen);
-    }
-    const QIcon icon = ui::LoadIcon(IDR_MAINFRAME);
-    ASSERT_EQ(icon.availableSizes(), iconReadInPlace.availableSizes());
-    for (const QSize& size : icon.availableSizes())
-      EXPECT_TRUE(SamePixels(icon.pixmap(size).toImage(), iconReadInPlace.pixmap(size).toImage()))
-          << size.width();
-  }
-}
 
 // CStatic: a dialog destroys its controls before the objects attached to
 // them, so a static may die under its object, still sending events on its
