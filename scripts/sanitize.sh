@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 # The test programs also run while they build, to list their tests.
 export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$PWD/tests/asan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 
 cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
   -DVARDEX_SANITIZE=ON -DVARDEX_WERROR="${VARDEX_WERROR:-OFF}"
