@@ -13,6 +13,10 @@
 #include "ui/message_box.h"
 #include "ui/table_text.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
@@ -34,6 +38,12 @@ extern "C" void FinishOnExit() {
 }  // namespace
 
 int CWinApp::Run(int argc, char** argv) {
+#ifdef __GLIBC__
+  // The font scan's thread would get a heap of its own from glibc's
+  // malloc, 0.2 MiB more peak memory for no gain: what it builds outlives
+  // it and belongs in the one heap.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   BeginFontScan();
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(VARDEX_APP_ID));
