@@ -93,6 +93,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   std::error_code error;
   DecodedText before = NoText();
   std::optional<FileAttributes> keep;
+  std::optional<std::string> existing;
   if (fs::symlink_status(target, error).type() == fs::file_type::not_found) {
     before = StartingText(startFrom);
   } else {
@@ -103,14 +104,19 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
     // the old text; writing in place would give up the atomic replace, and
     // change the text under names that may be meant to keep it (a backup's).
     if (file->attributes.links > 1) return false;
-    before = DecodeText(std::move(file->bytes));
+    before = DecodeText(file->bytes);
     // Writing back what did not read exactly would change more than the key.
     if (!before.exact) return false;
     keep = file->attributes;
+    existing = std::move(file->bytes);
   }
   const std::optional<std::string> after =
       EncodeText(WithProfileValue(before.text, section, key, value), before.encoding);
-  return after && ReplaceFile(target, *after, keep);
+  if (!after) return false;
+  // A file that says so already has nothing to make safe: most sessions end
+  // in the language they began with, and then cost no write to the disk.
+  if (*after == existing) return true;
+  return ReplaceFile(target, *after, keep);
 }
 
 }  // namespace platform

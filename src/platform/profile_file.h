@@ -50,7 +50,8 @@ int GetPrivateProfileString(std::string_view section, std::string_view key,
 // line break or a NUL byte would break the file's lines and is refused too,
 // as is one that the file's encoding cannot hold. A file that does not
 // exist yet starts from the text of startFrom, in its encoding, when that
-// reads exactly; else from nothing. Returns true on success.
+// reads exactly; else from nothing. A file that holds the value already
+// is left as it is, its time too. Returns true on success.
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& path,
                                const std::optional<std::filesystem::path>& startFrom = {});

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
@@ -490,6 +492,40 @@ TEST_P(ProfileUtf16WriteTest, StaysInItsEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(Writes, ProfileUtf16WriteTest, testing::ValuesIn(kUtf16WriteRows),
                          RowName<Utf16WriteRow>);
+
+// A file that holds the value already is not written again: its bytes and
+// its time stay, and no temporary file comes and goes beside it.
+struct UnchangedRow {
+  const char* name;
+  std::string text;
+};
+
+const UnchangedRow kUnchangedRows[] = {
+    {"LineFeeds", "[Languages]\nLanguageID=DE\n"},
+    {"CrlfAndOtherSections", "; mine\r\n[Other]\r\nA=1\r\n[Languages]\r\nLanguageID=DE\r\n"},
+    {"NoFinalLineEnd", "[Languages]\nLanguageID=DE"},
+    {"Utf16", Utf16Le(u"[Languages]\r\nLanguageID=DE\r\n")},
+};
+
+class ProfileUnchangedWriteTest : public testing::TestWithParam<UnchangedRow> {};
+
+TEST_P(ProfileUnchangedWriteTest, LeavesTheFileAsItIs) {
+  const UnchangedRow& row = GetParam();
+  const TempDir dir;
+  const fs::path file = dir / "Vardex.ini";
+  WriteBytes(file, row.text);
+  const fs::file_time_type longAgo = fs::last_write_time(file) - std::chrono::hours(24 * 400);
+  fs::last_write_time(file, longAgo);
+
+  ASSERT_TRUE(WritePrivateProfileString("Languages", "LanguageID", "DE", file));
+
+  EXPECT_EQ(ReadBytes(file), row.text);
+  EXPECT_EQ(fs::last_write_time(file), longAgo);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ProfileUnchangedWriteTest, testing::ValuesIn(kUnchangedRows),
+                         RowName<UnchangedRow>);
 
 #ifndef _WIN32
 TEST(ProfileWrite, KeepsPermissionBits) {
