@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
+#include <cstdio>
 #include <string_view>
 
 #include "platform/printable.h"
@@ -54,10 +54,12 @@ bool Asks(std::span<const char* const> arguments, const ProgramOption& option) {
   return false;
 }
 
+// Standard C output: the window's program has no other use for iostreams,
+// whose set-up would cost every start.
 int Print(const std::string& text) {
-  std::cout << text << std::flush;
-  if (std::cout) return 0;
-  std::cerr << "vardex: could not write the answer\n";
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+    return 0;
+  std::fputs("vardex: could not write the answer\n", stderr);
   return 1;
 }
 

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -32,7 +32,7 @@ bool CPlannerApp::InitInstance() {
   std::vector<std::string> leftOver = LeftOverArguments();
   const std::optional<std::string> plan = TakePlanOption(leftOver);
   if (const std::optional<std::string> mistake = ArgumentMistake(leftOver)) {
-    std::cerr << "vardex: " << *mistake << '\n';
+    std::fprintf(stderr, "vardex: %s\n", mistake->c_str());
     m_exitStatus = kUsageStatus;
     return false;
   }
