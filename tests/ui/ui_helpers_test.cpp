@@ -450,6 +450,9 @@ TEST(LoadIconHelper, GivesTheProgramIconInAllItsSizes) {
   for (const QSize& size : icon.availableSizes()) {
     EXPECT_EQ(size.width(), size.height());
     EXPECT_EQ(icon.pixmap(size).size(), size);
+    EXPECT_TRUE(SamePixels(icon.pixmap(size).toImage(),
+                           ArtworkImage(QStringLiteral("icon_%1.png").arg(size.width()))))
+        << size.width();
     sides << size.width();
   }
   std::sort(sides.begin(), sides.end());
