@@ -37,6 +37,10 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
   QFont font;
   font.setFamilies(DialogFontFamilies());
   font.setPixelSize(11);
+  // Whole-pixel glyphs, as Windows draws a dialog's text: crisp at this
+  // small size, and each glyph is drawn once where a finer hinting would
+  // draw it again for every quarter-pixel position it takes.
+  font.setHintingPreference(QFont::PreferFullHinting);
   setFont(font);
   setFixedSize(DluToPixelsX(template_.dlu.width()), DluToPixelsY(template_.dlu.height()));
   setObjectName(
