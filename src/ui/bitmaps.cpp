@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace ui {
 namespace {
@@ -15,26 +16,32 @@ namespace {
 constexpr int kLargestScale = 3;
 
 // Each image of the resources is its pixels as the build's image_pixels
-// wrote them: width, height and QImage format, then the rows. Copying them
-// costs a fraction of decoding a PNG, and leaves the image-format plugins
-// and libpng unloaded.
+// wrote them: width, height and QImage format, then the rows. The image
+// keeps the resource's bytes and draws from them: an uncompressed
+// resource's lie in the program itself, and are neither decoded nor
+// copied. The image-format plugins and libpng stay unloaded.
 QPixmap ReadPixels(const QString& path) {
-  const QByteArray bytes = QResource(path).uncompressedData();
+  auto held = std::make_unique<QByteArray>(QResource(path).uncompressedData());
   std::uint32_t header[3] = {};
-  if (bytes.size() >= static_cast<qsizetype>(sizeof header))
-    std::memcpy(header, bytes.constData(), sizeof header);
+  if (held->size() >= static_cast<qsizetype>(sizeof header))
+    std::memcpy(header, held->constData(), sizeof header);
   const auto [width, height, format] = header;
+  const auto kind = static_cast<QImage::Format>(format);
   constexpr std::uint32_t kLargestSide = 0x4000;
-  if (width > kLargestSide || height > kLargestSide) return {};
-  QImage image(static_cast<int>(width), static_cast<int>(height),
-               static_cast<QImage::Format>(format));
-  // Rows of 32-bit pixels follow each other without padding.
-  if (image.isNull() || image.depth() != 32 ||
-      bytes.size() != static_cast<qsizetype>(sizeof header) + image.sizeInBytes())
+  if ((kind != QImage::Format_RGB32 && kind != QImage::Format_ARGB32_Premultiplied) || width == 0 ||
+      width > kLargestSide || height == 0 || height > kLargestSide)
     return {};
-  std::memcpy(image.bits(), bytes.constData() + sizeof header,
-              static_cast<std::size_t>(image.sizeInBytes()));
-  return QPixmap::fromImage(std::move(image));
+  // Rows of 32-bit pixels follow each other without padding.
+  const qsizetype rowBytes = qsizetype{width} * 4;
+  const auto* rows = reinterpret_cast<const uchar*>(held->constData() + sizeof header);
+  if (held->size() != static_cast<qsizetype>(sizeof header) + rowBytes * height ||
+      reinterpret_cast<quintptr>(rows) % alignof(std::uint32_t) != 0)
+    return {};
+  // From here the image owns the bytes and lets go of them with its last copy.
+  const QImage image(
+      rows, static_cast<int>(width), static_cast<int>(height), rowBytes, kind,
+      [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, held.release());
+  return QPixmap::fromImage(image);
 }
 
 }  // namespace
