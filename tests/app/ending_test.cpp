@@ -5,6 +5,7 @@
 // order and keep the language chosen last.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -86,6 +87,25 @@ TEST_P(EndingTest, EndsInOrderAndKeepsTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, EndingTest, testing::ValuesIn(kEndingRows), RowName<EndingRow>);
+
+// A session that ends in the language it began with leaves Vardex.ini as
+// it found it: the same bytes, the same time, no temporary file.
+TEST(SettingsAtTheEnd, SameLanguageLeavesTheFileAlone) {
+  const ProgramFolder folder;
+  folder.Write(LanguageFileName("DE"), CompleteLanguageFile("DE"));
+  folder.Write("Vardex.ini", SavedSettings("DE"));
+  const fs::file_time_type longAgo =
+      fs::last_write_time(folder / "Vardex.ini") - std::chrono::hours(24 * 400);
+  fs::last_write_time(folder / "Vardex.ini", longAgo);
+
+  ProgramRun run = folder.Run(ScriptedUser("click IDC_LANG_DE; key Escape"));
+  ASSERT_TRUE(run.EndsByItselfWith(0));
+
+  EXPECT_EQ(ReadBytes(folder / "Vardex.ini"), SavedSettings("DE"));
+  EXPECT_EQ(fs::last_write_time(folder / "Vardex.ini"), longAgo);
+  EXPECT_EQ(folder.Names(),
+            (std::set<std::string>{std::string(kProgramName), "Vardex.ini", "Vardex_DE.ini"}));
+}
 
 // An X server of the test's own, on a display number nobody else uses.
 class XServer {
