@@ -24,6 +24,9 @@ foreach(language ${VARDEX_LANGUAGE_CODES})
 endforeach()
 
 if(NOT WIN32)
+  # Tells the programs that they run as installed, so that they never write
+  # into their folder, which belongs to the system or a package.
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/Vardex.installed DESTINATION ${VARDEX_PROGRAM_DIR})
   foreach(program ${vardex_programs})
     install(CODE "
       set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")

@@ -20,6 +20,7 @@ for language in "${languages[@]}"; do
   [ -e "$folder/Vardex_$language.ini" ] || fail "not installed: the language file of $language"
 done
 [ -e "$folder/vardex-plan.so" ] || fail "not installed: the site plan window's module"
+[ -f "$folder/Vardex.installed" ] || fail "not installed: the marker of an installed copy"
 id=com.telvara.Vardex
 for file in bin/vardex bin/vardex-calc share/applications/$id.desktop \
             share/metainfo/$id.metainfo.xml share/man/man1/vardex.1 share/man/man1/vardex-calc.1 \
@@ -67,10 +68,16 @@ grep -q '20.23' <<<"$line" || fail "vardex-calc printed: $line"
 [ "$line" != "$("$prefix/bin/vardex-calc" --disk 500 --model RX-A --cameras 4 --hours 24 --picture full)" ] ||
   fail "--lang DE printed the English line: $line"
 
-# The window program starts from the link, finds its own folder and, when
-# it ends, keeps the language beside itself. It is ready to end once it
-# catches SIGTERM. So does the desktop entry's site plan, as its action
-# starts it.
+# The window program starts from the link and finds its own folder. When it
+# ends, it keeps the language in the user's own file and never in its
+# installed folder, even where the runner may write that (as root may a
+# package's): the user's file starts from the system-wide one. It is ready
+# to end once it catches SIGTERM. So does the desktop entry's site plan, as
+# its action starts it.
+export XDG_CONFIG_HOME=$work/config XDG_CONFIG_DIRS=$work/xdg
+mkdir -p "$work/xdg/vardex"
+printf '; the site'"'"'s\n[Languages]\nLanguageID=DE\n' >"$work/xdg/vardex/Vardex.ini"
+before=$(ls -A "$folder")
 run_and_end() {
   QT_QPA_PLATFORM=offscreen "$@" &
   program=$!
@@ -84,14 +91,17 @@ run_and_end() {
   program=
 }
 run_and_end "$prefix/bin/vardex"
-grep -qx 'LanguageID=EN' "$folder/Vardex.ini" || fail "no Vardex.ini beside the program"
+[ "$(ls -A "$folder")" = "$before" ] || fail "the installed program wrote into its folder"
 [ ! -e "$prefix/bin/Vardex.ini" ] || fail "Vardex.ini written beside the link"
+[ "$(cat "$XDG_CONFIG_HOME/vardex/Vardex.ini")" = "$(cat "$work/xdg/vardex/Vardex.ini")" ] ||
+  fail "the user's Vardex.ini does not start from the system-wide one"
 action=$(sed -n '/^\[Desktop Action SitePlan\]/,/^\[/s/^Exec=//p' "$prefix/share/applications/$id.desktop")
 [ "$action" = "vardex --plan" ] || fail "the site plan's action runs: $action"
 (PATH=$prefix/bin:$PATH; run_and_end $action)
 
 # The installed program opens a plan file in the site plan window of its
-# module, as the tests' scripted user sees.
+# module, as the tests' scripted user sees, in the language the user's file
+# took from the system-wide one.
 cat >"$work/site.json" <<'PLAN'
 {"format": "vardex-plan", "version": 1, "name": "Warehouse",
  "recorders": [{"name": "Gate", "model": "RX-B",
@@ -102,7 +112,7 @@ said=$(XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen \
        QT_PLUGIN_PATH=$build/tests/plugins QT_QPA_GENERIC_PLUGINS=vardexscripteduser \
        VARDEX_USER_SCRIPT='activate PlanWindow; wait PlanWindow; title; key Ctrl+W; wait IDD_MAIN_DIALOG; key Escape' \
        "$prefix/bin/vardex" --plan "$work/site.json" 2>&1) || fail "vardex --plan ended with status $?: $said"
-grep -qx 'scripted user: title site.json - Warehouse - Site plan' <<<"$said" ||
+grep -qx 'scripted user: title site.json - Warehouse - Standortplan' <<<"$said" ||
   fail "the installed vardex --plan showed no plan window: $said"
 
 # The packages hold the same tree: the .deb under /usr, the .tar.gz as it is.
