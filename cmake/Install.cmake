@@ -39,9 +39,32 @@ if(NOT WIN32)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VARDEX_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/man/vardex.1
-                ${PROJECT_SOURCE_DIR}/packaging/man/vardex-calc.1
-          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # Manual pages and the changelog compressed as Debian's rules ask, by
+  # gzip -9n: without a name or a time in them, so that every build makes
+  # the same bytes.
+  find_program(VARDEX_GZIP gzip REQUIRED)
+  set(compressed)
+  function(vardex_compressed source name)
+    set(copy ${CMAKE_BINARY_DIR}/compressed/${name})
+    add_custom_command(OUTPUT ${copy}.gz
+                       COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+                       COMMAND ${VARDEX_GZIP} -9nf ${copy}
+                       DEPENDS ${source} VERBATIM)
+    set(compressed ${compressed} ${copy}.gz PARENT_SCOPE)
+  endfunction()
+  foreach(page vardex vardex-calc)
+    vardex_compressed(${PROJECT_SOURCE_DIR}/packaging/man/${page}.1 ${page}.1)
+    install(FILES ${CMAKE_BINARY_DIR}/compressed/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endforeach()
+  # The package's documents, where Debian keeps them: the copyright in its
+  # machine-readable form, the changelog of the releases and the README.
+  set(doc ${CMAKE_INSTALL_DATADIR}/doc/vardex)
+  vardex_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog changelog)
+  install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz
+                ${PROJECT_SOURCE_DIR}/packaging/copyright
+                ${PROJECT_SOURCE_DIR}/README.md
+          DESTINATION ${doc})
+  add_custom_target(vardex_compressed ALL DEPENDS ${compressed})
   # Where each shell's own package looks for the completions of others.
   set(completion ${PROJECT_SOURCE_DIR}/packaging/completion)
   install(FILES ${completion}/vardex-calc.bash

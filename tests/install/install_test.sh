@@ -23,7 +23,8 @@ done
 [ -f "$folder/Vardex.installed" ] || fail "not installed: the marker of an installed copy"
 id=com.telvara.Vardex
 for file in bin/vardex bin/vardex-calc share/applications/$id.desktop \
-            share/metainfo/$id.metainfo.xml share/man/man1/vardex.1 share/man/man1/vardex-calc.1 \
+            share/metainfo/$id.metainfo.xml share/man/man1/vardex.1.gz share/man/man1/vardex-calc.1.gz \
+            share/doc/vardex/copyright share/doc/vardex/changelog.gz share/doc/vardex/README.md \
             share/bash-completion/completions/vardex-calc share/zsh/vendor-completions/_vardex-calc \
             share/fish/vendor_completions.d/vardex-calc.fish \
             share/icons/hicolor/48x48/apps/vardex.png share/icons/hicolor/256x256/apps/vardex.png \
@@ -53,14 +54,28 @@ newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' 
 [ "$newest" = "$version" ] || fail "the AppStream file's newest release is $newest, not $version"
 
 # The man pages are clean, their references to each other included, which
-# mandoc finds through the index of the tree's man folder, one page a call
-# and from inside the man folder.
-# mandoc puts makewhatis in /usr/sbin, out of an ordinary user's PATH.
-PATH=$PATH:/usr/sbin makewhatis "$prefix/share/man"
+# mandoc finds through the index of a man folder, one page a call and from
+# inside the man folder. mandoc finds no reference of a compressed page in
+# its index, so it reads the installed pages' text in a man folder of its
+# own. Its one note, that .Os names the system, is NetBSD's style: the
+# pages name Vardex and its version there, as Debian's check asks.
+man=$work/man-text
+mkdir -p "$man/man1"
 for page in vardex.1 vardex-calc.1; do
-  (cd "$prefix/share/man/man1" && mandoc -Tlint -M "$prefix/share/man" "$page") ||
-    fail "$page is not clean under mandoc -Tlint"
+  zcat "$prefix/share/man/man1/$page.gz" >"$man/man1/$page"
+  grep -qx ".Os Vardex $version" "$man/man1/$page" || fail "$page does not name Vardex $version in its .Os"
 done
+# mandoc puts makewhatis in /usr/sbin, out of an ordinary user's PATH.
+PATH=$PATH:/usr/sbin makewhatis "$man"
+for page in vardex.1 vardex-calc.1; do
+  said=$(cd "$man/man1" && mandoc -Tlint -M "$man" "$page" 2>&1 |
+         grep -v 'STYLE: operating system explicitly specified: Os Vardex' || true)
+  [ -z "$said" ] || fail "$page is not clean under mandoc -Tlint: $said"
+done
+# The changelog's newest entry is the version too.
+zcat "$prefix/share/doc/vardex/changelog.gz" >"$work/changelog"
+newest=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+[ "$newest" = "$version" ] || fail "the changelog's newest entry is $newest, not $version"
 
 # The command line reads the language files of its own folder.
 line=$("$prefix/bin/vardex-calc" --disk 500 --model RX-A --cameras 4 --hours 24 --picture full --lang DE)
@@ -117,7 +132,10 @@ grep -qx 'scripted user: title site.json - Warehouse - Standortplan' <<<"$said" 
 
 # The packages hold the same tree: the .deb under /usr, the .tar.gz as it is.
 (cd "$build" && cpack -G "TGZ;DEB" -B "$work/packages" >/dev/null)
-listing=$(dpkg-deb -c "$work/packages"/vardex_*.deb)
+deb=$(echo "$work/packages"/vardex_*.deb)
+# Clean as Debian's checks see a package: no error and no warning.
+lintian --pedantic --fail-on error,warning "$deb" || fail "lintian found the above in the .deb"
+listing=$(dpkg-deb -c "$deb")
 grep -q ' ./usr/libexec/vardex/vardex-calc$' <<<"$listing" || fail "the .deb lacks vardex-calc"
 grep -q ' ./usr/libexec/vardex/vardex-plan.so$' <<<"$listing" ||
   fail "the .deb lacks the site plan window's module"
