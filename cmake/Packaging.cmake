@@ -7,7 +7,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Disk storage planner for Telvara Systems' network video recorders")
 # The .deb's long description, in lines that fit a terminal.
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description)
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://${VARDEX_HOME_PAGE}")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${VARDEX_HOME_PAGE_URL})
 set(CPACK_PACKAGE_FILE_NAME vardex-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME})
 set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -38,8 +38,7 @@ std::variant<std::string, UsageError> PlanReport(const PlanRequest& request) {
   if (const auto* error = std::get_if<plan::PlanError>(&opened)) {
     // The path is the user's own, but may hold a line break.
     constexpr std::size_t kMostPathBytes = 1000;
-    return UsageError{plan::ShownText(request.file, kMostPathBytes) + ": " +
-                      plan::Describe(*error)};
+    return UsageError{plan::Describe(plan::ShownText(request.file, kMostPathBytes), *error)};
   }
   const plan::Plan& plan = std::get<plan::Plan>(opened);
   const plan::PlanAnswers answers = plan::CalculatePlan(plan);

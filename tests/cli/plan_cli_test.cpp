@@ -324,10 +324,7 @@ struct MistakeRow {
 
 const MistakeRow kMistakeRows[] = {
     {"NoFile", "", {}, "PLAN: there is no such file"},
-    {"NotJson",
-     "{\"format\": ",
-     {},
-     "PLAN: line 1, column 12: this is not JSON in UTF-8 from here on"},
+    {"NotJson", "{\"format\": ", {}, "PLAN:1:12: this is not JSON in UTF-8 from here on"},
     {"TooManyCameras",
      R"({"format": "vardex-plan", "version": 1, "name": "W", "recorders": [{"name": "A",
      "model": "RX-D", "groups": [{"cameras": 8, "hours": 24, "picture": "30"},
