@@ -73,13 +73,18 @@ if(NOT WIN32)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
   install(FILES ${completion}/vardex-calc.fish
           DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+  # The icon under the program's id, as the desktop entry and the AppStream
+  # file name it, so that docks find it for the window too.
   foreach(size 16 24 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/res/icon_${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-            RENAME vardex.png)
+            RENAME ${VARDEX_APP_ID}.png)
   endforeach()
   # For any other size, and for screens that scale.
   install(FILES ${PROJECT_SOURCE_DIR}/res/icon.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-          RENAME vardex.svg)
+          RENAME ${VARDEX_APP_ID}.svg)
+  # The site plan files' type, which the desktop entry opens.
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/${VARDEX_APP_ID}.mime.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${VARDEX_APP_ID}.xml)
 endif()
