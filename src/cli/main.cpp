@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
   try {
     const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
     std::vector<const char*> pointers;
+    pointers.reserve(arguments.size());
     for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
     return Run(pointers);
   } catch (const std::exception& error) {
