@@ -31,6 +31,13 @@ opaque() {
     mv "$tmp/rgb.png" "$here/$2"
 }
 
+# icons: vardex.ico from the icon's PNGs up to 256 px
+icons() {
+    (cd "$here" && convert icon_16.png icon_24.png icon_32.png icon_48.png icon_64.png \
+        icon_128.png icon_256.png -strip "$tmp/vardex.ico")
+    mv "$tmp/vardex.ico" "$here/vardex.ico"
+}
+
 # bitmap NAME W H: NAME.png at W x H, NAME@2x.png and NAME@3x.png at two and
 # three times that, each drawn from the source at its own size
 bitmap() {
@@ -65,5 +72,7 @@ alpha icon_48.svg icon_48.png  48
 for size in 64 128 256; do
     alpha icon.svg "icon_$size.png" "$size"
 done
+# The same sizes in one file, the icon of vardex-calc.exe on Windows.
+icons
 
 echo "render-art.sh: done"

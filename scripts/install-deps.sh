@@ -20,6 +20,8 @@ packages=(
   xvfb xauth x11-utils imagemagick xdotool  # the README's pictures, a display to lose
   poppler-utils               # pdftoppm and pdftotext: the site plan's PDF report looked at
   dpkg-dev file desktop-file-utils  # the packages and the check of their desktop entry
+  lintian                     # the install test's check of the .deb
+  shared-mime-info libglib2.0-bin  # the plan files' type, and a file manager's "open" (gio)
   appstream                   # the check of the AppStream file
   mandoc                      # the check of the man pages
   bash-completion fish zsh    # the shells that run or check the completions

@@ -17,6 +17,11 @@ _vardex_calc_languages() {
 _vardex_calc() {
   local cur prev words cword split
   _init_completion -s || return
+  # "--" ends the options, and the command line with them.
+  local word
+  for word in "${words[@]:1:cword-1}"; do
+    [[ $word == -- ]] && return
+  done
 
   case $prev in
     --model)

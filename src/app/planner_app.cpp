@@ -1,6 +1,7 @@
 #include "app/planner_app.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -26,11 +27,25 @@ std::vector<std::string> LeftOverArguments() {
   return leftOver;
 }
 
+// The files to open, each in a plan window of its own: the one of
+// --plan=FILE, those among the options and those after them; a new plan for
+// --plan without a file.
+QStringList PlanFiles(const std::optional<std::string>& plan,
+                      const std::vector<std::string>& amongOptions,
+                      const std::vector<std::string>& afterOptions) {
+  QStringList files;
+  for (const std::vector<std::string>* list : {&amongOptions, &afterOptions})
+    for (const std::string& file : *list) files.append(QString::fromLocal8Bit(file));
+  if (plan && (!plan->empty() || files.isEmpty())) files.prepend(QString::fromLocal8Bit(*plan));
+  return files;
+}
+
 }  // namespace
 
 bool CPlannerApp::InitInstance() {
   std::vector<std::string> leftOver = LeftOverArguments();
   const std::optional<std::string> plan = TakePlanOption(leftOver);
+  const QStringList files = PlanFiles(plan, TakePlanFiles(leftOver), m_afterOptions);
   if (const std::optional<std::string> mistake = ArgumentMistake(leftOver)) {
     std::fprintf(stderr, "vardex: %s\n", mistake->c_str());
     m_exitStatus = kUsageStatus;
@@ -41,11 +56,9 @@ bool CPlannerApp::InitInstance() {
   if (LoadLanguageTexts(m_szLanguage, 0) > 0) ui::UseToolkitLanguage(m_szLanguage);
 
   CPlannerDlg dialog(nullptr, m_szLanguage);
-  // Once the calculator runs, so that the plan window comes up above it.
-  if (plan)
-    QTimer::singleShot(0, &dialog, [&dialog, file = QString::fromLocal8Bit(*plan)] {
-      dialog.OpenPlanWindow(file);
-    });
+  // Once the calculator runs, so that the plan windows come up above it.
+  if (!files.isEmpty())
+    QTimer::singleShot(0, &dialog, [&dialog, files] { dialog.OpenPlanWindows(files); });
   dialog.DoModal();
   return false;
 }

@@ -4,6 +4,9 @@
 // saves the language chosen last.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/application.h"
 
 class CPlannerApp : public ui::CWinApp {
@@ -17,6 +20,9 @@ public:
 
   // The process's: 0, or kUsageStatus for a command line it refuses.
   int m_exitStatus = 0;
+
+  // The arguments after "--", all plan files, which Qt does not see.
+  std::vector<std::string> m_afterOptions;
 };
 
 extern CPlannerApp theApp;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "cli/option_table.h"
+#include "texts/version_line.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ constexpr std::string_view kUsage =
     "Prints the answer of the Vardex window's Calculate button: how many days of\n"
     "recording a disk holds, or how large a disk some days of recording need;\n"
     "or the report of a site plan's recorders.\n"
-    "Each option takes its value as --option value or as --option=value.\n";
+    "Each option takes its value as --option value or as --option=value;\n"
+    "-- ends the options, and the command line with them.\n";
 
 constexpr std::string_view kExamples =
     "A mistake prints one line on standard error and ends with status 2; an\n"
@@ -60,5 +62,5 @@ std::string HelpText() {
     help += "  " + synopsis + "\n" + Indented(option.help()) +
             "      Example: " + std::string(option.example) + "\n";
   }
-  return help + "\n" + std::string(kExamples);
+  return help + "\n" + std::string(kExamples) + "\n" + kBugReportLine;
 }

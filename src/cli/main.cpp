@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "cli/calculation.h"
 #include "cli/help.h"
@@ -12,6 +13,7 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/plan_command.h"
+#include "platform/utf8_terminal.h"
 #include "texts/version_line.h"
 
 #ifdef _WIN32
@@ -35,15 +37,15 @@ int Print(const std::string& text) {
   return std::cout ? 0 : Fail("could not write the answer", 1);
 }
 
-int Run(int argc, char** argv) {
+int Run(std::span<const char* const> arguments) {
 #ifdef _WIN32
   // The same bytes on every system: a text stream would turn the CSV's CR LF
   // into CR CR LF, and every line feed of the answers into CR LF.
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
-  const CommandLine commandLine =
-      ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
+  platform::ShowUtf8OnConsole();
+  const CommandLine commandLine = ParseCommandLine(arguments);
   if (const auto* error = std::get_if<UsageError>(&commandLine))
     return Fail(error->message, kUsageStatus);
   if (std::holds_alternative<HelpRequest>(commandLine)) return Print(HelpText());
@@ -78,7 +80,11 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   // Out of memory or a write the stream refuses: one line, and a failure.
   try {
-    return Run(argc, argv);
+    const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
+    std::vector<const char*> pointers;
+    pointers.reserve(arguments.size());
+    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+    return Run(pointers);
   } catch (const std::exception& error) {
     return Fail(error.what(), 1);
   }

@@ -34,11 +34,19 @@ std::optional<Option> FindOption(std::string_view name) {
 }
 
 // Sorts the arguments by option. A value is the rest after "=", or the next
-// argument unless that is an option itself.
+// argument unless that is an option itself or "--".
 GivenOptions Split(std::span<const char* const> arguments) {
   GivenOptions given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
+    // The end of the options, and so of the command line: the program
+    // takes no other arguments.
+    if (argument == "--") {
+      if (i + 1 < arguments.size())
+        Reject("unexpected argument " + Printable(arguments[i + 1]) +
+               " after --: every value follows its option (see --help)");
+      break;
+    }
     if (!argument.starts_with('-'))
       Reject("unexpected argument " + Printable(argument) +
              ": every value follows its option (see --help)");

@@ -6,6 +6,7 @@
 #include "plan/key_path.h"
 #include "plan/plan_calc.h"
 #include "plan/plan_reader.h"
+#include "platform/utf8_terminal.h"
 #include "report/plan_csv.h"
 #include "report/plan_table.h"
 #include "texts/report_texts.h"
@@ -34,12 +35,12 @@ std::variant<std::string, UsageError> PlanReport(const PlanRequest& request) {
   const std::variant<ReportTexts, UsageError> texts = TextsOf(request.language);
   if (const auto* error = std::get_if<UsageError>(&texts)) return *error;
 
-  const std::variant<plan::Plan, plan::PlanError> opened = plan::OpenPlan(request.file);
+  const std::variant<plan::Plan, plan::PlanError> opened =
+      plan::OpenPlan(platform::PathOfUtf8(request.file));
   if (const auto* error = std::get_if<plan::PlanError>(&opened)) {
     // The path is the user's own, but may hold a line break.
     constexpr std::size_t kMostPathBytes = 1000;
-    return UsageError{plan::ShownText(request.file, kMostPathBytes) + ": " +
-                      plan::Describe(*error)};
+    return UsageError{plan::Describe(plan::ShownText(request.file, kMostPathBytes), *error)};
   }
   const plan::Plan& plan = std::get<plan::Plan>(opened);
   const plan::PlanAnswers answers = plan::CalculatePlan(plan);

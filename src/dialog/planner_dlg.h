@@ -32,8 +32,10 @@
 #include <QCursor>
 #include <QFont>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/dialog.h"
 #include "ui/tool_tip_ctrl.h"
@@ -66,9 +68,14 @@ public:
   // Whether a point of the client area lies on the banner's link.
   static bool IsInBanner(QPoint point);
 
-  // Shows the site plan window above this one, the open one or a new one
-  // of a new plan, and opens the file in it unless file is empty.
+  // Shows the site plan window above this one, the one opened last while it
+  // is open or a new one of a new plan, and opens the file in it unless
+  // file is empty.
   void OpenPlanWindow(const QString& file);
+
+  // Each file in a site plan window of its own, above this one, as a file
+  // manager hands the program the files chosen.
+  void OpenPlanWindows(const QStringList& files);
 
 protected:
   bool OnInitDialog() override;
@@ -104,6 +111,7 @@ private:
   // The site plan window.
   void AppendPlanItem();
   void PlanWindowFollowsLanguage(const char* code);
+  plan_window::SitePlanWindow* NewPlanWindow();
 
   // Accessibility.
   void SetUpAccessibility();
@@ -134,7 +142,8 @@ private:
   int m_bOverBanner = 0;
   bool m_bLargeIconsDue = true;
   char* m_languageCode;
-  // Lives as long as this window at most, as its child; once closed, until
-  // the item opens a new one.
-  QPointer<plan_window::SitePlanWindow> m_planWindow;
+  // The site plan windows, the one opened last at the end. Each lives as
+  // long as this window at most, as its child; once closed, until another
+  // opens.
+  std::vector<QPointer<plan_window::SitePlanWindow>> m_planWindows;
 };

@@ -22,32 +22,55 @@ void CPlannerDlg::AppendPlanItem() {
   if (ui::SystemMenu* menu = GetSystemMenu()) menu->AppendItem(IDM_SITEPLAN, MenuItemText(texts));
 }
 
-// Without the language's file the item and the plan window keep their
+// Without the language's file the item and the plan windows keep their
 // texts, as this window keeps its own.
 void CPlannerDlg::PlanWindowFollowsLanguage(const char* code) {
   const std::optional<PlanTexts> texts = LoadPlanTexts(code);
   if (!texts) return;
   if (ui::SystemMenu* menu = GetSystemMenu()) menu->ModifyItem(IDM_SITEPLAN, MenuItemText(*texts));
-  if (m_planWindow) m_planWindow->SetLanguage(code);
+  for (const QPointer<plan_window::SitePlanWindow>& window : m_planWindows)
+    if (plan_window::SitePlanWindow* open = window.data()) open->SetLanguage(code);
 }
 
-// A closed plan window goes only now, when none of its own handlers can be
+// Closed plan windows go only now, when none of their own handlers can be
 // running: a window deleted as it closes would still get the rest of the
 // keys that closed it. Without a window to show (its module missing), the
 // maker has said so, and this window goes on alone.
+plan_window::SitePlanWindow* CPlannerDlg::NewPlanWindow() {
+  std::erase_if(m_planWindows, [](const QPointer<plan_window::SitePlanWindow>& window) {
+    plan_window::SitePlanWindow* closed = window.data();
+    if (closed != nullptr && closed->isVisible()) return false;
+    delete closed;
+    return true;
+  });
+  plan_window::SitePlanWindow* window = MakePlanWindow(CodeOrNone(m_languageCode), this);
+  if (window != nullptr) m_planWindows.emplace_back(window);
+  return window;
+}
+
+namespace {
+
+void ShowWithFile(plan_window::SitePlanWindow& window, const QString& file) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+  if (!file.isEmpty()) window.OpenFile(file);
+}
+
+}  // namespace
+
 void CPlannerDlg::OpenPlanWindow(const QString& file) {
-  plan_window::SitePlanWindow* window = m_planWindow.data();
-  if (window != nullptr && !window->isVisible()) {
-    delete window;
-    window = nullptr;
-  }
-  if (window == nullptr) {
-    window = MakePlanWindow(CodeOrNone(m_languageCode), this);
+  plan_window::SitePlanWindow* last = m_planWindows.empty() ? nullptr : m_planWindows.back().data();
+  plan_window::SitePlanWindow* window =
+      last != nullptr && last->isVisible() ? last : NewPlanWindow();
+  if (window != nullptr) ShowWithFile(*window, file);
+}
+
+// One box at most when the module is missing.
+void CPlannerDlg::OpenPlanWindows(const QStringList& files) {
+  for (const QString& file : files) {
+    plan_window::SitePlanWindow* window = NewPlanWindow();
     if (window == nullptr) return;
-    m_planWindow = window;
+    ShowWithFile(*window, file);
   }
-  window->show();
-  window->raise();
-  window->activateWindow();
-  if (!file.isEmpty()) window->OpenFile(file);
 }

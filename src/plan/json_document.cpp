@@ -15,14 +15,14 @@ namespace {
 
 using Json = FileMembers;
 
-// "line 3, column 7" of the byte at offset.
+// "3:7", the line and the column of the byte at offset.
 std::string PlaceOf(std::string_view text, std::size_t offset) {
   offset = std::min(offset, text.size());
   const std::string_view before = text.substr(0, offset);
   const std::size_t lineStart = before.rfind('\n') + 1;  // 0 when there is none
   std::size_t line = 1;
   for (const char c : before) line += c == '\n' ? 1 : 0;
-  return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+  return std::to_string(line) + ":" + std::to_string(offset - lineStart + 1);
 }
 
 // Builds the document as the parser reads it, as nlohmann's own builder
@@ -67,8 +67,10 @@ public:
     // The parser counts the bytes it has read, the one it stopped at too.
     const std::string place = PlaceOf(text_, position == 0 ? 0 : position - 1);
     constexpr int kNumberOverflow = 406;
-    error_ = {place, reason.id == kNumberOverflow ? "a number beyond the largest a double holds"
-                                                  : "this is not JSON in UTF-8 from here on"};
+    error_ = {place,
+              reason.id == kNumberOverflow ? "a number beyond the largest a double holds"
+                                           : "this is not JSON in UTF-8 from here on",
+              true};
     return false;
   }
 

@@ -12,7 +12,7 @@
 namespace plan {
 
 // The document, members in the order of the text; or what is wrong, where:
-// a syntax error by its line and column (of bytes, from 1), a nesting too
+// a syntax error by its place in the text (see PlanError), a nesting too
 // deep or a member named twice by its key path.
 std::variant<FileMembers, PlanError> ReadJsonDocument(std::string_view text);
 

@@ -64,8 +64,8 @@ bool PlanWindow::OpenFile(const QString& path) {
   std::variant<plan::Plan, plan::PlanError> opened = plan::OpenPlan(FilePath(path));
   if (const auto* error = std::get_if<plan::PlanError>(&opened)) {
     ui::InfoMessageBox(this,
-                       PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') + path +
-                           QStringLiteral(": ") + QString::fromStdString(plan::Describe(*error)),
+                       PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') +
+                           QString::fromStdString(plan::Describe(path.toStdString(), *error)),
                        PlanText(PLAN_TITLE));
     return false;
   }

@@ -40,8 +40,9 @@ std::optional<platform::SettingsLocation> Settings() {
   constexpr std::string_view kSettingsName = "Vardex.ini";
   const std::optional<fs::path> folder = ProgramFolder();
   if (!folder) return std::nullopt;
-  return platform::ChooseSettingsLocation(*folder / kSettingsName,
-                                          platform::PerUserSettingsFile(kSettingsName));
+  return platform::ChooseSettingsLocation(
+      {*folder / kSettingsName, platform::IsInstalledFolder(*folder),
+       platform::PerUserSettingsFile(kSettingsName), platform::SystemSettingsFiles(kSettingsName)});
 }
 
 // The code comes from a file that anyone may edit and becomes part of a file
@@ -133,11 +134,12 @@ int ReadLanguageId(char* code) {
   std::strcpy(code, "EN");
   const std::optional<platform::SettingsLocation> settings = Settings();
   if (!settings) return 0;
+  const std::optional<fs::path> file = platform::FileToRead(*settings);
+  if (!file) return 0;
 
   char saved[3];
-  const int length =
-      platform::GetPrivateProfileString(kSettingsSection, kSettingsKey, kNoSavedCode, saved,
-                                        sizeof saved, platform::FileToRead(*settings));
+  const int length = platform::GetPrivateProfileString(kSettingsSection, kSettingsKey, kNoSavedCode,
+                                                       saved, sizeof saved, *file);
   if (length == 0 || saved == kNoSavedCode) return 0;
   UnescapeNewlines(saved);
   std::strcpy(code, saved);
@@ -146,10 +148,9 @@ int ReadLanguageId(char* code) {
 
 int WriteLanguageId(const char* code) {
   const std::optional<platform::SettingsLocation> settings = Settings();
-  if (!settings) return 0;
-  // The user's own folder may not be there yet.
-  if (settings->defaults && !platform::MakePrivateFolders(settings->file.parent_path())) return 0;
-  return platform::WritePrivateProfileString(kSettingsSection, kSettingsKey, code, settings->file,
+  if (!settings || !settings->file) return 0;
+  if (settings->usersOwn && !platform::MakePrivateFolders(settings->file->parent_path())) return 0;
+  return platform::WritePrivateProfileString(kSettingsSection, kSettingsKey, code, *settings->file,
                                              settings->defaults)
              ? 1
              : 0;

@@ -13,3 +13,8 @@ inline constexpr char kVersionLine[] = "Vardex Version " VARDEX_VERSION;
 inline std::string GnuVersionLine(std::string_view program) {
   return std::string(program) + " (Vardex) " VARDEX_VERSION;
 }
+
+// The last line of a program's --help, where the GNU coding standards put
+// the address for bugs: the home page, handed in as VARDEX_HOME_PAGE_URL.
+inline constexpr char kBugReportLine[] =
+    "Report bugs and find help at the Vardex home page: <" VARDEX_HOME_PAGE_URL ">\n";

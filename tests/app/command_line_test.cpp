@@ -89,6 +89,28 @@ TEST_P(ProgramAnswer, PrintsAndEndsWithoutWindowOrFile) {
 INSTANTIATE_TEST_SUITE_P(Options, ProgramAnswer, testing::ValuesIn(kAnswerRows),
                          RowName<AnswerRow>);
 
+// After "--", --help and --version are names of files: the window opens.
+TEST(ProgramHelp, NotAfterEndOfOptions) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  for (const char* option : {"--help", "-V"}) {
+    const CliResult result = RunCli(folder.program(), {"--", option}, Environment(scratch, {}));
+    EXPECT_EQ(result.out, "") << option;
+    EXPECT_NE(result.err.find(kWindowOpened), std::string::npos) << option << ": " << result.err;
+  }
+}
+
+// As vardex-calc's help ends, and GNU's: where to report bugs.
+TEST(ProgramHelp, EndsWithWhereToReportBugsAsTheCommandLinesHelp) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  const std::string help = RunCli(folder.program(), {"--help"}, Environment(scratch, {})).out;
+  const std::string calcHelp = RunCli(VARDEX_CALC, {"--help"}).out;
+  const std::string lastLine = calcHelp.substr(calcHelp.rfind('\n', calcHelp.size() - 2) + 1);
+  EXPECT_TRUE(lastLine.starts_with("Report bugs ")) << lastLine;
+  EXPECT_TRUE(help.ends_with("\n\n" + lastLine)) << help;
+}
+
 TEST(ProgramHelp, ShortAndLongFormsPrintTheSame) {
   const ProgramFolder folder;
   const TempDir scratch;
@@ -107,9 +129,7 @@ const MistakeRow kMistakeRows[] = {
     {"UnknownOption", {"--colour"}, "vardex: unknown option --colour (see --help)\n"},
     {"HelpWithValue", {"--help=all"}, "vardex: unknown option --help=all (see --help)\n"},
     {"ShortOptionsTogether", {"-hV"}, "vardex: unknown option -hV (see --help)\n"},
-    {"FileName",
-     {"Vardex.ini"},
-     "vardex: unexpected argument Vardex.ini: a plan file comes after --plan (see --help)\n"},
+    {"PlanWithEmptyFile", {"--plan="}, "vardex: unknown option --plan= (see --help)\n"},
     {"AfterQtOption", {"-style", "fusion", "-x"}, "vardex: unknown option -x (see --help)\n"},
     {"LineFeedStaysOnOneLine", {"--a\nb"}, "vardex: unknown option --a?b (see --help)\n"},
 };

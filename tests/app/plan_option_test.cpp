@@ -64,6 +64,30 @@ const PlanRow kPlanRows[] = {
      {"--plan", "missing.json"},
      "wait QMessageBox; key Return; " + kPlanWindow + "title; " + kCloseBoth,
      "Untitled - New site - Site plan"},
+    {"PlanEqualsFile",
+     {"--plan=FILE"},
+     kPlanWindow + "title; " + kCloseBoth,
+     "site.json - Warehouse - Site plan"},
+    // As a file manager starts the program for a plan chosen.
+    {"FileAlone",
+     {"FILE"},
+     kPlanWindow + "title; " + kCloseBoth,
+     "site.json - Warehouse - Site plan"},
+    {"FileAfterEndOfOptions",
+     {"--", "FILE"},
+     kPlanWindow + "title; " + kCloseBoth,
+     "site.json - Warehouse - Site plan"},
+    // After "--" an option is a file's name: no help is printed, the
+    // window says the file cannot be read.
+    {"HelpAfterEndOfOptionsIsAFile",
+     {"--", "--help"},
+     "wait QMessageBox; key Return; " + kPlanWindow + "title; " + kCloseBoth,
+     "Untitled - New site - Site plan"},
+    // Qt takes none of its options after "--": the style's name is a file.
+    {"QtOptionAfterEndOfOptionsIsAFile",
+     {"--", "-reverse"},
+     "wait QMessageBox; key Return; " + kPlanWindow + "title; " + kCloseBoth,
+     "Untitled - New site - Site plan"},
     // A key marks the plan modified; the signal ends the program without a
     // question waiting for an answer.
     {"SigtermWithUnsavedChanges",
@@ -81,6 +105,8 @@ TEST_P(PlanOption, OpensThePlanWindowAboveTheCalculator) {
   std::vector<std::string> arguments = GetParam().arguments;
   for (std::string& argument : arguments)
     if (argument == "FILE") argument = (scratch / "site.json").string();
+  for (std::string& argument : arguments)
+    if (argument == "--plan=FILE") argument = "--plan=" + (scratch / "site.json").string();
 
   const CliResult result =
       RunCli(folder.program(), arguments, Environment(scratch, GetParam().script));
@@ -185,17 +211,38 @@ TEST_P(WithoutPlanModule, BoxNamesTheFileAndTheCalculatorGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Runs, WithoutPlanModule, testing::ValuesIn(kNoModuleRows),
                          RowName<NoModuleRow>);
 
-TEST(PlanOption, SecondFileIsAMistake) {
+// Each file in a window of its own, as a file manager hands the program
+// the plans chosen: both windows show their plan, and close in turn.
+TEST(PlanOption, EachFileInAWindowOfItsOwn) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  WriteBytes(scratch / "site.json", kPlan);
+  std::string other = kPlan;
+  other.replace(other.find("Warehouse"), 9, "Yard");
+  WriteBytes(scratch / "yard.json", other);
+  const std::string closeOne = kPlanWindow + "title; key Ctrl+W; ";
+
+  const CliResult result =
+      RunCli(folder.program(), {(scratch / "site.json").string(), (scratch / "yard.json").string()},
+             Environment(scratch, closeOne + closeOne + "wait IDD_MAIN_DIALOG; key Escape"));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  for (const char* title : {"site.json - Warehouse - Site plan", "yard.json - Yard - Site plan"})
+    EXPECT_NE(result.err.find("scripted user: title " + std::string(title) + "\n"),
+              std::string::npos)
+        << title << " not in:\n"
+        << result.err;
+}
+
+TEST(PlanOption, OptionAmongFilesIsAMistake) {
   const ProgramFolder folder;
   const TempDir scratch;
 
-  const CliResult result = RunCli(folder.program(), {"--plan", "a.json", "b.json"},
+  const CliResult result = RunCli(folder.program(), {"a.json", "--colour", "b.json"},
                                   Environment(scratch, "say window opened; signal SIGTERM"));
 
   EXPECT_EQ(result.status, 2) << testing::PrintToString(result);
-  EXPECT_TRUE(result.err.ends_with(
-      "vardex: unexpected argument b.json: a plan file comes after --plan (see --help)\n"))
-      << result.err;
+  EXPECT_TRUE(result.err.ends_with("vardex: unknown option --colour (see --help)\n")) << result.err;
   EXPECT_EQ(result.err.find("window opened"), std::string::npos);
 }
 

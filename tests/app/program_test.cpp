@@ -225,6 +225,62 @@ INSTANTIATE_TEST_SUITE_P(Runs, ProgramReadOnlyFolder, testing::ValuesIn(kReadOnl
                          RowName<ReadOnlyRow>);
 
 // ---------------------------------------------------------------------------
+// An installed copy, with the marker its install rules put beside it, in a
+// folder its runner may write, as root may a package's: the folder stays as
+// it was, and the choice goes to the user's own file, which starts from the
+// system-wide one of $XDG_CONFIG_DIRS, else from the file beside the program.
+
+struct InstalledRow {
+  const char* name;
+  std::optional<std::string> beside = std::nullopt;      // Vardex.ini beside the program
+  std::optional<std::string> systemWide = std::nullopt;  // <XDG_CONFIG_DIRS>/vardex/Vardex.ini
+  std::string userSettings;                              // his own file after the run
+};
+
+const InstalledRow kInstalledRows[] = {
+    {.name = "NoSettingsFile", .userSettings = kNewSettingsFile},
+    {.name = "SystemWideFile",
+     .systemWide = "; the site's\n[Languages]\nLanguageID=DE\n",
+     .userSettings = "; the site's\n[Languages]\nLanguageID=DE\n"},
+    {.name = "SystemWideBeforeTheFileBeside",
+     .beside = "; beside\n[Languages]\nLanguageID=ES\n",
+     .systemWide = "; the site's\n[Languages]\nLanguageID=DE\n",
+     .userSettings = "; the site's\n[Languages]\nLanguageID=DE\n"},
+    {.name = "FileBesideWithoutSystemWide",
+     .beside = "; beside\n[Languages]\nLanguageID=ES\n",
+     .userSettings = "; beside\n[Languages]\nLanguageID=ES\n"},
+};
+
+class ProgramInstalledFolder : public testing::TestWithParam<InstalledRow> {};
+
+TEST_P(ProgramInstalledFolder, NeverWritesIntoItsOwnFolder) {
+  const InstalledRow& row = GetParam();
+  const ProgramFolder folder;
+  const TempDir system;
+  folder.Write("Vardex.installed", "");
+  if (row.beside) folder.Write("Vardex.ini", *row.beside);
+  if (row.systemWide) {
+    fs::create_directories(system / "xdg" / "vardex");
+    WriteBytes(system / "xdg" / "vardex" / "Vardex.ini", *row.systemWide);
+  }
+  const std::set<std::string> namesBefore = folder.Names();
+
+  ASSERT_TRUE(folder.Run({"XDG_CONFIG_DIRS=" + (system / "xdg").string()}).EndWith(SIGTERM));
+
+  EXPECT_EQ(folder.Names(), namesBefore);
+  if (row.beside) {
+    EXPECT_EQ(ReadBytes(folder / "Vardex.ini"), *row.beside);
+  }
+  if (row.systemWide) {
+    EXPECT_EQ(ReadBytes(system / "xdg" / "vardex" / "Vardex.ini"), *row.systemWide);
+  }
+  EXPECT_EQ(ReadBytes(folder.UserSettings()), row.userSettings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ProgramInstalledFolder, testing::ValuesIn(kInstalledRows),
+                         RowName<InstalledRow>);
+
+// ---------------------------------------------------------------------------
 // A FIFO under the name of a file the program reads: opening it to read
 // would wait for a writer that never comes. The program starts, ends
 // normally, and leaves the FIFO as it was.

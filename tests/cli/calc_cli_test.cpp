@@ -663,6 +663,26 @@ TEST(CliHelp, ExamplesPrintWhatTheHelpShows) {
   EXPECT_GT(examples, 0);
 }
 
+// As GNU's help ends: where to report bugs, the home page.
+TEST(CliHelp, EndsWithWhereToReportBugs) {
+  const std::string help = RunCli(kBuiltCli, {"--help"}).out;
+  EXPECT_TRUE(help.ends_with(
+      "\n\nReport bugs and find help at the Vardex home page: <" VARDEX_HOME_PAGE_URL ">\n"))
+      << help;
+}
+
+// "--" ends the options, as scripts put it before what they pass on: a
+// command line ended by it answers as without it.
+TEST(CliEndOfOptions, EndsTheCommandLine) {
+  const std::vector<std::string> question{"--disk", "500",     "--model", "RX-A",      "--cameras",
+                                          "4",      "--hours", "24",      "--picture", "full"};
+  const CliResult plain = RunCli(kBuiltCli, question);
+  const CliResult ended = RunCli(kBuiltCli, Plus(question, {"--"}));
+  EXPECT_EQ(ended.status, 0) << testing::PrintToString(ended);
+  EXPECT_EQ(ended.out, plain.out);
+  EXPECT_EQ(RunCli(kBuiltCli, {"--help", "--"}).out, RunCli(kBuiltCli, {"--help"}).out);
+}
+
 TEST(CliHelp, WinsOverMissingOptions) {
   const CliResult result = RunCli(kBuiltCli, {"--disk", "500", "--help"});
   EXPECT_EQ(result.status, 0);

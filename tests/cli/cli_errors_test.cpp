@@ -75,6 +75,16 @@ const ErrorRow kErrorRows[] = {
     {"FlagWithValue", ValidPlus({"--json=yes"}), "--json"},
     {"HelpWithValue", ValidPlus({"--help=all"}), "--help"},
     {"VersionWithValue", {"--version=2"}, "--version"},
+    // "--" ends the options and the command line: nothing may follow it.
+    {"ArgumentAfterEndOfOptions", ValidPlus({"--", "600"}), "600",
+     "vardex-calc: unexpected argument 600 after --: every value follows its option (see "
+     "--help)\n"},
+    {"OptionAfterEndOfOptions", ValidPlus({"--", "--json"}), "--json"},
+    {"EndOfOptionsIsNoValue",
+     {"--plan", "--", "site.json"},
+     "site.json",
+     "vardex-calc: unexpected argument site.json after --: every value follows its option (see "
+     "--help)\n"},
     // The question.
     {"NoQuestion", ValidWith({{"--disk", std::nullopt}}), "--disk"},
     {"BothQuestions", ValidPlus({"--days", "7"}), "--days",

@@ -324,10 +324,7 @@ struct MistakeRow {
 
 const MistakeRow kMistakeRows[] = {
     {"NoFile", "", {}, "PLAN: there is no such file"},
-    {"NotJson",
-     "{\"format\": ",
-     {},
-     "PLAN: line 1, column 12: this is not JSON in UTF-8 from here on"},
+    {"NotJson", "{\"format\": ", {}, "PLAN:1:12: this is not JSON in UTF-8 from here on"},
     {"TooManyCameras",
      R"({"format": "vardex-plan", "version": 1, "name": "W", "recorders": [{"name": "A",
      "model": "RX-D", "groups": [{"cameras": 8, "hours": 24, "picture": "30"},
@@ -405,6 +402,43 @@ TEST(PlanMistake, PathOnOneLine) {
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err,
             "vardex-calc: " + (dir / "a?b.json").string() + ": there is no such file\n");
+}
+
+// A plan and the program's own folder named beyond ASCII, as a user in
+// Kyiv or Madrid names them: the file is found (on Windows the arguments
+// come from the UTF-16 command line, not the ANSI code page), the language
+// file beside the program is read, and the answers' and the mistake's
+// UTF-8 reach the pipe as they are.
+std::string Utf8Of(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+TEST(CliNames, PlanAndProgramFolderBeyondAscii) {
+  const TempDir dir;
+  const fs::path folder = dir / fs::path(u8"Язык Ñandú");
+  fs::create_directory(folder);
+  const fs::path program = folder / kBuiltCli.filename();
+  fs::copy_file(kBuiltCli, program);
+  fs::copy_file(kBuiltCli.parent_path() / "Vardex_DE.ini", folder / "Vardex_DE.ini");
+  const fs::path plan = dir / fs::path(u8"План.json");
+  WriteBytes(plan, R"({"format": "vardex-plan", "version": 1, "name": "Lager Süd",
+    "recorders": [{"name": "Tor", "model": "RX-B",
+      "groups": [{"cameras": 6, "hours": 24, "measured_kbps": 4096}]}]})");
+
+  const CliResult result = RunCli(program, {"--plan", Utf8Of(plan), "--lang", "DE"});
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_TRUE(
+      result.out.starts_with("Plan: Lager S\xC3\xBC"
+                             "d\n"))
+      << result.out;
+  EXPECT_NE(result.out.find("Ben\xC3\xB6tigte GB"), std::string::npos) << result.out;
+
+  const fs::path missing = dir / fs::path(u8"Нет.json");
+  const CliResult refused = RunCli(program, {"--plan=" + Utf8Of(missing)});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "vardex-calc: " + Utf8Of(missing) + ": there is no such file\n");
 }
 
 }  // namespace

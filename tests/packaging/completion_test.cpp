@@ -105,6 +105,8 @@ const CompletionRow kCompletionRows[] = {
     {"LanguageAfterEquals", {"vardex-calc", "--lang", "=", "D"}, [] { return Words{"DE"}; }},
     {"DiskSizeIsTheUsers", {"vardex-calc", "--disk", ""}, [] { return Words{}; }},
     {"DaysAreTheUsers", {"vardex-calc", "--days", "1"}, [] { return Words{}; }},
+    // "--" ends the command line.
+    {"NothingAfterEndOfOptions", {"vardex-calc", "--json", "--", "-"}, [] { return Words{}; }},
 };
 
 Words LinesOf(const std::string& text) {

@@ -126,16 +126,14 @@ std::string ManyMembers(std::size_t count) {
 
 const BadRow kSyntaxRows[] = {
     // The place where the reading stopped: the end of what it could read.
-    {"Empty", "", "line 1, column 1: this is not JSON in UTF-8 from here on"},
-    {"CutShort", R"({"format": "vardex-plan",)",
-     "line 1, column 26: this is not JSON in UTF-8 from here on"},
+    {"Empty", "", "1:1: this is not JSON in UTF-8 from here on"},
+    {"CutShort", R"({"format": "vardex-plan",)", "1:26: this is not JSON in UTF-8 from here on"},
     {"SecondLine", "{\"format\":\n  \"vardex-plan\" \"version\": 1}",
-     "line 2, column 25: this is not JSON in UTF-8 from here on"},
-    {"NotUtf8", "{\"name\": \"Halle \xC4\"}",
-     "line 1, column 18: this is not JSON in UTF-8 from here on"},
-    {"TrailingText", R"({} {})", "line 1, column 4: this is not JSON in UTF-8 from here on"},
+     "2:25: this is not JSON in UTF-8 from here on"},
+    {"NotUtf8", "{\"name\": \"Halle \xC4\"}", "1:18: this is not JSON in UTF-8 from here on"},
+    {"TrailingText", R"({} {})", "1:4: this is not JSON in UTF-8 from here on"},
     {"NumberBeyondDoubles", R"({"version": 1e400})",
-     "line 1, column 17: a number beyond the largest a double holds"},
+     "1:17: a number beyond the largest a double holds"},
     {"NestedTooDeep", R"({"x": )" + Nested(plan::kMostNesting) + "}",
      "x" +
          [] {

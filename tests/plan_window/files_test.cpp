@@ -151,7 +151,7 @@ const std::string kPlanStart = R"({"format": "vardex-plan", "version": 1, "name"
   "recorders": [{"name": "Hall", "model": "RX-D", "groups": [)";
 
 const BadFileRow kBadFileRows[] = {
-    {"NotJson", "{\"format\": \n  \"vardex-plan\",, }", "line 2, column"},
+    {"NotJson", "{\"format\": \n  \"vardex-plan\",, }", "bad.json:2:"},
     {"TooManyCamerasInAGroup", kPlanStart + R"({"cameras": 13, "hours": 24, "picture": "30"}]}]})",
      "recorders[0].groups[0].cameras: must be a whole number from 1 to 12 for RX-D"},
     {"MirrorOfThreeDrives", kPlanStart + R"({"cameras": 1, "hours": 24, "picture": "30"}],
