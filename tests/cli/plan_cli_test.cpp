@@ -202,6 +202,24 @@ TEST(PlanJson, NumbersInTheirShortestForm) {
   EXPECT_NE(out.find("\"usable_gb\": 11175.870895385742,"), std::string::npos) << out;
 }
 
+// One camera of an RX-F all day writes 54,000,000 KB, whose shortest form
+// would be 5.4e+07: whole numbers are spelt out in both forms, as their
+// neighbours are.
+TEST(PlanReport, WholeNumbersWithoutExponent) {
+  const PlanFile plan(R"({"format": "vardex-plan", "version": 1, "name": "Shop",
+    "recorders": [{"name": "Door", "model": "RX-F",
+                   "groups": [{"cameras": 1, "hours": 24, "picture": "full"}]}]})");
+
+  const std::string json = plan.Run({"--json"}).out;
+  const std::string csv = plan.Run({"--csv"}).out;
+
+  EXPECT_NE(json.find("{\"name\": \"Door\", \"kb_per_day\": 54000000, \"peak_mbps\": 5.12,"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"totals\": {\"kb_per_day\": 54000000,"), std::string::npos) << json;
+  EXPECT_NE(csv.find("\r\nDoor,54000000,,,,,5.12,5.12\r\n,54000000,"), std::string::npos) << csv;
+}
+
 TEST(PlanJson, TotalsLeaveOutWhatNoRecorderHas) {
   const PlanFile plan(R"({"format": "vardex-plan", "version": 1, "name": "Shop",
     "recorders": [{"name": "Till", "model": "RX-A",
