@@ -346,6 +346,11 @@ const MistakeRow kMistakeRows[] = {
      "{\"format\": ",
      {},
      "PLAN: line 1, column 12: this is not JSON in UTF-8 from here on"},
+    // Hidden from a viewer that stops at a NUL, as the parser would.
+    {"NulAfterThePlan",
+     kWarehouse + std::string("\n\0 garbage {{{", 15),
+     {},
+     "PLAN: line 11, column 1: this is not JSON in UTF-8 from here on"},
     {"TooManyCameras",
      R"({"format": "vardex-plan", "version": 1, "name": "W", "recorders": [{"name": "A",
      "model": "RX-D", "groups": [{"cameras": 8, "hours": 24, "picture": "30"},

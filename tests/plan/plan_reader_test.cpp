@@ -134,6 +134,11 @@ const BadRow kSyntaxRows[] = {
     {"NotUtf8", "{\"name\": \"Halle \xC4\"}",
      "line 1, column 18: this is not JSON in UTF-8 from here on"},
     {"TrailingText", R"({} {})", "line 1, column 4: this is not JSON in UTF-8 from here on"},
+    // The parser stops at a NUL as at the text's end; the reader does not.
+    {"NulAfterTheDocument", std::string("{}\n \0 x {{{", 10),
+     "line 2, column 2: this is not JSON in UTF-8 from here on"},
+    {"NulAtTheEnd", std::string("{} \0", 4),
+     "line 1, column 4: this is not JSON in UTF-8 from here on"},
     {"NumberBeyondDoubles", R"({"version": 1e400})",
      "line 1, column 17: a number beyond the largest a double holds"},
     {"NestedTooDeep", R"({"x": )" + Nested(plan::kMostNesting) + "}",
