@@ -30,9 +30,8 @@ std::string JsonNumber(double value) {
   constexpr double kExactWholes = 0x1p53;
   const bool spelt = value == std::trunc(value) && std::fabs(value) < kExactWholes;
   std::array<char, 32> digits;  // the longest shortest form has 24 characters
-  const auto end =
-      spelt ? std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                            std::chars_format::fixed)
-            : std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  const auto end = spelt ? std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                         std::chars_format::fixed)
+                         : std::to_chars(digits.data(), digits.data() + digits.size(), value);
   return std::string(digits.data(), end.ptr);
 }

@@ -242,6 +242,33 @@ TEST(PlanCsv, RecordsEndInCrLfAndQuoteOnlyWhatNeedsIt) {
   EXPECT_EQ(out.find('\n', out.find('\n') + 1) - 1, out.find('\r', out.find('\n') + 1));
 }
 
+// A plan comes from anyone: a name that a spreadsheet would run as a
+// formula gets the "'" that marks a text, and quotes where RFC 4180 wants
+// them; a sign inside a name, and the numbers, stay as they are.
+TEST(PlanCsv, NamesThatASpreadsheetWouldRunAreMarkedAsTexts) {
+  std::string recorders;
+  for (const char* name : {R"(=cmd|' /C calc'!A0)", "+1", "-2+3", "@SUM(A1)", "=1,2", "A=B"})
+    recorders +=
+        std::string(recorders.empty() ? "" : ", ") + R"({"name": ")" + name +
+        R"(", "model": "RX-F", "groups": [{"cameras": 1, "hours": 24, "picture": "full"}]})";
+  const PlanFile plan(R"({"format": "vardex-plan", "version": 1, "name": "=Site",
+    "recorders": [)" + recorders +
+                      "]}");
+
+  const CliResult result = plan.Run({"--csv"});
+
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "name,kb_per_day,usable_gb,days,needed_gb,drives_needed,peak_mbps,average_mbps\r\n"
+            "'=cmd|' /C calc'!A0,54000000,,,,,5.12,5.12\r\n"
+            "'+1,54000000,,,,,5.12,5.12\r\n"
+            "'-2+3,54000000,,,,,5.12,5.12\r\n"
+            "'@SUM(A1),54000000,,,,,5.12,5.12\r\n"
+            "\"'=1,2\",54000000,,,,,5.12,5.12\r\n"
+            "A=B,54000000,,,,,5.12,5.12\r\n"
+            ",324000000,,,,,30.720000000000002,30.720000000000002\r\n");
+}
+
 // ---------------------------------------------------------------------------
 // The table, as people read it.
 
@@ -351,6 +378,15 @@ const MistakeRow kMistakeRows[] = {
      kWarehouse + std::string("\n\0 garbage {{{", 15),
      {},
      "PLAN: line 11, column 1: this is not JSON in UTF-8 from here on"},
+    // U+202E shows what follows it from right to left: "Hall" would read
+    // "llaH" beside the others.
+    {"DirectionControlInAName",
+     R"({"format": "vardex-plan", "version": 1, "name": "W", "recorders": [{"name": "A",
+     "model": "RX-D", "groups": [{"cameras": 8, "hours": 24, "picture": "30"}]},
+     {"name": "\u202EHall", "model": "RX-D"}]})",
+     {"--csv"},
+     "PLAN: recorders[1].name: holds U+202E, a control of the text's direction, which would show "
+     "the name in another order than it is written"},
     {"TooManyCameras",
      R"({"format": "vardex-plan", "version": 1, "name": "W", "recorders": [{"name": "A",
      "model": "RX-D", "groups": [{"cameras": 8, "hours": 24, "picture": "30"},

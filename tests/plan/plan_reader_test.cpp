@@ -95,6 +95,17 @@ TEST(ReadPlan, TakesTheEdgesOfEachRange) {
   ASSERT_TRUE(std::holds_alternative<plan::Plan>(read)) << Describe(read);
 }
 
+// The neighbours of the direction controls are characters a name may hold:
+// the narrow no-break space of French numbers among them.
+TEST(ReadPlan, TakesTheNeighboursOfDirectionControls) {
+  const auto read = plan::ReadPlan(
+      R"({"format": "vardex-plan", "version": 1, "name": "Halle\u202FA\u2029\u2065\u206A",
+          "recorders": [{"name": "Nord\u2064", "model": "RX-A",
+                         "groups": [{"cameras": 1, "hours": 1, "picture": "full"}]}]})");
+
+  ASSERT_TRUE(std::holds_alternative<plan::Plan>(read)) << Describe(read);
+}
+
 TEST(ReadPlan, TakesWholeNumbersWrittenWithAFraction) {
   const auto read = plan::ReadPlan(PlanText("", R"("cameras": 8.0, "hours": 2.4e1,
       "picture": "30")"));
@@ -173,6 +184,10 @@ const BadRow kFormatRows[] = {
 const std::string kNameAccepts =
     "must be a text of 1 to 100 characters, without control characters";
 
+const std::string kDirectionControl =
+    ", a control of the text's direction, which would show the name in another order than it "
+    "is written";
+
 const BadRow kNameRows[] = {
     {"PlanWithoutName", R"({"format": "vardex-plan", "version": 1, "recorders": []})",
      "name: is missing; it " + kNameAccepts},
@@ -187,6 +202,16 @@ const BadRow kNameRows[] = {
     {"NameTooLong",
      R"({"format": "vardex-plan", "version": 1, "name": ")" + std::string(101, 'x') + "\"}",
      "name: " + kNameAccepts},
+    // Each end of both ranges of direction controls, by escape and as UTF-8.
+    {"EmbeddingInName", R"({"format": "vardex-plan", "version": 1, "name": "Hall\u202aA"})",
+     "name: holds U+202A" + kDirectionControl},
+    {"OverrideInRecordersName", R"({"format": "vardex-plan", "version": 1, "name": "W",
+      "recorders": [{"name": "Hall \u202E", "model": "RX-A"}]})",
+     "recorders[0].name: holds U+202E" + kDirectionControl},
+    {"IsolateInName", "{\"format\": \"vardex-plan\", \"version\": 1, \"name\": \"\xE2\x81\xA6W\"}",
+     "name: holds U+2066" + kDirectionControl},
+    {"PopIsolateInName", R"({"format": "vardex-plan", "version": 1, "name": "W\u2069"})",
+     "name: holds U+2069" + kDirectionControl},
 };
 
 const BadRow kStructureRows[] = {

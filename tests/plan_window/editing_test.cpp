@@ -127,6 +127,18 @@ const LimitRow kLimitRows[] = {
        user.Fill("driveSize", QStringLiteral("0.0001"));
      },
      Field("driveSize"), "0.000"},
+    // A control of direction would show the name in another order than it
+    // is written; the letters around it are taken.
+    {"NameWithoutDirectionControls",
+     [](PlanWindowDriver& user) {
+       user.Fill("recorderName", QStringLiteral("Hall\u202E A\u2066"));
+     },
+     Field("recorderName"), "Hall A"},
+    {"NameWithOtherCharactersBeyondAscii",
+     [](PlanWindowDriver& user) {
+       user.Fill("recorderName", QStringLiteral("Tor S\u00FCd\u202F1"));
+     },
+     Field("recorderName"), "Tor S\u00FCd\u202F1"},
     {"EmptyNameShowsTheNameAgain",
      [](PlanWindowDriver& user) {
        user.Fill("recorderName", QString());

@@ -158,6 +158,9 @@ const BadFileRow kBadFileRows[] = {
        "drives": {"count": 3, "size_tb": 4, "raid": "1"}}]})",
      "recorders[0].drives: \"Hall\" has 3 drives besides its spares"},
     {"NewerVersion", R"({"format": "vardex-plan", "version": 2})", "version"},
+    {"DirectionControlInAName", kPlanStart + R"({"cameras": 1, "hours": 24, "picture": "30"}]},
+       {"name": "\u202Ed", "model": "RX-A"}]})",
+     "recorders[1].name: holds U+202E, a control of the text's direction"},
 };
 
 class BadFile : public PlanWindowFixture<testing::TestWithParam<BadFileRow>> {};
@@ -197,6 +200,21 @@ TEST_F(PlanWindowTest, CsvExportIsTheCommandLinesCsv) {
             ",325803000,13038.5160446167,,92130.74684143066,,41.28768,30.89095111111111\r\n");
   ASSERT_EQ(fileCalls_.size(), 1u);
   EXPECT_EQ(fileCalls_[0].suffix, QStringLiteral("csv"));
+}
+
+// A name typed in that a spreadsheet would run as a formula is marked as a
+// text in the CSV, as vardex-calc marks it.
+TEST_F(PlanWindowTest, CsvExportMarksNamesThatStartAFormula) {
+  ASSERT_TRUE(Open());
+  Fill("recorderName", QStringLiteral("=1+2"));
+  Click("addRecorder");
+  Fill("recorderName", QStringLiteral("-Gate"));
+  files_ = {folder_ / "site.csv"};
+  MenuItem("exportCsv");
+
+  const std::string csv = ReadBytes(folder_ / "site.csv");
+  EXPECT_NE(csv.find("\r\n'=1+2,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\n'-Gate,"), std::string::npos) << csv;
 }
 
 // The text of the PDF's first page, by poppler's pdftotext.
