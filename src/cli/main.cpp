@@ -64,6 +64,8 @@ int Run(int argc, char** argv) {
       return Fail(*problem, kUsageStatus);
   }
 
+  if (const std::optional<std::string> warning = EventsWarning(options))
+    std::cerr << "vardex-calc: " << *warning << '\n';
   const Answers answers = Calculate(options);
   switch (options.format) {
     case OutputFormat::Json: return Print(AnswersJson(answers));

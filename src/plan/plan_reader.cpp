@@ -290,8 +290,8 @@ Recorder ReadRecorder(Json& object, std::string path) {
     Json drives = Container(members, "drives", false, "an object with count, size_tb and raid");
     recorder.drives = ReadDrives(drives, members.PathOf("drives"));
   }
-  if (std::optional<PlanError> broken = CheckRecorder(recorder, members.path()))
-    throw Refusal{std::move(*broken)};
+  if (std::optional<RecorderFault> broken = CheckRecorder(recorder, members.path()))
+    throw Refusal{std::move(broken->error)};
   recorder.members = members.Rest();
   return recorder;
 }

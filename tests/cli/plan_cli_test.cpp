@@ -387,6 +387,13 @@ const MistakeRow kMistakeRows[] = {
      {"--csv"},
      "PLAN: recorders[1].name: holds U+202E, a control of the text's direction, which would show "
      "the name in another order than it is written"},
+    {"EventsLongerThanTheHours",
+     R"({"format": "vardex-plan", "version": 1, "name": "W", "recorders": [{"name": "A",
+     "model": "RX-D", "groups": [{"cameras": 8, "hours": 24, "picture": "30"},
+     {"cameras": 1, "hours": 1, "picture": "30", "events": 1440, "minutes": 60}]}]})",
+     {},
+     "PLAN: recorders[0].groups[1]: its 1440 events of 60 minutes last longer than its 1 hours "
+     "of recording a day"},
     {"TooManyCameras",
      R"({"format": "vardex-plan", "version": 1, "name": "W", "recorders": [{"name": "A",
      "model": "RX-D", "groups": [{"cameras": 8, "hours": 24, "picture": "30"},

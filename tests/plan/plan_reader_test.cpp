@@ -106,6 +106,15 @@ TEST(ReadPlan, TakesTheNeighboursOfDirectionControls) {
   ASSERT_TRUE(std::holds_alternative<plan::Plan>(read)) << Describe(read);
 }
 
+// Events of as many minutes as the hours hold, to the minute.
+TEST(ReadPlan, TakesEventsThatFillTheHours) {
+  const auto read = plan::ReadPlan(PlanText("", R"("cameras": 8, "hours": 24, "picture": "30",
+      "events": 1440, "minutes": 1}, {"cameras": 1, "hours": 1, "picture": "30",
+      "events": 1, "minutes": 60)"));
+
+  ASSERT_TRUE(std::holds_alternative<plan::Plan>(read)) << Describe(read);
+}
+
 TEST(ReadPlan, TakesWholeNumbersWrittenWithAFraction) {
   const auto read = plan::ReadPlan(PlanText("", R"("cameras": 8.0, "hours": 2.4e1,
       "picture": "30")"));
@@ -296,6 +305,16 @@ const BadRow kGroupRows[] = {
     {"SecondGroupNamed", PlanText("", R"("cameras": 8, "hours": 24, "picture": "30"},
       {"cameras": 4, "hours": 0, "picture": "30")"),
      "recorders[0].groups[1].hours: must be a whole number from 1 to 24"},
+    // A day holds its hours of recording, and 15 digits of each make a
+    // product beyond 64 bits.
+    {"EventsLongerThanTheHours",
+     PlanText("", R"("cameras": 8, "hours": 1, "picture": "30", "events": 61, "minutes": 1)"),
+     "recorders[0].groups[0]: its 61 events of 1 minutes last longer than its 1 hours of "
+     "recording a day"},
+    {"LargestEventsOfLargestMinutes", PlanText("", R"("cameras": 8, "hours": 24, "picture": "30",
+       "events": 999999999999999, "minutes": 999999999999999)"),
+     "recorders[0].groups[0]: its 999999999999999 events of 999999999999999 minutes last "
+     "longer than its 24 hours of recording a day"},
 };
 
 const BadRow kRecorderRows[] = {
