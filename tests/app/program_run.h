@@ -211,6 +211,13 @@ public:
     return testing::AssertionSuccess();
   }
 
+  // Starts the program with that standard stream closed, as a shell's
+  // 2>&- leaves it.
+  void StartWithout(int descriptor) { closed_.push_back(descriptor); }
+
+  // The running program's process, for a look at what it holds.
+  pid_t pid() const { return pid_; }
+
   testing::AssertionResult Start() {
     const std::vector<std::string> environment =
         ProgramEnvironment(runtimeFolder_, configFolder_, environment_);
@@ -232,6 +239,7 @@ public:
       dup2(inputFd, STDIN_FILENO);
       dup2(logFd, STDOUT_FILENO);
       dup2(logFd, STDERR_FILENO);
+      for (const int descriptor : closed_) close(descriptor);
       struct sigaction standard {};
       standard.sa_handler = SIG_DFL;
       sigemptyset(&standard.sa_mask);
@@ -276,6 +284,7 @@ private:
   fs::path configFolder_;
   fs::path log_;
   std::vector<std::string> environment_;
+  std::vector<int> closed_;
   pid_t pid_ = -1;
 };
 

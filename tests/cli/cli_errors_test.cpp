@@ -1,5 +1,11 @@
 // Mistakes on vardex-calc's command line: each gives status 2, one line on
 // standard error that names the option, and nothing on standard output.
+// An answer that cannot be written ends with status 1.
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +15,7 @@
 #include <vector>
 
 #include "cli/cli_run.h"
+#include "support/full_disk.h"
 #include "support/named_rows.h"
 
 namespace {
@@ -183,18 +190,73 @@ TEST_P(CliError, GivesOneLineNamingTheOptionAndStatus2) {
 INSTANTIATE_TEST_SUITE_P(Mistakes, CliError, testing::ValuesIn(kErrorRows), RowName<ErrorRow>);
 
 // An answer that cannot be written is no answer: a full disk ends the run
-// with status 1 and says so.
-TEST(CliOutput, FailedWriteEndsWithStatusOne) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Windows has no device that is always full";
-#endif
+// with status 1 and says why.
+TEST(CliOutput, FullDiskEndsWithStatusOneAndSaysWhy) {
+  const FullDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "only root mounts a small file system to fill";
   for (const std::vector<std::string>& arguments :
        {Plus({"--disk", "500"}, kStartUpRecorder), std::vector<std::string>{"--help"},
         std::vector<std::string>{"--version"}}) {
-    const CliResult result = RunCli(kBuiltCli, arguments, {}, "/dev/full");
+    const CliResult result = RunCli(kBuiltCli, arguments, {}, {.outFile = (disk / "out").string()});
     EXPECT_EQ(result.status, 1) << arguments.front();
-    EXPECT_EQ(result.err, "vardex-calc: could not write the answer\n") << arguments.front();
+    EXPECT_EQ(result.err, "vardex-calc: could not write the answer: No space left on device\n")
+        << arguments.front();
   }
 }
+
+#ifndef _WIN32
+// A reader that has gone, as head's after the lines it wanted, ends the run
+// with status 1, not by SIGPIPE, and quietly, as cat and seq end.
+TEST(CliOutput, ClosedPipeEndsWithStatusOneQuietly) {
+  std::string manyDays = "1";
+  for (int day = 2; day <= 20000; ++day) manyDays += "," + std::to_string(day);
+  for (const std::vector<std::string>& arguments :
+       {Plus({"--days", manyDays}, kStartUpRecorder),
+        Plus({"--days", manyDays, "--json"}, kStartUpRecorder), std::vector<std::string>{"-V"}}) {
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    close(ends[0]);
+
+    const CliResult result = RunCli(kBuiltCli, arguments, {}, {.outDescriptor = ends[1]});
+    close(ends[1]);
+
+    EXPECT_EQ(result.status, 1) << arguments.back();
+    EXPECT_EQ(result.err, "") << arguments.back();
+  }
+}
+
+// Started with a standard stream closed, the program does what it would
+// with that stream gone, and its messages go into none of its files.
+struct ClosedStreamRow {
+  const char* name;
+  int closed;
+  std::vector<std::string> arguments;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+const ClosedStreamRow kClosedStreamRows[] = {
+    {"InputClosed", STDIN_FILENO, Plus({"--disk", "500"}, kStartUpRecorder), 0,
+     "Recording time capacity in days: 20.23 Days\n", ""},
+    {"OutputClosed", STDOUT_FILENO, Plus({"--disk", "500"}, kStartUpRecorder), 1, "",
+     "vardex-calc: could not write the answer: Bad file descriptor\n"},
+    {"ErrorClosedWithAMistake", STDERR_FILENO, {"--colour"}, 2, "", ""},
+};
+
+class CliClosedStream : public testing::TestWithParam<ClosedStreamRow> {};
+
+TEST_P(CliClosedStream, EndsAsWithoutIt) {
+  const ClosedStreamRow& row = GetParam();
+  const CliResult result = RunCli(kBuiltCli, row.arguments, {}, {.closed = {row.closed}});
+
+  EXPECT_EQ(result.status, row.status) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, row.out);
+  EXPECT_EQ(result.err, row.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, CliClosedStream, testing::ValuesIn(kClosedStreamRows),
+                         RowName<ClosedStreamRow>);
+#endif
 
 }  // namespace
