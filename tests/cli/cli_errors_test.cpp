@@ -3,6 +3,7 @@
 // An answer that cannot be written ends with status 1.
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -257,6 +258,78 @@ TEST_P(CliClosedStream, EndsAsWithoutIt) {
 
 INSTANTIATE_TEST_SUITE_P(Streams, CliClosedStream, testing::ValuesIn(kClosedStreamRows),
                          RowName<ClosedStreamRow>);
+
+// A folder whose path has so many characters, near the 4096 bytes of a
+// path that Linux takes: made one name at a time from the folder above, as
+// no call takes the whole path, and reached through a short link.
+class DeepFolder {
+public:
+  explicit DeepFolder(std::size_t characters) {
+    constexpr std::size_t kLongestName = 200;
+    std::string path = base_.path().string();
+    int folder = open(path.c_str(), O_DIRECTORY | O_CLOEXEC);
+    while (folder >= 0 && path.size() < characters) {
+      const std::string name(std::min(kLongestName, characters - path.size() - 1), 'd');
+      const int inner = mkdirat(folder, name.c_str(), 0700) == 0
+                            ? openat(folder, name.c_str(), O_DIRECTORY | O_CLOEXEC)
+                            : -1;
+      close(folder);
+      folder = inner;
+      path += "/" + name;
+    }
+    if (folder >= 0) close(folder);
+    std::filesystem::create_symlink(path, link());
+  }
+  // The standard library removes by whole paths, which are too long here.
+  ~DeepFolder() { RunCli("/bin/rm", {"-rf", (base_ / "d").string()}); }
+  DeepFolder(const DeepFolder&) = delete;
+  DeepFolder& operator=(const DeepFolder&) = delete;
+
+  std::filesystem::path link() const { return base_ / "short"; }
+
+private:
+  TempDir base_;
+};
+
+struct LongPathRow {
+  const char* name;
+  std::size_t characters;  // of the program's folder
+};
+
+// A folder of 4086 characters puts the program itself beyond what the
+// system gives as its path; one of 4083 puts only Vardex_DE.ini beyond.
+const LongPathRow kLongPathRows[] = {
+    {"ProgramBeyondTheLongestPath", 4086},
+    {"LanguageFileBeyondTheLongestPath", 4083},
+};
+
+class CliLongPath : public testing::TestWithParam<LongPathRow> {};
+
+TEST_P(CliLongPath, SaysThePathIsTooLong) {
+  const DeepFolder folder(GetParam().characters);
+  const std::filesystem::path program = folder.link() / "vardex-calc";
+  std::filesystem::copy_file(kBuiltCli, program);
+  std::filesystem::copy_file(kBuiltCli.parent_path() / "Vardex_DE.ini",
+                             folder.link() / "Vardex_DE.ini");
+  const std::string tooLong =
+      "vardex-calc: --lang DE: the path of Vardex_DE.ini beside the program is longer than the "
+      "system takes; move the program to a folder of a shorter path\n";
+  const TempDir plans;
+  WriteBytes(plans / "site.json",
+             R"({"format": "vardex-plan", "version": 1, "name": "W", "recorders": [{"name": "A",
+                 "model": "RX-A", "groups": [{"cameras": 1, "hours": 1, "picture": "full"}]}]})");
+
+  for (const std::vector<std::string>& arguments :
+       {Plus({"--disk", "500", "--lang", "DE"}, kStartUpRecorder),
+        std::vector<std::string>{"--plan", (plans / "site.json").string(), "--lang", "DE"}}) {
+    const CliResult result = RunCli(program, arguments);
+    EXPECT_EQ(result.status, 2) << arguments.front();
+    EXPECT_EQ(result.err, tooLong) << arguments.front();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, CliLongPath, testing::ValuesIn(kLongPathRows),
+                         RowName<LongPathRow>);
 #endif
 
 }  // namespace
