@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv) {
   platform::OccupyClosedStandardStreams();
-  if (const auto status = AnswerWithoutWindow(std::span<const char* const>(argv + 1, argv + argc)))
-    return *status;
+  const std::span<const char* const> arguments(argv + 1, argv + argc);
+  if (const auto status = AnswerWithoutWindow(arguments)) return *status;
+  theApp.m_planFile = PlanOption(arguments);
   return theApp.Run(argc, argv);
 }

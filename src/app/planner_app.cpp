@@ -1,49 +1,23 @@
 #include "app/planner_app.h"
 
-#include <QCoreApplication>
 #include <QTimer>
-#include <cstdio>
 #include <cstring>
-#include <string>
-#include <vector>
 
-#include "app/command_line.h"
 #include "dialog/planner_dlg.h"
 #include "texts/language_files.h"
 #include "ui/toolkit_language.h"
 
 CPlannerApp theApp;
 
-namespace {
-
-// What Qt left of the arguments after the program's name, once it took
-// its own.
-std::vector<std::string> LeftOverArguments() {
-  std::vector<std::string> leftOver;
-  const QStringList arguments = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < arguments.size(); ++i)
-    leftOver.push_back(arguments[i].toLocal8Bit().toStdString());
-  return leftOver;
-}
-
-}  // namespace
-
 bool CPlannerApp::InitInstance() {
-  std::vector<std::string> leftOver = LeftOverArguments();
-  const std::optional<std::string> plan = TakePlanOption(leftOver);
-  if (const std::optional<std::string> mistake = ArgumentMistake(leftOver)) {
-    std::fprintf(stderr, "vardex: %s\n", mistake->c_str());
-    m_exitStatus = kUsageStatus;
-    return false;
-  }
   std::strcpy(m_szLanguage, "EN");
   ReadLanguageId(m_szLanguage);
   if (LoadLanguageTexts(m_szLanguage, 0) > 0) ui::UseToolkitLanguage(m_szLanguage);
 
   CPlannerDlg dialog(nullptr, m_szLanguage);
   // Once the calculator runs, so that the plan window comes up above it.
-  if (plan)
-    QTimer::singleShot(0, &dialog, [&dialog, file = QString::fromLocal8Bit(*plan)] {
+  if (m_planFile)
+    QTimer::singleShot(0, &dialog, [&dialog, file = QString::fromLocal8Bit(*m_planFile)] {
       dialog.OpenPlanWindow(file);
     });
   dialog.DoModal();
@@ -51,9 +25,6 @@ bool CPlannerApp::InitInstance() {
 }
 
 int CPlannerApp::ExitInstance() {
-  // A refused command line ends the program before it read a language:
-  // there is none to save.
-  if (m_exitStatus == 0) WriteLanguageId(m_szLanguage);
-  ui::CWinApp::ExitInstance();
-  return m_exitStatus;
+  WriteLanguageId(m_szLanguage);
+  return ui::CWinApp::ExitInstance();
 }

@@ -1,8 +1,11 @@
-// CPlannerApp: start-up refuses arguments that Qt did not take, loads the
-// saved language and runs the calculator window as the whole visible life
-// of the program, with the site plan window above it for --plan; shut-down
-// saves the language chosen last.
+// CPlannerApp: start-up loads the saved language and runs the calculator
+// window as the whole visible life of the program, with the site plan
+// window above it for --plan; shut-down saves the language chosen last.
+// The command line is judged before (command_line.h).
 #pragma once
+
+#include <optional>
+#include <string>
 
 #include "ui/application.h"
 
@@ -15,8 +18,9 @@ public:
   // buttons replace it, shut-down saves it.
   char m_szLanguage[3] = {};
 
-  // The process's: 0, or kUsageStatus for a command line it refuses.
-  int m_exitStatus = 0;
+  // The file of --plan, its bytes as given, empty for a new plan; nothing
+  // without --plan.
+  std::optional<std::string> m_planFile;
 };
 
 extern CPlannerApp theApp;
