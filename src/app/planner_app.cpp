@@ -5,6 +5,7 @@
 
 #include "dialog/planner_dlg.h"
 #include "texts/language_files.h"
+#include "ui/path_text.h"
 #include "ui/toolkit_language.h"
 
 CPlannerApp theApp;
@@ -17,9 +18,8 @@ bool CPlannerApp::InitInstance() {
   CPlannerDlg dialog(nullptr, m_szLanguage);
   // Once the calculator runs, so that the plan window comes up above it.
   if (m_planFile)
-    QTimer::singleShot(0, &dialog, [&dialog, file = QString::fromLocal8Bit(*m_planFile)] {
-      dialog.OpenPlanWindow(file);
-    });
+    QTimer::singleShot(
+        0, &dialog, [&dialog, file = ui::PathText(*m_planFile)] { dialog.OpenPlanWindow(file); });
   dialog.DoModal();
   return false;
 }

@@ -294,6 +294,17 @@ TEST(PlanTable, ARowPerRecorderTotalsAndTheTargetOutOfReach) {
             "  Tor \"Süd\", links\n");
 }
 
+// The path is the system's bytes, UTF-8 or not.
+TEST(PlanTable, FileWhoseNameIsNotUtf8) {
+  const TempDir dir;
+  WriteBytes(dir / "caf\xE9.json", kWarehouse);
+
+  const CliResult result = RunCli(kBuiltCli, {"--plan", (dir / "caf\xE9.json").string()});
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(result.out.starts_with("Plan: Warehouse\n")) << result.out;
+}
+
 struct LanguageRow {
   const char* name;
   std::string code;
