@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -38,17 +39,21 @@ bool HasSuffix(const fs::path& name, const QString& suffix) {
 }
 
 // The folders, then the files of the suffix, each by name; no hidden ones,
-// as Qt's box shows none.
-std::vector<Entry> EntriesOf(fs::directory_iterator folder, const QString& suffix) {
+// as Qt's box shows none. Nothing when the folder cannot be read.
+std::optional<std::vector<Entry>> EntriesOf(const fs::path& folder, const QString& suffix) {
   std::vector<Entry> entries;
   std::error_code error;
-  for (const fs::directory_entry& entry : folder) {
-    const std::string name = entry.path().filename().string();
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
     if (name.starts_with('.')) continue;
-    const bool isFolder = entry.is_directory(error);
-    if (!isFolder && !(entry.is_regular_file(error) && HasSuffix(entry.path(), suffix))) continue;
-    entries.push_back({ShownPath(PathText(name)), entry.path(), isFolder});
+    std::error_code ignored;
+    const bool isFolder = entry->is_directory(ignored);
+    if (!isFolder && !(entry->is_regular_file(ignored) && HasSuffix(entry->path(), suffix)))
+      continue;
+    entries.push_back({ShownPath(PathText(name)), entry->path(), isFolder});
   }
+  if (error) return std::nullopt;
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.folder != b.folder) return a.folder;
     return a.shown.localeAwareCompare(b.shown) < 0;
@@ -107,9 +112,9 @@ void OpenBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool OpenBox::List(const fs::path& folder) {
+  const std::optional<std::vector<Entry>> entries = EntriesOf(folder, suffix_);
+  if (!entries) return false;
   std::error_code error;
-  fs::directory_iterator listing(folder, error);
-  if (error) return false;
   folder_ = fs::absolute(folder, error).lexically_normal();
   // "/tmp/plans/" as "/tmp/plans", whose parent is "/tmp".
   if (!folder_.has_filename() && folder_.has_relative_path()) folder_ = folder_.parent_path();
@@ -118,7 +123,7 @@ bool OpenBox::List(const fs::path& folder) {
   if (folder_ != folder_.root_path())
     AddItem(entries_, QStyle::SP_FileDialogToParent, QStringLiteral(".."), folder_.parent_path(),
             true);
-  for (const Entry& entry : EntriesOf(std::move(listing), suffix_)) {
+  for (const Entry& entry : *entries) {
     if (entry.folder)
       AddItem(entries_, QStyle::SP_DirIcon, entry.shown + QLatin1Char('/'), entry.path, true);
     else
