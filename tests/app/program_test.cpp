@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -295,6 +299,10 @@ TEST(ProgramClosedStreams, InputAndOutputAreTheNullDeviceWhileItRuns) {
 // Without standard error the scripted user's lines go nowhere: it ends the
 // run itself, and the settings file holds nothing but the settings.
 TEST(ProgramClosedStreams, WithoutStandardErrorTheRunEndsAsUsual) {
+#ifdef RUNNING_ON_VALGRIND
+  // Valgrind, which follows the program, will not start without it.
+  if (RUNNING_ON_VALGRIND) GTEST_SKIP() << "valgrind needs standard error for its report";
+#endif
   const ProgramFolder folder;
   ProgramRun run = folder.Run({"VARDEX_USER_SCRIPT=say ready; signal SIGTERM"});
   run.StartWithout(STDERR_FILENO);
