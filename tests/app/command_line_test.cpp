@@ -4,6 +4,8 @@
 //
 // A run that opens the window by mistake is ended by the scripted user, who
 // says so first, so that such a fault fails the test instead of hanging it.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -142,6 +144,22 @@ TEST_P(ProgramMistake, SaysSoInOneLineWithoutWindowOrFile) {
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ProgramMistake, testing::ValuesIn(kMistakeRows),
                          RowName<MistakeRow>);
+
+// Started with standard error closed (2>&-), a mistake ends the run as
+// ever, its line lost rather than written into a file or a connection the
+// program opened, and nothing waits for it.
+TEST(ProgramMistakeWithoutStandardError, EndsWithStatus2) {
+  if (program_run::UnderValgrind()) GTEST_SKIP() << "valgrind needs standard error for its report";
+  const ProgramFolder folder;
+  const TempDir scratch;
+
+  const CliResult result =
+      RunCli(folder.program(), {"--colour"}, Environment(scratch, {}), {.closed = {STDERR_FILENO}});
+
+  EXPECT_EQ(result.status, 2) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"vardex"});
+}
 
 // Qt takes its own options out before the program looks: the window opens
 // on the platform and in the style they name, and the run ends as usual.

@@ -28,6 +28,10 @@
 
 #include "support/temp_dir.h"
 
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+
 extern char** environ;
 
 namespace program_run {
@@ -64,6 +68,16 @@ inline constexpr std::array<std::string_view, 31> kTextKeys{
     "TELVARA_LNK_INFOTXT",      "ERROR_NO_HARDDISK_SIZE",
     "ERROR_NO_RECORDING_DURATION"};
 // clang-format on
+
+// Whether the tests run under valgrind, which then follows the program too
+// and will not start it without standard error for its report.
+inline bool UnderValgrind() {
+#ifdef RUNNING_ON_VALGRIND
+  return RUNNING_ON_VALGRIND != 0;
+#else
+  return false;
+#endif
+}
 
 inline std::string LanguageFileName(std::string_view code) {
   return "Vardex_" + std::string(code) + ".ini";

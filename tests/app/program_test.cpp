@@ -8,10 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include(<valgrind/valgrind.h>)
-#include <valgrind/valgrind.h>
-#endif
-
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -299,10 +295,7 @@ TEST(ProgramClosedStreams, InputAndOutputAreTheNullDeviceWhileItRuns) {
 // Without standard error the scripted user's lines go nowhere: it ends the
 // run itself, and the settings file holds nothing but the settings.
 TEST(ProgramClosedStreams, WithoutStandardErrorTheRunEndsAsUsual) {
-#ifdef RUNNING_ON_VALGRIND
-  // Valgrind, which follows the program, will not start without it.
-  if (RUNNING_ON_VALGRIND) GTEST_SKIP() << "valgrind needs standard error for its report";
-#endif
+  if (UnderValgrind()) GTEST_SKIP() << "valgrind needs standard error for its report";
   const ProgramFolder folder;
   ProgramRun run = folder.Run({"VARDEX_USER_SCRIPT=say ready; signal SIGTERM"});
   run.StartWithout(STDERR_FILENO);
