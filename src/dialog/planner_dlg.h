@@ -67,7 +67,8 @@ public:
   static bool IsInBanner(QPoint point);
 
   // Shows the site plan window above this one, the open one or a new one
-  // of a new plan, and opens the file in it unless file is empty.
+  // of a new plan, and opens the file in it unless file is empty; its path
+  // in the form of ui/path_text.h, which keeps any name's bytes.
   void OpenPlanWindow(const QString& file);
 
 protected:
