@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "platform/printable.h"
 #include "texts/version_line.h"
@@ -15,6 +16,74 @@ struct ProgramOption {
   std::string_view name;
   std::string_view help;
 };
+
+// Qt's own options as Qt 6 takes them out of the arguments, with one dash
+// or two: QCoreApplication's, QGuiApplication's and QApplication's, and
+// the X11 platform's, which count as Qt's on any platform. An option with a
+// value takes the next argument, or the rest after "=" where Qt reads that
+// form too.
+struct QtOption {
+  std::string_view name;
+  bool value = false;
+  bool joined = false;  // also as "-name=value"
+};
+
+constexpr std::array kQtOptions{
+    QtOption{"platform", true},
+    QtOption{"platformpluginpath", true},
+    QtOption{"platformtheme", true},
+    QtOption{"plugin", true},
+    QtOption{"qwindowgeometry", true},
+    QtOption{"qwindowtitle", true},
+    QtOption{"qwindowicon", true},
+    QtOption{"session", true},
+    QtOption{"style", true, true},
+    QtOption{"stylesheet", true, true},
+    QtOption{"qmljsdebugger", true, true},
+    QtOption{"reverse"},
+    QtOption{"testability"},
+    QtOption{"widgetcount"},
+    QtOption{"qdebug"},
+    QtOption{"qdevel"},
+    QtOption{"display", true},
+    QtOption{"name", true},
+    QtOption{"visual", true},
+    QtOption{"geometry", true},
+    QtOption{"title", true},
+    QtOption{"icon", true},
+    QtOption{"nograb"},
+    QtOption{"dograb"},
+};
+
+// How many arguments from the first of these Qt takes: 0 when it is none
+// of its options.
+std::size_t QtTakes(std::span<const char* const> arguments) {
+  std::string_view argument = arguments.front();
+  if (!argument.starts_with('-')) return 0;
+  argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+  for (const QtOption& option : kQtOptions) {
+    if (argument == option.name)
+      return option.value ? std::min<std::size_t>(2, arguments.size()) : 1;
+    if (option.joined && argument.starts_with(option.name) &&
+        argument.substr(option.name.size()).starts_with('='))
+      return 1;
+  }
+  return 0;
+}
+
+// The arguments without Qt's own options: the program's and its mistakes.
+std::vector<std::string> WithoutQtOptions(std::span<const char* const> arguments) {
+  std::vector<std::string> left;
+  while (!arguments.empty()) {
+    if (const std::size_t taken = QtTakes(arguments)) {
+      arguments = arguments.subspan(taken);
+      continue;
+    }
+    left.emplace_back(arguments.front());
+    arguments = arguments.subspan(1);
+  }
+  return left;
+}
 
 constexpr ProgramOption kHelp{"-h", "--help", "This text."};
 constexpr ProgramOption kVersion{"-V", "--version", "The version: vardex (Vardex) and the number."};
@@ -70,22 +139,10 @@ int Print(const std::string& text) {
   return 1;
 }
 
-}  // namespace
-
-std::span<const char* const> OptionArguments(std::span<const char* const> arguments) {
-  const auto end = std::find_if(arguments.begin(), arguments.end(),
-                                [](std::string_view argument) { return argument == "--"; });
-  return arguments.first(static_cast<std::size_t>(end - arguments.begin()));
-}
-
-std::optional<int> AnswerWithoutWindow(std::span<const char* const> options) {
-  if (Asks(options, kHelp)) return Print(HelpText());
-  if (Asks(options, kVersion)) return Print(GnuVersionLine("vardex") + "\n");
-  return std::nullopt;
-}
-
-// --plan=FILE with a file, as vardex-calc takes it; "--plan=" names none
-// and stays to be refused.
+// Takes --plan out of the arguments and gives the file of --plan=FILE, or
+// an empty one for --plan alone: a file after --plan is a plan file as any
+// other. Nothing when --plan is not there; "--plan=" names none and stays
+// to be refused.
 std::optional<std::string> TakePlanOption(std::vector<std::string>& leftOver) {
   constexpr std::string_view kPlan = "--plan";
   const auto plan =
@@ -99,6 +156,8 @@ std::optional<std::string> TakePlanOption(std::vector<std::string>& leftOver) {
   return file;
 }
 
+// Takes the plan files, the arguments that are no options, out of the
+// arguments, in their order.
 std::vector<std::string> TakePlanFiles(std::vector<std::string>& leftOver) {
   std::vector<std::string> files;
   std::erase_if(leftOver, [&files](const std::string& argument) {
@@ -109,7 +168,43 @@ std::vector<std::string> TakePlanFiles(std::vector<std::string>& leftOver) {
   return files;
 }
 
+// The line, without the program's name, that refuses what is left of the
+// arguments once the program and Qt took theirs; nothing when none is.
 std::optional<std::string> ArgumentMistake(const std::vector<std::string>& leftOver) {
   if (leftOver.empty()) return std::nullopt;
   return "unknown option " + platform::Printable(leftOver.front()) + " (see --help)";
+}
+
+}  // namespace
+
+std::span<const char* const> OptionArguments(std::span<const char* const> arguments) {
+  const auto end = std::find_if(arguments.begin(), arguments.end(),
+                                [](std::string_view argument) { return argument == "--"; });
+  return arguments.first(static_cast<std::size_t>(end - arguments.begin()));
+}
+
+std::optional<int> AnswerWithoutWindow(std::span<const char* const> arguments) {
+  const std::span<const char* const> options = OptionArguments(arguments);
+  if (Asks(options, kHelp)) return Print(HelpText());
+  if (Asks(options, kVersion)) return Print(GnuVersionLine("vardex") + "\n");
+  std::vector<std::string> leftOver = WithoutQtOptions(options);
+  TakePlanOption(leftOver);
+  TakePlanFiles(leftOver);
+  if (const std::optional<std::string> mistake = ArgumentMistake(leftOver)) {
+    std::fprintf(stderr, "vardex: %s\n", mistake->c_str());
+    return kUsageStatus;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> PlanFiles(std::span<const char* const> arguments) {
+  const std::span<const char* const> options = OptionArguments(arguments);
+  std::vector<std::string> leftOver = WithoutQtOptions(options);
+  const std::optional<std::string> plan = TakePlanOption(leftOver);
+  std::vector<std::string> files = TakePlanFiles(leftOver);
+  if (options.size() < arguments.size())
+    files.insert(files.end(), arguments.begin() + static_cast<std::ptrdiff_t>(options.size()) + 1,
+                 arguments.end());
+  if (plan && (!plan->empty() || files.empty())) files.insert(files.begin(), *plan);
+  return files;
 }

@@ -1,7 +1,7 @@
-// CPlannerApp: start-up refuses arguments that Qt did not take, loads the
-// saved language and runs the calculator window as the whole visible life
-// of the program, with the site plan window above it for --plan; shut-down
-// saves the language chosen last.
+// CPlannerApp: start-up loads the saved language and runs the calculator
+// window as the whole visible life of the program, with a site plan window
+// above it for each plan of the command line; shut-down saves the language
+// chosen last. The command line is judged before (command_line.h).
 #pragma once
 
 #include <string>
@@ -18,11 +18,9 @@ public:
   // buttons replace it, shut-down saves it.
   char m_szLanguage[3] = {};
 
-  // The process's: 0, or kUsageStatus for a command line it refuses.
-  int m_exitStatus = 0;
-
-  // The arguments after "--", all plan files, which Qt does not see.
-  std::vector<std::string> m_afterOptions;
+  // The plan files to open, their bytes as given; an empty one is a new
+  // plan.
+  std::vector<std::string> m_planFiles;
 };
 
 extern CPlannerApp theApp;

@@ -25,3 +25,11 @@ StorageInputs ControlTexts::Inputs() const {
   if (!settings_.events) inputs.motion = motion_;
   return inputs;
 }
+
+bool EventsOutlastHours(const EventCounts& events, int hours) {
+  constexpr std::int64_t kMinutesAnHour = 60;
+  const std::int64_t recorded = hours * kMinutesAnHour;
+  // For whole numbers, count x minutes > recorded exactly when count is
+  // more than recorded / minutes rounded down: no product is formed.
+  return events.minutes > 0 && events.count > recorded / events.minutes;
+}

@@ -18,6 +18,12 @@ struct EventCounts {
   std::int64_t minutes;
 };
 
+// Whether the events last longer than the hours of recording a day:
+// count x minutes > hours x 60, exact for counts and minutes of 15 digits,
+// whose product no 64-bit number holds. The calculator window counts such
+// events as the original did; the site plan refuses them.
+bool EventsOutlastHours(const EventCounts& events, int hours);
+
 struct RecorderSettings {
   const RecorderModel* model;
   int cameras;

@@ -21,3 +21,13 @@ Answers Calculate(const CalcOptions& options) {
     answers.list.push_back({value, StorageAnswerAtRate(options.mode, perDay, value)});
   return answers;
 }
+
+std::optional<std::string> EventsWarning(const CalcOptions& options) {
+  if (!options.events) return std::nullopt;
+  const EventInput& events = *options.events;
+  if (!EventsOutlastHours({events.count, events.minutes}, options.hours)) return std::nullopt;
+  return "warning: the events last longer than the recording hours: " +
+         std::to_string(events.count) + " events of " + std::to_string(events.minutes) +
+         " minutes in " + std::to_string(options.hours) +
+         " hours a day; the answer counts them all, as the window does";
+}

@@ -2,6 +2,8 @@
 // controls would hold for the options, once for each value of the list.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/storage_calc.h"
@@ -19,3 +21,9 @@ struct Answers {
 };
 
 Answers Calculate(const CalcOptions& options);
+
+// A line for standard error, without the program's name, when the events
+// last longer than the hours of recording a day: the answers count them
+// all, as the window's do, and the user should know that they exceed a
+// day's recording. Nothing otherwise.
+std::optional<std::string> EventsWarning(const CalcOptions& options);

@@ -23,7 +23,8 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kExamples =
     "A mistake prints one line on standard error and ends with status 2; an\n"
-    "answer that cannot be written ends with status 1.\n"
+    "answer that cannot be written ends with status 1, quietly when the\n"
+    "reader of a pipe has gone.\n"
     "\n"
     "Examples:\n"
     "  vardex-calc --disk 500 --model RX-A --cameras 4 --hours 24 --picture full\n"

@@ -8,6 +8,11 @@
 
 #include "calc/storage_calc.h"
 
+// The line, without the program's name, that says why --lang CODE has no
+// file to read: none beside the program, or one whose path is longer than
+// the system takes. Nothing when the file is there.
+std::optional<std::string> MissingLanguageFile(const std::string& code);
+
 // Loads the texts of the language code into the table. Nothing when every
 // text that the answers of the mode quote came from the file; else one line
 // that says why not, without the program's name.

@@ -1,4 +1,8 @@
 // vardex-calc: the calculator window's Calculate button on the command line.
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -13,14 +17,13 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/plan_command.h"
+#include "platform/standard_streams.h"
 #include "platform/utf8_terminal.h"
 #include "texts/version_line.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-
-#include <cstdio>
 #endif
 
 namespace {
@@ -32,9 +35,16 @@ int Fail(const std::string& message, int status) {
   return status;
 }
 
+// A reader that has gone, as head's after its lines, wants no more: that
+// ends the run with status 1 and says nothing, as cat and seq do; any
+// other failure says why.
 int Print(const std::string& text) {
-  std::cout << text << std::flush;
-  return std::cout ? 0 : Fail("could not write the answer", 1);
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+    return 0;
+  if (errno == EPIPE) return 1;
+  return Fail(
+      "could not write the answer" + (errno ? ": " + std::string(std::strerror(errno)) : ""), 1);
 }
 
 int Run(std::span<const char* const> arguments) {
@@ -66,6 +76,8 @@ int Run(std::span<const char* const> arguments) {
       return Fail(*problem, kUsageStatus);
   }
 
+  if (const std::optional<std::string> warning = EventsWarning(options))
+    std::cerr << "vardex-calc: " << *warning << '\n';
   const Answers answers = Calculate(options);
   switch (options.format) {
     case OutputFormat::Json: return Print(AnswersJson(answers));
@@ -78,6 +90,11 @@ int Run(std::span<const char* const> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::OccupyClosedStandardStreams();
+#ifndef _WIN32
+  // A closed pipe is a write that fails, not the end of the process.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   // Out of memory or a write the stream refuses: one line, and a failure.
   try {
     const std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);

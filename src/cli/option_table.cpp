@@ -93,7 +93,8 @@ std::string EventsHelp() {
 
 std::string MinutesHelp() {
   return "How long an event lasts, in minutes from 0 to " + Largest() +
-         ".\nAlways with --events.\n";
+         ".\nAlways with --events. Events that last longer than the hours of\n"
+         "recording count as the window counts them, with a warning.\n";
 }
 
 std::string LangHelp() {
@@ -114,7 +115,9 @@ std::string CsvHelp() {
   return "A CSV table (RFC 4180) instead of the lines: the header\n"
          "mode,input,value,exact,unit,text and a row for each value. With\n"
          "--plan, a row of column names, one row for each recorder and a last\n"
-         "row of totals. Give at most one of --json and --csv.\n";
+         "row of totals. A text that begins with =, +, -, @, a tab or a CR gets\n"
+         "a ' before it, so that a spreadsheet does not run it as a formula.\n"
+         "Give at most one of --json and --csv.\n";
 }
 
 std::string HelpHelp() { return "This text.\n"; }

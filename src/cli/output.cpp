@@ -58,6 +58,6 @@ std::string AnswersCsv(const Answers& answers) {
   for (const Answer& answer : answers.list)
     csv += CsvRecord({std::string(ModeName(answers.mode)), ExactNumber(answer.input),
                       ShownNumber(answer.value), ExactNumber(answer.value),
-                      std::string(UnitName(answers.mode)), lines.Line(answer.value)});
+                      std::string(UnitName(answers.mode)), CsvText(lines.Line(answer.value))});
   return csv;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cli/language.h"
 #include "cli/plan_json.h"
 #include "plan/key_path.h"
 #include "plan/plan_calc.h"
@@ -18,10 +19,10 @@ namespace {
 std::variant<ReportTexts, UsageError> TextsOf(const std::string& language) {
   if (language.empty()) return EnglishReportTexts();
   const std::string file = "Vardex_" + language + ".ini";
+  if (const std::optional<std::string> missing = MissingLanguageFile(language))
+    return UsageError{*missing};
   std::optional<LoadedReportTexts> loaded = LoadReportTexts(language.c_str());
-  if (!loaded)
-    return UsageError{"--lang " + language + " names no language file: " + file +
-                      " is not beside the program"};
+  if (!loaded) return UsageError{file + " cannot be read"};
   if (!loaded->lacking.empty())
     return UsageError{file + " lacks " +
                       std::string(kReportTextEntries[loaded->lacking.front()].key) +

@@ -70,7 +70,8 @@ public:
 
   // Shows the site plan window above this one, the one opened last while it
   // is open or a new one of a new plan, and opens the file in it unless
-  // file is empty.
+  // file is empty; its path in the form of ui/path_text.h, which keeps any
+  // name's bytes.
   void OpenPlanWindow(const QString& file);
 
   // Each file in a site plan window of its own, above this one, as a file

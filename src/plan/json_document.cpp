@@ -25,6 +25,8 @@ std::string PlaceOf(std::string_view text, std::size_t offset) {
   return std::to_string(line) + ":" + std::to_string(offset - lineStart + 1);
 }
 
+constexpr const char* kNotJson = "this is not JSON in UTF-8 from here on";
+
 // Builds the document as the parser reads it, as nlohmann's own builder
 // does, and stops it at the first value beyond the bounds.
 class BoundedBuilder : public nlohmann::json_sax<Json> {
@@ -67,10 +69,10 @@ public:
     // The parser counts the bytes it has read, the one it stopped at too.
     const std::string place = PlaceOf(text_, position == 0 ? 0 : position - 1);
     constexpr int kNumberOverflow = 406;
-    error_ = {place,
-              reason.id == kNumberOverflow ? "a number beyond the largest a double holds"
-                                           : "this is not JSON in UTF-8 from here on",
-              true};
+    error_ = {
+        place,
+        reason.id == kNumberOverflow ? "a number beyond the largest a double holds" : kNotJson,
+        true};
     return false;
   }
 
@@ -132,6 +134,11 @@ private:
 std::variant<FileMembers, PlanError> ReadJsonDocument(std::string_view text) {
   BoundedBuilder builder(text);
   if (!Json::sax_parse(text, &builder)) return builder.TakeError();
+  // The parser takes a NUL byte for the end of the text, as a C string's:
+  // what follows would go unread. Inside the document a NUL stops it with
+  // an error, so the first one lies after it.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+    return PlanError{PlaceOf(text, nul), kNotJson, true};
   return builder.TakeDocument();
 }
 

@@ -6,24 +6,52 @@
 
 namespace plan {
 
-std::optional<PlanError> CheckRecorder(const Recorder& recorder, std::string_view path) {
+namespace {
+
+// A day has so many hours of recording, however many events it counts.
+std::optional<RecorderFault> CheckEvents(const Recorder& recorder, std::string_view path) {
+  for (std::size_t i = 0; i < recorder.groups.size(); ++i) {
+    const Group& group = recorder.groups[i];
+    const auto* recording = std::get_if<PictureRecording>(&group.recording);
+    if (!recording || !recording->events || !EventsOutlastHours(*recording->events, group.hours))
+      continue;
+    return RecorderFault{
+        RecorderRule::kEventsWithinHours,
+        i,
+        {ItemPath(MemberPath(path, "groups"), i),
+         "its " + std::to_string(recording->events->count) + " events of " +
+             std::to_string(recording->events->minutes) + " minutes last longer than its " +
+             std::to_string(group.hours) + " hours of recording a day"}};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RecorderFault> CheckRecorder(const Recorder& recorder, std::string_view path) {
+  if (std::optional<RecorderFault> events = CheckEvents(recorder, path)) return events;
+
   int cameras = 0;
   for (const Group& group : recorder.groups) cameras += group.cameras;
   if (cameras > recorder.model->cameras)
-    return PlanError{MemberPath(path, "groups"),
-                     "hold " + std::to_string(cameras) + " cameras in all, more than the " +
-                         std::to_string(recorder.model->cameras) + " that " +
-                         std::string(recorder.model->name) + " takes"};
+    return RecorderFault{RecorderRule::kCamerasOfTheModel,
+                         0,
+                         {MemberPath(path, "groups"),
+                          "hold " + std::to_string(cameras) + " cameras in all, more than the " +
+                              std::to_string(recorder.model->cameras) + " that " +
+                              std::string(recorder.model->name) + " takes"}};
 
   if (!recorder.drives) return std::nullopt;
   const Drives& drives = *recorder.drives;
   const int dataDrives = drives.count - drives.spares;
   if (DataDrives(drives.raid, dataDrives)) return std::nullopt;
   const RaidLayout& layout = LayoutOf(drives.raid);
-  return PlanError{MemberPath(path, "drives"),
-                   "\"" + ShownText(recorder.name) + "\" has " + std::to_string(dataDrives) +
-                       " drives besides its spares, and raid \"" + std::string(layout.key) +
-                       "\" takes " + std::string(layout.takes)};
+  return RecorderFault{RecorderRule::kDrivesMakeTheLayout,
+                       0,
+                       {MemberPath(path, "drives"),
+                        "\"" + ShownText(recorder.name) + "\" has " + std::to_string(dataDrives) +
+                            " drives besides its spares, and raid \"" + std::string(layout.key) +
+                            "\" takes " + std::string(layout.takes)}};
 }
 
 }  // namespace plan

@@ -1,8 +1,10 @@
 // The rules that tie a recorder's values together. Each value on its own
-// is in its range (plan_limits.h); together the groups must fit the
-// model, and the drives must make the layout.
+// is in its range (plan_limits.h); together each group's events must fit
+// its hours, the groups must fit the model, and the drives must make the
+// layout.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -11,9 +13,17 @@
 
 namespace plan {
 
-// What breaks a rule, first the cameras, then the drives; path is the
-// recorder's key path ("recorders[0]"). The calculation takes only
-// recorders that break none.
-std::optional<PlanError> CheckRecorder(const Recorder& recorder, std::string_view path);
+// The rules, in the order they are checked.
+enum class RecorderRule { kEventsWithinHours, kCamerasOfTheModel, kDrivesMakeTheLayout };
+
+struct RecorderFault {
+  RecorderRule broken;
+  std::size_t group;  // the group at fault, for kEventsWithinHours
+  PlanError error;
+};
+
+// The first rule the recorder breaks; path is its key path
+// ("recorders[0]"). The calculation takes only recorders that break none.
+std::optional<RecorderFault> CheckRecorder(const Recorder& recorder, std::string_view path);
 
 }  // namespace plan

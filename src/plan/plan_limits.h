@@ -4,6 +4,7 @@
 // count of drives comes near the whole numbers a double cannot hold.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -31,6 +32,15 @@ inline constexpr int kMostDrives = 1000;
 inline constexpr int kMostTargetDays = 36'500;
 // Names are for people and for a line of a table.
 inline constexpr std::size_t kMostNameCharacters = 100;
+// Unicode's controls of direction (embeddings, overrides and isolates): in
+// a name they would show a line of the report in another order than the
+// file holds it.
+struct CharacterRange {
+  char32_t first;
+  char32_t last;
+};
+inline constexpr std::array<CharacterRange, 2> kDirectionControls{
+    {{0x202A, 0x202E}, {0x2066, 0x2069}}};
 // A plan of thousands of recorders fits many times over; the reader never
 // holds more than a small multiple of it.
 inline constexpr std::uint64_t kMostFileBytes = 1 << 20;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "plan/plan_check.h"
 #include "plan/plan_limits.h"
 #include "platform/file_io.h"
+#include "platform/unicode.h"
 #include "texts/utf8.h"
 
 namespace plan {
@@ -148,12 +150,34 @@ bool HasControls(std::string_view text) {
   return false;
 }
 
+// The first control of direction in a UTF-8 text, or nothing.
+std::optional<char32_t> DirectionControlIn(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const platform::Utf8Character character = platform::DecodeUtf8Character(text.substr(i));
+    for (const CharacterRange& range : kDirectionControls)
+      if (character.code >= range.first && character.code <= range.last) return character.code;
+    i += std::max<std::size_t>(character.length, 1);
+  }
+  return std::nullopt;
+}
+
+// "U+202E"
+std::string CodePointName(char32_t code) {
+  std::array<char, 12> name;
+  std::snprintf(name.data(), name.size(), "U+%04X", static_cast<unsigned>(code));
+  return name.data();
+}
+
 std::string Name(Members& members) {
   const std::string accepts = "a text of 1 to " + std::to_string(kMostNameCharacters) +
                               " characters, without control characters";
   std::string name = Text(members, "name", accepts);
   if (name.empty() || Utf8Characters(name) > kMostNameCharacters || HasControls(name))
     Refuse(members.PathOf("name"), "must be " + accepts);
+  if (const std::optional<char32_t> control = DirectionControlIn(name))
+    Refuse(members.PathOf("name"), "holds " + CodePointName(*control) +
+                                       ", a control of the text's direction, which would show "
+                                       "the name in another order than it is written");
   return name;
 }
 
@@ -266,8 +290,8 @@ Recorder ReadRecorder(Json& object, std::string path) {
     Json drives = Container(members, "drives", false, "an object with count, size_tb and raid");
     recorder.drives = ReadDrives(drives, members.PathOf("drives"));
   }
-  if (std::optional<PlanError> broken = CheckRecorder(recorder, members.path()))
-    throw Refusal{std::move(*broken)};
+  if (std::optional<RecorderFault> broken = CheckRecorder(recorder, members.path()))
+    throw Refusal{std::move(broken->error)};
   recorder.members = members.Rest();
   return recorder;
 }

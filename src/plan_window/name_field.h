@@ -1,7 +1,7 @@
 // A field for the name of a plan or a recorder: 1 to kMostNameCharacters
-// characters without control characters, as the file takes them. While the
-// field is empty the name stays as it was, and leaving the field empty
-// shows that name again.
+// characters without control characters, of direction neither, as the file
+// takes them. While the field is empty the name stays as it was, and
+// leaving the field empty shows that name again.
 #pragma once
 
 #include <QLineEdit>

@@ -13,17 +13,25 @@ QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The check names the member at fault: the groups for the cameras, the
-// drives for the layout.
-QString WrongLine(const plan::Recorder& recorder, const plan::PlanError& error,
+QString WrongLine(const plan::Recorder& recorder, const plan::RecorderFault& fault,
                   const PlanTexts& texts) {
   const QString name = QString::fromStdString(plan::ShownText(recorder.name));
-  if (error.where.ends_with("groups")) {
-    int cameras = 0;
-    for (const plan::Group& group : recorder.groups) cameras += group.cameras;
-    return PlanText(texts, PLAN_TOO_MANY_CAMERAS)
-        .arg(name, QString::number(cameras), QString::number(recorder.model->cameras),
-             Latin1(recorder.model->name));
+  switch (fault.broken) {
+    case plan::RecorderRule::kEventsWithinHours: {
+      const plan::Group& group = recorder.groups[fault.group];
+      const EventCounts& events = *std::get<plan::PictureRecording>(group.recording).events;
+      return PlanText(texts, PLAN_EVENTS_TOO_LONG)
+          .arg(name, QString::number(fault.group + 1), QString::number(events.count),
+               QString::number(events.minutes), QString::number(group.hours));
+    }
+    case plan::RecorderRule::kCamerasOfTheModel: {
+      int cameras = 0;
+      for (const plan::Group& group : recorder.groups) cameras += group.cameras;
+      return PlanText(texts, PLAN_TOO_MANY_CAMERAS)
+          .arg(name, QString::number(cameras), QString::number(recorder.model->cameras),
+               Latin1(recorder.model->name));
+    }
+    case plan::RecorderRule::kDrivesMakeTheLayout: break;
   }
   const plan::Drives& drives = *recorder.drives;
   return PlanText(texts, PLAN_BAD_LAYOUT)
@@ -37,8 +45,8 @@ PlanState StateOf(const plan::Plan& plan, const PlanTexts& texts) {
   PlanState state{.passing = {.name = plan.name, .recorders = {}}, .answers = {}, .wrong = {}};
   for (std::size_t i = 0; i < plan.recorders.size(); ++i) {
     const plan::Recorder& recorder = plan.recorders[i];
-    if (const auto error = plan::CheckRecorder(recorder, plan::ItemPath("recorders", i)))
-      state.wrong << WrongLine(recorder, *error, texts);
+    if (const auto fault = plan::CheckRecorder(recorder, plan::ItemPath("recorders", i)))
+      state.wrong << WrongLine(recorder, *fault, texts);
     else
       state.passing.recorders.push_back(recorder);
   }

@@ -23,6 +23,7 @@
 #include "plan_window/plan_text.h"
 #include "plan_window/recorder_editor.h"
 #include "report/plan_table.h"
+#include "ui/path_text.h"
 #include "ui/table_text.h"
 
 namespace plan_window {
@@ -190,7 +191,8 @@ void PlanWindow::ApplyTexts() {
 // The file's name, the modified mark and the plan's name; Qt reads "[*]"
 // as the place of the mark, so the names show as they stand.
 void PlanWindow::UpdateTitle() {
-  const QString file = path_.isEmpty() ? PlanText(PLAN_UNTITLED) : QFileInfo(path_).fileName();
+  const QString file =
+      path_.isEmpty() ? PlanText(PLAN_UNTITLED) : ui::ShownPath(QFileInfo(path_).fileName());
   setWindowTitle(ui::AsWindowTitle(file) + QStringLiteral("[*] - ") +
                  ui::AsWindowTitle(QString::fromStdString(plan_.name)) + QStringLiteral(" - ") +
                  ui::AsWindowTitle(PlanText(PLAN_TITLE)));

@@ -92,7 +92,7 @@ private:
   PlanTexts texts_;
   ReportTexts reportTexts_;
   plan::Plan plan_;
-  QString path_;  // empty for a plan never saved
+  QString path_;  // as ui/path_text.h holds it; empty for a plan never saved
 
   QAction* new_;
   QAction* open_;

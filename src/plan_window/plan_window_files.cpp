@@ -3,7 +3,6 @@
 // before unsaved changes are lost.
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -20,6 +19,7 @@
 #include "report/plan_csv.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
+#include "ui/path_text.h"
 #include "ui/print_dialog.h"
 #include "ui/save_question.h"
 
@@ -29,9 +29,8 @@ namespace {
 constexpr int kPdfDotsPerInch = 300;
 constexpr QMarginsF kPdfMargins{15, 15, 15, 15};
 
-std::filesystem::path FilePath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
+// The path's own bytes, a name that is not UTF-8 too.
+std::filesystem::path FilePath(const QString& path) { return ui::PathOfText(path); }
 
 // A menu item's text as a box's caption: no shortcut mark, no dots.
 QString Caption(const QString& item) { return Unmarked(item).remove(QStringLiteral("...")); }
@@ -63,10 +62,11 @@ void PlanWindow::Open() {
 bool PlanWindow::OpenFile(const QString& path) {
   std::variant<plan::Plan, plan::PlanError> opened = plan::OpenPlan(FilePath(path));
   if (const auto* error = std::get_if<plan::PlanError>(&opened)) {
-    ui::InfoMessageBox(this,
-                       PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') +
-                           QString::fromStdString(plan::Describe(path.toStdString(), *error)),
-                       PlanText(PLAN_TITLE));
+    ui::InfoMessageBox(
+        this,
+        PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') +
+            QString::fromStdString(plan::Describe(ui::ShownPath(path).toStdString(), *error)),
+        PlanText(PLAN_TITLE));
     return false;
   }
   plan_ = std::move(std::get<plan::Plan>(opened));

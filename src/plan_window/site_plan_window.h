@@ -18,7 +18,8 @@ class SitePlanWindow : public QMainWindow {
 public:
   using QMainWindow::QMainWindow;
 
-  // Opens the plan file; a file that cannot be read or is wrong gets one
+  // Opens the plan file, its path in the form of ui/path_text.h, which
+  // keeps any name's bytes; a file that cannot be read or is wrong gets one
   // box that says what and where, and leaves the window as it was.
   virtual bool OpenFile(const QString& path) = 0;
 

@@ -6,6 +6,8 @@
 #include <windows.h>
 #else
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace platform {
@@ -55,6 +57,18 @@ std::optional<std::filesystem::path> ExecutablePath() {
   if (!g_override) return SystemExecutablePath();
   if (g_override->empty()) return std::nullopt;
   return g_override;
+}
+
+bool ExecutablePathTooLong() {
+#ifdef _WIN32
+  return false;
+#else
+  if (g_override) return false;
+  // The system makes the whole path before it cuts it to the buffer, and
+  // says so when it cannot.
+  char first;
+  return readlink("/proc/self/exe", &first, 1) < 0 && errno == ENAMETOOLONG;
+#endif
 }
 
 void OverrideExecutablePath(std::optional<std::filesystem::path> path) {

@@ -10,6 +10,11 @@ namespace platform {
 // No length limit.
 std::optional<std::filesystem::path> ExecutablePath();
 
+// Whether ExecutablePath answers nothing because the path is longer than
+// the system gives (PATH_MAX, 4096 bytes on Linux): the program runs, but
+// its files beside it cannot be reached by their paths.
+bool ExecutablePathTooLong();
+
 // Makes ExecutablePath answer path instead, so that tests can put the
 // program's files into a temporary folder. Nothing gives the real answer
 // again; an empty path makes it answer nothing, as a failing system would.

@@ -10,6 +10,13 @@ std::string CsvField(std::string_view text) {
   return quoted + "\"";
 }
 
+std::string CsvText(std::string_view text) {
+  constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+  if (text.empty() || kFormulaStarts.find(text.front()) == std::string_view::npos)
+    return std::string(text);
+  return "'" + std::string(text);
+}
+
 std::string CsvRecord(const std::vector<std::string>& fields) {
   std::string record;
   for (const std::string& field : fields) {

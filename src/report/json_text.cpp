@@ -25,7 +25,13 @@ std::string JsonString(std::string_view text) {
 
 std::string JsonNumber(double value) {
   if (!std::isfinite(value)) return "null";
+  // Below 2^53 a double holds every whole number exactly: such a number is
+  // spelt out, as 54000000 beside 66603000, never as 5.4e+07.
+  constexpr double kExactWholes = 0x1p53;
+  const bool spelt = value == std::trunc(value) && std::fabs(value) < kExactWholes;
   std::array<char, 32> digits;  // the longest shortest form has 24 characters
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  const auto end = spelt ? std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                         std::chars_format::fixed)
+                         : std::to_chars(digits.data(), digits.data() + digits.size(), value);
   return std::string(digits.data(), end.ptr);
 }

@@ -23,7 +23,7 @@ std::string PlanCsv(const plan::Plan& plan, const plan::PlanAnswers& answers) {
                                "drives_needed", "peak_mbps", "average_mbps"});
   for (std::size_t i = 0; i < plan.recorders.size(); ++i) {
     const plan::RecorderAnswers& each = answers.recorders[i];
-    csv += CsvRecord({plan.recorders[i].name, NumberField(each.kbPerDay),
+    csv += CsvRecord({CsvText(plan.recorders[i].name), NumberField(each.kbPerDay),
                       NumberField(each.usableGb), NumberField(each.days),
                       NumberField(each.neededGb), CountField(each.drivesNeeded),
                       NumberField(each.peakMbps), NumberField(each.averageMbps)});

@@ -99,6 +99,16 @@ std::optional<fs::path> FindLanguageFile(const char* code) {
 
 int LanguageFileExists(const char* code) { return FindLanguageFile(code) ? 1 : 0; }
 
+bool LanguageFilePathTooLong(const char* code) {
+  if (!CanNameFile(code)) return false;
+  const std::optional<fs::path> folder = ProgramFolder();
+  if (!folder) return platform::ExecutablePathTooLong();
+  std::error_code error;
+  return fs::status(*folder / ("Vardex_" + std::string(code) + ".ini"), error).type() ==
+             fs::file_type::none &&
+         error == std::errc::filename_too_long;
+}
+
 int LoadLanguageFile(const char* code, int showError) {
   return LoadLanguageTexts(code, showError) == TEXT_COUNT ? 1 : 0;
 }

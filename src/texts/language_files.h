@@ -28,6 +28,11 @@ int LanguageFileExists(const char* code);
 // finds it; nothing when there is none or the code can name no file.
 std::optional<std::filesystem::path> FindLanguageFile(const char* code);
 
+// Whether the language file of the code, or the program itself, lies
+// beyond the longest path the system takes: the file may well be there but
+// cannot be opened, and FindLanguageFile finds nothing.
+bool LanguageFilePathTooLong(const char* code);
+
 // Replaces the texts of the table from the file of the language code, in
 // table order, up to the first key that is missing, empty or reads as
 // "VALUENOTFOUND". A missing file changes nothing and, when showError is

@@ -55,6 +55,7 @@ enum PlanTextId : int {
   PLAN_CHART,
   PLAN_TOO_MANY_CAMERAS,
   PLAN_BAD_LAYOUT,
+  PLAN_EVENTS_TOO_LONG,
   PLAN_SAVE_CHANGES,
   PLAN_CANNOT_SAVE,
   PLAN_OPEN_FAILED,
@@ -121,6 +122,10 @@ inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
     {"PLAN_TOO_MANY_CAMERAS", "%1: its groups hold %2 cameras, more than the %3 that %4 takes"},
     // %1 the recorder's name, %2 the drives besides the spares, %3 the RAID.
     {"PLAN_BAD_LAYOUT", "%1: %2 drives besides the spares do not make RAID %3"},
+    // %1 the recorder's name, %2 the group's number, %3 its events a day,
+    // %4 their minutes each, %5 its hours a day.
+    {"PLAN_EVENTS_TOO_LONG",
+     "%1: the %3 events of %4 minutes of group %2 last longer than its %5 hours a day"},
     {"PLAN_SAVE_CHANGES", "The plan has changes that are not saved. Save them?"},
     // Followed by the line that says which recorder is wrong.
     {"PLAN_CANNOT_SAVE", "The plan cannot be saved while a recorder is wrong:"},

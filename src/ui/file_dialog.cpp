@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <utility>
 
+#include "ui/open_box.h"
 #include "ui/table_text.h"
 
 namespace ui {
@@ -17,10 +18,13 @@ FileDialogHook& Hook() {
 
 QString AskFileName(const FileDialogCall& call) {
   if (Hook()) return Hook()(call);
+  if (call.use == FileUse::kOpen) {
+    OpenBox box(call.owner, call.caption, call.proposed, call.filter, call.suffix);
+    return box.exec() == QDialog::Accepted ? box.file() : QString();
+  }
   QFileDialog box(call.owner, AsWindowTitle(call.caption), call.proposed, call.filter);
-  const bool opens = call.use == FileUse::kOpen;
-  box.setAcceptMode(opens ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  box.setFileMode(opens ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  box.setAcceptMode(QFileDialog::AcceptSave);
+  box.setFileMode(QFileDialog::AnyFile);
   box.setDefaultSuffix(call.suffix);
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
   return box.selectedFiles().constFirst();

@@ -20,8 +20,10 @@ struct FileDialogCall {
   QString suffix;    // added to a name written without one: "json"
 };
 
-// The file the user chose, or empty when he cancelled. Writing over a file
-// that exists is asked about by the box itself.
+// The file the user chose, or empty when he cancelled, in the form of
+// path_text.h: a file to open from ui/open_box.h, which lists every name,
+// one to write from Qt's file box. Writing over a file that exists is
+// asked about by the box itself.
 QString AskFileName(const FileDialogCall& call);
 
 // While a hook is set, it answers each box instead of the user; returns

@@ -4,6 +4,8 @@
 //
 // A run that opens the window by mistake is ended by the scripted user, who
 // says so first, so that such a fault fails the test instead of hanging it.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -131,28 +133,53 @@ const MistakeRow kMistakeRows[] = {
     {"ShortOptionsTogether", {"-hV"}, "vardex: unknown option -hV (see --help)\n"},
     {"PlanWithEmptyFile", {"--plan="}, "vardex: unknown option --plan= (see --help)\n"},
     {"AfterQtOption", {"-style", "fusion", "-x"}, "vardex: unknown option -x (see --help)\n"},
+    {"AfterQtOptionsOfEveryForm",
+     {"--platform", "offscreen", "-style=fusion", "-reverse", "-display", ":9", "--colour"},
+     "vardex: unknown option --colour (see --help)\n"},
+    {"QtOptionWithAValueOfItsOwn",
+     {"-platformx", "offscreen"},
+     "vardex: unknown option -platformx (see --help)\n"},
     {"LineFeedStaysOnOneLine", {"--a\nb"}, "vardex: unknown option --a?b (see --help)\n"},
 };
 
 class ProgramMistake : public testing::TestWithParam<MistakeRow> {};
 
+// The arguments are judged before a display is needed: with one and
+// without, the same line alone.
 TEST_P(ProgramMistake, SaysSoInOneLineWithoutWindowOrFile) {
   const MistakeRow& row = GetParam();
   const ProgramFolder folder;
   const TempDir scratch;
 
-  const CliResult result = RunCli(folder.program(), row.arguments, Environment(scratch, {}));
+  for (const std::vector<std::string>& display : {std::vector<std::string>{}, kNoDisplay}) {
+    const CliResult result = RunCli(folder.program(), row.arguments, Environment(scratch, display));
 
-  EXPECT_EQ(result.status, 2) << testing::PrintToString(result);
-  EXPECT_EQ(result.out, "");
-  // Qt may warn on standard error; the program's own line is the last.
-  EXPECT_TRUE(result.err.ends_with(row.message)) << result.err;
+    EXPECT_EQ(result.status, 2) << testing::PrintToString(result);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, row.message);
+  }
   EXPECT_EQ(folder.Names(), std::set<std::string>{"vardex"});
   EXPECT_FALSE(std::filesystem::exists(scratch / "config"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ProgramMistake, testing::ValuesIn(kMistakeRows),
                          RowName<MistakeRow>);
+
+// Started with standard error closed (2>&-), a mistake ends the run as
+// ever, its line lost rather than written into a file or a connection the
+// program opened, and nothing waits for it.
+TEST(ProgramMistakeWithoutStandardError, EndsWithStatus2) {
+  if (program_run::UnderValgrind()) GTEST_SKIP() << "valgrind needs standard error for its report";
+  const ProgramFolder folder;
+  const TempDir scratch;
+
+  const CliResult result =
+      RunCli(folder.program(), {"--colour"}, Environment(scratch, {}), {.closed = {STDERR_FILENO}});
+
+  EXPECT_EQ(result.status, 2) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"vardex"});
+}
 
 // Qt takes its own options out before the program looks: the window opens
 // on the platform and in the style they name, and the run ends as usual.
@@ -165,6 +192,10 @@ const QtOptionRow kQtOptionRows[] = {
     {"PlatformWithoutDisplay", {"-platform", "offscreen"}},
     {"PlatformWithTwoDashes", {"--platform", "offscreen"}},
     {"StyleAndReverse", {"-style", "fusion", "-reverse"}},
+    {"ValuesAfterAnEqualsSign", {"-platform", "offscreen", "--style=fusion", "-stylesheet=none"}},
+    // The X11 platform's own options count as Qt's on another platform.
+    {"WindowTitleAndX11Options",
+     {"-platform", "offscreen", "-qwindowtitle", "Vardex", "-display", ":9", "-nograb"}},
 };
 
 class ProgramQtOption : public testing::TestWithParam<QtOptionRow> {};

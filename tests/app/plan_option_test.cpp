@@ -234,6 +234,27 @@ TEST(PlanOption, EachFileInAWindowOfItsOwn) {
         << result.err;
 }
 
+// A file whose name is not UTF-8, as one from an older system: it opens,
+// its title shows the name as well as it can, and Save writes the plan
+// back under the name's own bytes, not beside it.
+TEST(PlanOption, FileWhoseNameIsNotUtf8OpensAndSavesUnderItsBytes) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  const std::string name = "caf\xE9.json";
+  WriteBytes(scratch / name, kPlan);
+
+  const CliResult result =
+      RunCli(folder.program(), {"--plan", (scratch / name).string()},
+             Environment(scratch, kPlanWindow + "key X; key Ctrl+S; title; " + kCloseBoth));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_NE(result.err.find("scripted user: title caf\uFFFD.json - Warehousex - Site plan\n"),
+            std::string::npos)
+      << result.err;
+  EXPECT_NE(ReadBytes(scratch / name).find("\"name\": \"Warehousex\""), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(scratch / "caf\uFFFD.json"));
+}
+
 TEST(PlanOption, OptionAmongFilesIsAMistake) {
   const ProgramFolder folder;
   const TempDir scratch;

@@ -28,6 +28,10 @@
 
 #include "support/temp_dir.h"
 
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+
 extern char** environ;
 
 namespace program_run {
@@ -64,6 +68,16 @@ inline constexpr std::array<std::string_view, 31> kTextKeys{
     "TELVARA_LNK_INFOTXT",      "ERROR_NO_HARDDISK_SIZE",
     "ERROR_NO_RECORDING_DURATION"};
 // clang-format on
+
+// Whether the tests run under valgrind, which then follows the program too
+// and will not start it without standard error for its report.
+inline bool UnderValgrind() {
+#ifdef RUNNING_ON_VALGRIND
+  return RUNNING_ON_VALGRIND != 0;
+#else
+  return false;
+#endif
+}
 
 inline std::string LanguageFileName(std::string_view code) {
   return "Vardex_" + std::string(code) + ".ini";
@@ -211,6 +225,13 @@ public:
     return testing::AssertionSuccess();
   }
 
+  // Starts the program with that standard stream closed, as a shell's
+  // 2>&- leaves it.
+  void StartWithout(int descriptor) { closed_.push_back(descriptor); }
+
+  // The running program's process, for a look at what it holds.
+  pid_t pid() const { return pid_; }
+
   testing::AssertionResult Start() {
     const std::vector<std::string> environment =
         ProgramEnvironment(runtimeFolder_, configFolder_, environment_);
@@ -232,6 +253,7 @@ public:
       dup2(inputFd, STDIN_FILENO);
       dup2(logFd, STDOUT_FILENO);
       dup2(logFd, STDERR_FILENO);
+      for (const int descriptor : closed_) close(descriptor);
       struct sigaction standard {};
       standard.sa_handler = SIG_DFL;
       sigemptyset(&standard.sa_mask);
@@ -276,6 +298,7 @@ private:
   fs::path configFolder_;
   fs::path log_;
   std::vector<std::string> environment_;
+  std::vector<int> closed_;
   pid_t pid_ = -1;
 };
 

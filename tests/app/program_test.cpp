@@ -318,6 +318,48 @@ TEST_P(ProgramFifo, StartsAndEndsNormally) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, ProgramFifo, testing::ValuesIn(kFifoRows), RowName<FifoRow>);
 
+// ---------------------------------------------------------------------------
+// Started with standard streams closed (2>&- and the like), the program
+// takes their numbers before it opens anything: nothing it opens later, a
+// file or the display's connection, becomes its standard error, and its
+// messages go nowhere else.
+
+// What the descriptor of the running process leads to.
+std::string DescriptorTarget(pid_t pid, int descriptor) {
+  std::error_code error;
+  const fs::path target =
+      fs::read_symlink("/proc/" + std::to_string(pid) + "/fd/" + std::to_string(descriptor), error);
+  return error ? "nothing (" + error.message() + ")" : target.string();
+}
+
+TEST(ProgramClosedStreams, InputAndOutputAreTheNullDeviceWhileItRuns) {
+  const ProgramFolder folder;
+  ProgramRun run = folder.Run({"VARDEX_USER_SCRIPT=say ready"});
+  run.StartWithout(STDIN_FILENO);
+  run.StartWithout(STDOUT_FILENO);
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.LogShows("scripted user: ready"));
+
+  EXPECT_EQ(DescriptorTarget(run.pid(), STDIN_FILENO), "/dev/null");
+  EXPECT_EQ(DescriptorTarget(run.pid(), STDOUT_FILENO), "/dev/null");
+
+  ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
+  EXPECT_TRUE(run.EndsWith(0));
+  EXPECT_EQ(ReadBytes(folder / "Vardex.ini"), kNewSettingsFile);
+}
+
+// Without standard error the scripted user's lines go nowhere: it ends the
+// run itself, and the settings file holds nothing but the settings.
+TEST(ProgramClosedStreams, WithoutStandardErrorTheRunEndsAsUsual) {
+  if (UnderValgrind()) GTEST_SKIP() << "valgrind needs standard error for its report";
+  const ProgramFolder folder;
+  ProgramRun run = folder.Run({"VARDEX_USER_SCRIPT=say ready; signal SIGTERM"});
+  run.StartWithout(STDERR_FILENO);
+
+  ASSERT_TRUE(run.EndsByItselfWith(0));
+  EXPECT_EQ(ReadBytes(folder / "Vardex.ini"), kNewSettingsFile);
+}
+
 // The wait status of the program run with arguments, or nothing when it has
 // not ended within the limit, after which it is killed.
 std::optional<int> RunToEnd(const fs::path& program, std::vector<std::string> arguments,

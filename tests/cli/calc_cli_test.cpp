@@ -37,6 +37,7 @@ struct ExampleRow {
   std::vector<std::string> arguments;
   std::string line;
   std::vector<std::string> environment = {};  // changes to LC_ALL=C
+  std::string err = {};                       // standard error
 };
 
 const std::vector<std::string> kRxcRecorder{"--model", "RX-C", "--cameras", "8",
@@ -75,11 +76,19 @@ const ExampleRow kExampleRows[] = {
      .arguments = Plus({"--days", "14"}, kRxdRecorder),
      .line = "Minimal needed hard disk size: 1245.85 GB"},
     // 100 events of 30 minutes: 50 hours at the full rate in one hour of
-    // recording, taken as they are.
+    // recording, taken as they are, as the window takes them; the user is
+    // told.
     {.name = "EventsLongerThanTheRecordingHours",
      .arguments = {"--disk", "500", "--model", "RX-A", "--cameras", "4", "--hours", "1",
                    "--picture", "full", "--events", "100", "--minutes", "30"},
-     .line = "Recording time capacity in days: 281.88 Days"},
+     .line = "Recording time capacity in days: 281.88 Days",
+     .err = "vardex-calc: warning: the events last longer than the recording hours: 100 events "
+            "of 30 minutes in 1 hours a day; the answer counts them all, as the window does\n"},
+    // Exactly the hours: no more than a day's recording.
+    {.name = "EventsAsLongAsTheRecordingHours",
+     .arguments = {"--disk", "500", "--model", "RX-A", "--cameras", "4", "--hours", "1",
+                   "--picture", "full", "--events", "2", "--minutes", "30"},
+     .line = "Recording time capacity in days: 1344.33 Days"},
     {.name = "NoDisk",
      .arguments = Plus({"--disk", "0"}, kStartUpRecorder),
      .line = "Recording time capacity in days: 0.00 Days"},
@@ -96,10 +105,14 @@ const ExampleRow kExampleRows[] = {
     {.name = "LargestDays",
      .arguments = Plus({"--days", "999999999999999"}, kStartUpRecorder),
      .line = "Minimal needed hard disk size: 24719238281249976.00 GB"},
+    // Their product, 10^30, is beyond 64 bits: the warning sees it whole.
     {.name = "LargestEventsOfLargestMinutes",
      .arguments = Plus(Plus({"--days", "1"}, kRxcRecorder),
                        {"--events", "999999999999999", "--minutes", "999999999999999"}),
-     .line = "Minimal needed hard disk size: 2670288085937494577014374400.00 GB"},
+     .line = "Minimal needed hard disk size: 2670288085937494577014374400.00 GB",
+     .err = "vardex-calc: warning: the events last longer than the recording hours: "
+            "999999999999999 events of 999999999999999 minutes in 24 hours a day; the answer "
+            "counts them all, as the window does\n"},
     {.name = "SmallestPictures",
      .arguments = {"--disk", "500", "--model", "RX-A", "--cameras", "4", "--hours", "24",
                    "--picture", "15"},
@@ -132,7 +145,7 @@ TEST_P(CliExample, PrintsTheResultLine) {
   const CliResult result = RunCli(kBuiltCli, row.arguments, row.environment);
   EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
   EXPECT_EQ(result.out, row.line + "\n");
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.err, row.err);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CliExample, testing::ValuesIn(kExampleRows),

@@ -1,5 +1,12 @@
 // Mistakes on vardex-calc's command line: each gives status 2, one line on
 // standard error that names the option, and nothing on standard output.
+// An answer that cannot be written ends with status 1.
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +16,7 @@
 #include <vector>
 
 #include "cli/cli_run.h"
+#include "support/full_disk.h"
 #include "support/named_rows.h"
 
 namespace {
@@ -193,18 +201,145 @@ TEST_P(CliError, GivesOneLineNamingTheOptionAndStatus2) {
 INSTANTIATE_TEST_SUITE_P(Mistakes, CliError, testing::ValuesIn(kErrorRows), RowName<ErrorRow>);
 
 // An answer that cannot be written is no answer: a full disk ends the run
-// with status 1 and says so.
-TEST(CliOutput, FailedWriteEndsWithStatusOne) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Windows has no device that is always full";
-#endif
+// with status 1 and says why.
+TEST(CliOutput, FullDiskEndsWithStatusOneAndSaysWhy) {
+  const FullDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "only root mounts a small file system to fill";
   for (const std::vector<std::string>& arguments :
        {Plus({"--disk", "500"}, kStartUpRecorder), std::vector<std::string>{"--help"},
         std::vector<std::string>{"--version"}}) {
-    const CliResult result = RunCli(kBuiltCli, arguments, {}, "/dev/full");
+    const CliResult result = RunCli(kBuiltCli, arguments, {}, {.outFile = (disk / "out").string()});
     EXPECT_EQ(result.status, 1) << arguments.front();
-    EXPECT_EQ(result.err, "vardex-calc: could not write the answer\n") << arguments.front();
+    EXPECT_EQ(result.err, "vardex-calc: could not write the answer: No space left on device\n")
+        << arguments.front();
   }
 }
+
+#ifndef _WIN32
+// A reader that has gone, as head's after the lines it wanted, ends the run
+// with status 1, not by SIGPIPE, and quietly, as cat and seq end.
+TEST(CliOutput, ClosedPipeEndsWithStatusOneQuietly) {
+  std::string manyDays = "1";
+  for (int day = 2; day <= 20000; ++day) manyDays += "," + std::to_string(day);
+  for (const std::vector<std::string>& arguments :
+       {Plus({"--days", manyDays}, kStartUpRecorder),
+        Plus({"--days", manyDays, "--json"}, kStartUpRecorder), std::vector<std::string>{"-V"}}) {
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    close(ends[0]);
+
+    const CliResult result = RunCli(kBuiltCli, arguments, {}, {.outDescriptor = ends[1]});
+    close(ends[1]);
+
+    EXPECT_EQ(result.status, 1) << arguments.back();
+    EXPECT_EQ(result.err, "") << arguments.back();
+  }
+}
+
+// Started with a standard stream closed, the program does what it would
+// with that stream gone, and its messages go into none of its files.
+struct ClosedStreamRow {
+  const char* name;
+  int closed;
+  std::vector<std::string> arguments;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+const ClosedStreamRow kClosedStreamRows[] = {
+    {"InputClosed", STDIN_FILENO, Plus({"--disk", "500"}, kStartUpRecorder), 0,
+     "Recording time capacity in days: 20.23 Days\n", ""},
+    {"OutputClosed", STDOUT_FILENO, Plus({"--disk", "500"}, kStartUpRecorder), 1, "",
+     "vardex-calc: could not write the answer: Bad file descriptor\n"},
+    {"ErrorClosedWithAMistake", STDERR_FILENO, {"--colour"}, 2, "", ""},
+};
+
+class CliClosedStream : public testing::TestWithParam<ClosedStreamRow> {};
+
+TEST_P(CliClosedStream, EndsAsWithoutIt) {
+  const ClosedStreamRow& row = GetParam();
+  const CliResult result = RunCli(kBuiltCli, row.arguments, {}, {.closed = {row.closed}});
+
+  EXPECT_EQ(result.status, row.status) << testing::PrintToString(result);
+  EXPECT_EQ(result.out, row.out);
+  EXPECT_EQ(result.err, row.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, CliClosedStream, testing::ValuesIn(kClosedStreamRows),
+                         RowName<ClosedStreamRow>);
+
+// A folder whose path has so many characters, near the 4096 bytes of a
+// path that Linux takes: made one name at a time from the folder above, as
+// no call takes the whole path, and reached through a short link.
+class DeepFolder {
+public:
+  explicit DeepFolder(std::size_t characters) {
+    constexpr std::size_t kLongestName = 200;
+    std::string path = base_.path().string();
+    int folder = open(path.c_str(), O_DIRECTORY | O_CLOEXEC);
+    while (folder >= 0 && path.size() < characters) {
+      const std::string name(std::min(kLongestName, characters - path.size() - 1), 'd');
+      const int inner = mkdirat(folder, name.c_str(), 0700) == 0
+                            ? openat(folder, name.c_str(), O_DIRECTORY | O_CLOEXEC)
+                            : -1;
+      close(folder);
+      folder = inner;
+      path += "/" + name;
+    }
+    if (folder >= 0) close(folder);
+    std::filesystem::create_symlink(path, link());
+  }
+  // The standard library removes by whole paths, which are too long here.
+  ~DeepFolder() { RunCli("/bin/rm", {"-rf", (base_ / "d").string()}); }
+  DeepFolder(const DeepFolder&) = delete;
+  DeepFolder& operator=(const DeepFolder&) = delete;
+
+  std::filesystem::path link() const { return base_ / "short"; }
+
+private:
+  TempDir base_;
+};
+
+struct LongPathRow {
+  const char* name;
+  std::size_t characters;  // of the program's folder
+};
+
+// A folder of 4086 characters puts the program itself beyond what the
+// system gives as its path; one of 4083 puts only Vardex_DE.ini beyond.
+const LongPathRow kLongPathRows[] = {
+    {"ProgramBeyondTheLongestPath", 4086},
+    {"LanguageFileBeyondTheLongestPath", 4083},
+};
+
+class CliLongPath : public testing::TestWithParam<LongPathRow> {};
+
+TEST_P(CliLongPath, SaysThePathIsTooLong) {
+  const DeepFolder folder(GetParam().characters);
+  const std::filesystem::path program = folder.link() / "vardex-calc";
+  std::filesystem::copy_file(kBuiltCli, program);
+  std::filesystem::copy_file(kBuiltCli.parent_path() / "Vardex_DE.ini",
+                             folder.link() / "Vardex_DE.ini");
+  const std::string tooLong =
+      "vardex-calc: --lang DE: the path of Vardex_DE.ini beside the program is longer than the "
+      "system takes; move the program to a folder of a shorter path\n";
+  const TempDir plans;
+  WriteBytes(plans / "site.json",
+             R"({"format": "vardex-plan", "version": 1, "name": "W", "recorders": [{"name": "A",
+                 "model": "RX-A", "groups": [{"cameras": 1, "hours": 1, "picture": "full"}]}]})");
+
+  for (const std::vector<std::string>& arguments :
+       {Plus({"--disk", "500", "--lang", "DE"}, kStartUpRecorder),
+        std::vector<std::string>{"--plan", (plans / "site.json").string(), "--lang", "DE"}}) {
+    const CliResult result = RunCli(program, arguments);
+    EXPECT_EQ(result.status, 2) << arguments.front();
+    EXPECT_EQ(result.err, tooLong) << arguments.front();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, CliLongPath, testing::ValuesIn(kLongPathRows),
+                         RowName<LongPathRow>);
+#endif
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,13 +99,22 @@ inline HANDLE StreamFile(const std::filesystem::path& path, DWORD access, DWORD 
 
 #endif
 
-// Runs program with arguments, its input empty, and waits for its end. Its
-// output goes to outTarget where one is given, and is then not kept.
+// Where a run's standard output goes instead of a file that the run reads
+// back, and the standard streams that the program starts without.
+struct ChildStreams {
+  std::string outFile = {};      // a file of the test's; the output is then not kept
+  int outDescriptor = -1;        // or a descriptor of the test's, as a pipe's end (POSIX)
+  std::vector<int> closed = {};  // 0, 1 or 2: as a shell's 2>&- leaves them (POSIX)
+};
+
+// Runs program with arguments, its input empty, and waits for its end. A
+// run given streams of its own keeps only what goes to the files it reads.
 inline CliResult RunCli(const std::filesystem::path& program,
                         const std::vector<std::string>& arguments,
                         const std::vector<std::string>& environmentChanges = {},
-                        const std::string& outTarget = {}) {
+                        const ChildStreams& streams = {}) {
   const TempDir output;
+  const std::string& outTarget = streams.outFile;
   const std::string outPath = outTarget.empty() ? (output / "stdout").string() : outTarget;
   const std::string errPath = (output / "stderr").string();
   CliResult result;
@@ -142,10 +152,24 @@ inline CliResult RunCli(const std::filesystem::path& program,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (streams.outDescriptor >= 0)
+    posix_spawn_file_actions_adddup2(&actions, streams.outDescriptor, STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  for (const int descriptor : streams.closed)
+    posix_spawn_file_actions_addclose(&actions, descriptor);
+  // A closed pipe ends a program as it does under a shell, whatever this
+  // process ignores.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t standard;
+  sigemptyset(&standard);
+  sigaddset(&standard, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &standard);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
   std::string path = program.string();
   std::vector<std::string> argumentCopies = arguments;
@@ -158,8 +182,10 @@ inline CliResult RunCli(const std::filesystem::path& program,
   envp.push_back(nullptr);
 
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+  const int spawned =
+      posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   if (spawned != 0) {
     ADD_FAILURE() << "could not start " << path << ": " << std::strerror(spawned);
     return result;
@@ -168,7 +194,7 @@ inline CliResult RunCli(const std::filesystem::path& program,
   waitpid(pid, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
-  if (outTarget.empty()) result.out = ReadBytes(outPath);
+  if (outTarget.empty() && streams.outDescriptor < 0) result.out = ReadBytes(outPath);
   result.err = ReadBytes(errPath);
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -57,6 +58,12 @@ const JsonRow kJsonRows[] = {
      .mode = "time",
      .unit = "days",
      .answers = {{"3725.290298461914", "150.70", "Recording time capacity in days: 150.70 Days"}}},
+    // A whole number with many zeros: its digits, never 5.4e+07.
+    {.name = "WholeDiskSizeSpeltOut",
+     .arguments = Plus({"--disk", "54000000"}, kStartUpRecorder),
+     .mode = "time",
+     .unit = "days",
+     .answers = {{"54000000", "2184533.33", "Recording time capacity in days: 2184533.33 Days"}}},
     {.name = "Days",
      .arguments = Plus({"--days", "30,0"}, kStartUpRecorder),
      .mode = "disk",
@@ -72,9 +79,13 @@ double ParsedDouble(const std::string& text) {
   return number;
 }
 
+// The shortest form that reads back as the number, without an exponent for
+// the whole numbers that a double holds exactly.
 std::string Shortest(double number) {
   std::array<char, 32> digits;
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+  const bool whole = number == std::trunc(number) && std::fabs(number) < 0x1p53;
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number,
+                                 whole ? std::chars_format::fixed : std::chars_format{});
   return std::string(digits.data(), end.ptr);
 }
 

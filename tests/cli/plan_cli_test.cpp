@@ -202,6 +202,24 @@ TEST(PlanJson, NumbersInTheirShortestForm) {
   EXPECT_NE(out.find("\"usable_gb\": 11175.870895385742,"), std::string::npos) << out;
 }
 
+// One camera of an RX-F all day writes 54,000,000 KB, whose shortest form
+// would be 5.4e+07: whole numbers are spelt out in both forms, as their
+// neighbours are.
+TEST(PlanReport, WholeNumbersWithoutExponent) {
+  const PlanFile plan(R"({"format": "vardex-plan", "version": 1, "name": "Shop",
+    "recorders": [{"name": "Door", "model": "RX-F",
+                   "groups": [{"cameras": 1, "hours": 24, "picture": "full"}]}]})");
+
+  const std::string json = plan.Run({"--json"}).out;
+  const std::string csv = plan.Run({"--csv"}).out;
+
+  EXPECT_NE(json.find("{\"name\": \"Door\", \"kb_per_day\": 54000000, \"peak_mbps\": 5.12,"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"totals\": {\"kb_per_day\": 54000000,"), std::string::npos) << json;
+  EXPECT_NE(csv.find("\r\nDoor,54000000,,,,,5.12,5.12\r\n,54000000,"), std::string::npos) << csv;
+}
+
 TEST(PlanJson, TotalsLeaveOutWhatNoRecorderHas) {
   const PlanFile plan(R"({"format": "vardex-plan", "version": 1, "name": "Shop",
     "recorders": [{"name": "Till", "model": "RX-A",
@@ -222,6 +240,33 @@ TEST(PlanCsv, RecordsEndInCrLfAndQuoteOnlyWhatNeedsIt) {
   EXPECT_NE(out.find("\r\n\"Tor \"\"Süd\"\", links\","), std::string::npos);
   EXPECT_TRUE(out.ends_with("\r\n"));
   EXPECT_EQ(out.find('\n', out.find('\n') + 1) - 1, out.find('\r', out.find('\n') + 1));
+}
+
+// A plan comes from anyone: a name that a spreadsheet would run as a
+// formula gets the "'" that marks a text, and quotes where RFC 4180 wants
+// them; a sign inside a name, and the numbers, stay as they are.
+TEST(PlanCsv, NamesThatASpreadsheetWouldRunAreMarkedAsTexts) {
+  std::string recorders;
+  for (const char* name : {R"(=cmd|' /C calc'!A0)", "+1", "-2+3", "@SUM(A1)", "=1,2", "A=B"})
+    recorders +=
+        std::string(recorders.empty() ? "" : ", ") + R"({"name": ")" + name +
+        R"(", "model": "RX-F", "groups": [{"cameras": 1, "hours": 24, "picture": "full"}]})";
+  const PlanFile plan(R"({"format": "vardex-plan", "version": 1, "name": "=Site",
+    "recorders": [)" + recorders +
+                      "]}");
+
+  const CliResult result = plan.Run({"--csv"});
+
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "name,kb_per_day,usable_gb,days,needed_gb,drives_needed,peak_mbps,average_mbps\r\n"
+            "'=cmd|' /C calc'!A0,54000000,,,,,5.12,5.12\r\n"
+            "'+1,54000000,,,,,5.12,5.12\r\n"
+            "'-2+3,54000000,,,,,5.12,5.12\r\n"
+            "'@SUM(A1),54000000,,,,,5.12,5.12\r\n"
+            "\"'=1,2\",54000000,,,,,5.12,5.12\r\n"
+            "A=B,54000000,,,,,5.12,5.12\r\n"
+            ",324000000,,,,,30.720000000000002,30.720000000000002\r\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -247,6 +292,17 @@ TEST(PlanTable, ARowPerRecorderTotalsAndTheTargetOutOfReach) {
             "\n"
             "No number of its drives holds the target days:\n"
             "  Tor \"Süd\", links\n");
+}
+
+// The path is the system's bytes, UTF-8 or not.
+TEST(PlanTable, FileWhoseNameIsNotUtf8) {
+  const TempDir dir;
+  WriteBytes(dir / "caf\xE9.json", kWarehouse);
+
+  const CliResult result = RunCli(kBuiltCli, {"--plan", (dir / "caf\xE9.json").string()});
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(result.out.starts_with("Plan: Warehouse\n")) << result.out;
 }
 
 struct LanguageRow {
@@ -325,6 +381,27 @@ struct MistakeRow {
 const MistakeRow kMistakeRows[] = {
     {"NoFile", "", {}, "PLAN: there is no such file"},
     {"NotJson", "{\"format\": ", {}, "PLAN:1:12: this is not JSON in UTF-8 from here on"},
+    // Hidden from a viewer that stops at a NUL, as the parser would.
+    {"NulAfterThePlan",
+     kWarehouse + std::string("\n\0 garbage {{{", 15),
+     {},
+     "PLAN:11:1: this is not JSON in UTF-8 from here on"},
+    // U+202E shows what follows it from right to left: "Hall" would read
+    // "llaH" beside the others.
+    {"DirectionControlInAName",
+     R"({"format": "vardex-plan", "version": 1, "name": "W", "recorders": [{"name": "A",
+     "model": "RX-D", "groups": [{"cameras": 8, "hours": 24, "picture": "30"}]},
+     {"name": "\u202EHall", "model": "RX-D"}]})",
+     {"--csv"},
+     "PLAN: recorders[1].name: holds U+202E, a control of the text's direction, which would show "
+     "the name in another order than it is written"},
+    {"EventsLongerThanTheHours",
+     R"({"format": "vardex-plan", "version": 1, "name": "W", "recorders": [{"name": "A",
+     "model": "RX-D", "groups": [{"cameras": 8, "hours": 24, "picture": "30"},
+     {"cameras": 1, "hours": 1, "picture": "30", "events": 1440, "minutes": 60}]}]})",
+     {},
+     "PLAN: recorders[0].groups[1]: its 1440 events of 60 minutes last longer than its 1 hours "
+     "of recording a day"},
     {"TooManyCameras",
      R"({"format": "vardex-plan", "version": 1, "name": "W", "recorders": [{"name": "A",
      "model": "RX-D", "groups": [{"cameras": 8, "hours": 24, "picture": "30"},

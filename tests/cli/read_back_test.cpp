@@ -123,4 +123,26 @@ TEST(CliCsv, RecordsEndInCrLfAndTextsKeepTheirLineFeeds) {
             "time,500,20.23,20.22716049382716,days,\"Zeit\nin Tagen: 20.23 Days\"\r\n");
 }
 
+// A language file comes from anyone too: a text that a spreadsheet would
+// run as a formula gets the "'" that marks a text in the CSV; the JSON
+// keeps it as it is.
+TEST(CliCsv, ATextThatStartsAFormulaIsMarked) {
+  const CliCopy copy;
+  WriteBytes(copy / "Vardex_XX.ini",
+             LanguageFile({{TXT_TIME_RESULT, "=HYPERLINK(\"http://x\";\"Tage\")"}}));
+  const std::vector<std::string> arguments =
+      Plus({"--disk", "500", "--lang", "XX"}, kStartUpRecorder);
+
+  const CliResult csv = copy.Run(Plus(arguments, {"--csv"}));
+  const CliResult json = copy.Run(Plus(arguments, {"--json"}));
+
+  EXPECT_EQ(csv.out,
+            "mode,input,value,exact,unit,text\r\n"
+            "time,500,20.23,20.22716049382716,days,"
+            "\"'=HYPERLINK(\"\"http://x\"\";\"\"Tage\"\") 20.23 Days\"\r\n");
+  EXPECT_NE(json.out.find(R"("text": "=HYPERLINK(\"http://x\";\"Tage\") 20.23 Days")"),
+            std::string::npos)
+      << json.out;
+}
+
 }  // namespace

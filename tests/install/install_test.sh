@@ -170,8 +170,11 @@ for file in site.json other.json; do
 done >"$work/types"
 [ "$(cat "$work/types")" = "$type"$'\n'"application/json" ] ||
   fail "the files' types are $(cat "$work/types")"
-PATH=$prefix/bin:$PATH gio mime "$type" | grep -q "^Default application for .*: $id.desktop$" ||
-  fail "$id.desktop does not open $type: $(PATH=$prefix/bin:$PATH gio mime "$type")"
+# Read whole before grep: grep -q leaves at the first match, and gio's
+# further lines into the closed pipe would fail the pipeline.
+handlers=$(PATH=$prefix/bin:$PATH gio mime "$type")
+grep -q "^Default application for .*: $id.desktop$" <<<"$handlers" ||
+  fail "$id.desktop does not open $type: $handlers"
 (PATH=$prefix/bin:$PATH XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen \
    QT_PLUGIN_PATH=$build/tests/plugins QT_QPA_GENERIC_PLUGINS=vardexscripteduser \
    VARDEX_USER_SCRIPT='activate PlanWindow; wait PlanWindow; title; key Ctrl+W; wait IDD_MAIN_DIALOG; say done; key Escape' \
@@ -191,6 +194,6 @@ grep -q ' ./usr/libexec/vardex/vardex-calc$' <<<"$listing" || fail "the .deb lac
 grep -q ' ./usr/libexec/vardex/vardex-plan.so$' <<<"$listing" ||
   fail "the .deb lacks the site plan window's module"
 tar -xzf "$work/packages"/vardex-*.tar.gz -C "$work"
-"$work"/vardex-*/bin/vardex-calc --version | grep -qx "vardex-calc (Vardex) $version" ||
+[ "$("$work"/vardex-*/bin/vardex-calc --version)" = "vardex-calc (Vardex) $version" ] ||
   fail "the .tar.gz's vardex-calc does not run"
 echo "installed, ran and packaged"

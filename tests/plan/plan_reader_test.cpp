@@ -95,6 +95,26 @@ TEST(ReadPlan, TakesTheEdgesOfEachRange) {
   ASSERT_TRUE(std::holds_alternative<plan::Plan>(read)) << Describe(read);
 }
 
+// The neighbours of the direction controls are characters a name may hold:
+// the narrow no-break space of French numbers among them.
+TEST(ReadPlan, TakesTheNeighboursOfDirectionControls) {
+  const auto read = plan::ReadPlan(
+      R"({"format": "vardex-plan", "version": 1, "name": "Halle\u202FA\u2029\u2065\u206A",
+          "recorders": [{"name": "Nord\u2064", "model": "RX-A",
+                         "groups": [{"cameras": 1, "hours": 1, "picture": "full"}]}]})");
+
+  ASSERT_TRUE(std::holds_alternative<plan::Plan>(read)) << Describe(read);
+}
+
+// Events of as many minutes as the hours hold, to the minute.
+TEST(ReadPlan, TakesEventsThatFillTheHours) {
+  const auto read = plan::ReadPlan(PlanText("", R"("cameras": 8, "hours": 24, "picture": "30",
+      "events": 1440, "minutes": 1}, {"cameras": 1, "hours": 1, "picture": "30",
+      "events": 1, "minutes": 60)"));
+
+  ASSERT_TRUE(std::holds_alternative<plan::Plan>(read)) << Describe(read);
+}
+
 TEST(ReadPlan, TakesWholeNumbersWrittenWithAFraction) {
   const auto read = plan::ReadPlan(PlanText("", R"("cameras": 8.0, "hours": 2.4e1,
       "picture": "30")"));
@@ -132,6 +152,10 @@ const BadRow kSyntaxRows[] = {
      "2:25: this is not JSON in UTF-8 from here on"},
     {"NotUtf8", "{\"name\": \"Halle \xC4\"}", "1:18: this is not JSON in UTF-8 from here on"},
     {"TrailingText", R"({} {})", "1:4: this is not JSON in UTF-8 from here on"},
+    // The parser stops at a NUL as at the text's end; the reader does not.
+    {"NulAfterTheDocument", std::string("{}\n \0 x {{{", 10),
+     "2:2: this is not JSON in UTF-8 from here on"},
+    {"NulAtTheEnd", std::string("{} \0", 4), "1:4: this is not JSON in UTF-8 from here on"},
     {"NumberBeyondDoubles", R"({"version": 1e400})",
      "1:17: a number beyond the largest a double holds"},
     {"NestedTooDeep", R"({"x": )" + Nested(plan::kMostNesting) + "}",
@@ -166,6 +190,10 @@ const BadRow kFormatRows[] = {
 const std::string kNameAccepts =
     "must be a text of 1 to 100 characters, without control characters";
 
+const std::string kDirectionControl =
+    ", a control of the text's direction, which would show the name in another order than it "
+    "is written";
+
 const BadRow kNameRows[] = {
     {"PlanWithoutName", R"({"format": "vardex-plan", "version": 1, "recorders": []})",
      "name: is missing; it " + kNameAccepts},
@@ -180,6 +208,16 @@ const BadRow kNameRows[] = {
     {"NameTooLong",
      R"({"format": "vardex-plan", "version": 1, "name": ")" + std::string(101, 'x') + "\"}",
      "name: " + kNameAccepts},
+    // Each end of both ranges of direction controls, by escape and as UTF-8.
+    {"EmbeddingInName", R"({"format": "vardex-plan", "version": 1, "name": "Hall\u202aA"})",
+     "name: holds U+202A" + kDirectionControl},
+    {"OverrideInRecordersName", R"({"format": "vardex-plan", "version": 1, "name": "W",
+      "recorders": [{"name": "Hall \u202E", "model": "RX-A"}]})",
+     "recorders[0].name: holds U+202E" + kDirectionControl},
+    {"IsolateInName", "{\"format\": \"vardex-plan\", \"version\": 1, \"name\": \"\xE2\x81\xA6W\"}",
+     "name: holds U+2066" + kDirectionControl},
+    {"PopIsolateInName", R"({"format": "vardex-plan", "version": 1, "name": "W\u2069"})",
+     "name: holds U+2069" + kDirectionControl},
 };
 
 const BadRow kStructureRows[] = {
@@ -264,6 +302,16 @@ const BadRow kGroupRows[] = {
     {"SecondGroupNamed", PlanText("", R"("cameras": 8, "hours": 24, "picture": "30"},
       {"cameras": 4, "hours": 0, "picture": "30")"),
      "recorders[0].groups[1].hours: must be a whole number from 1 to 24"},
+    // A day holds its hours of recording, and 15 digits of each make a
+    // product beyond 64 bits.
+    {"EventsLongerThanTheHours",
+     PlanText("", R"("cameras": 8, "hours": 1, "picture": "30", "events": 61, "minutes": 1)"),
+     "recorders[0].groups[0]: its 61 events of 1 minutes last longer than its 1 hours of "
+     "recording a day"},
+    {"LargestEventsOfLargestMinutes", PlanText("", R"("cameras": 8, "hours": 24, "picture": "30",
+       "events": 999999999999999, "minutes": 999999999999999)"),
+     "recorders[0].groups[0]: its 999999999999999 events of 999999999999999 minutes last "
+     "longer than its 24 hours of recording a day"},
 };
 
 const BadRow kRecorderRows[] = {

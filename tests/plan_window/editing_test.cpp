@@ -127,6 +127,18 @@ const LimitRow kLimitRows[] = {
        user.Fill("driveSize", QStringLiteral("0.0001"));
      },
      Field("driveSize"), "0.000"},
+    // A control of direction would show the name in another order than it
+    // is written; the letters around it are taken.
+    {"NameWithoutDirectionControls",
+     [](PlanWindowDriver& user) {
+       user.Fill("recorderName", QStringLiteral("Hall\u202E A\u2066"));
+     },
+     Field("recorderName"), "Hall A"},
+    {"NameWithOtherCharactersBeyondAscii",
+     [](PlanWindowDriver& user) {
+       user.Fill("recorderName", QStringLiteral("Tor S\u00FCd\u202F1"));
+     },
+     Field("recorderName"), "Tor S\u00FCd\u202F1"},
     {"EmptyNameShowsTheNameAgain",
      [](PlanWindowDriver& user) {
        user.Fill("recorderName", QString());
@@ -150,10 +162,17 @@ TEST_P(EditorLimits, KeepTheValueInItsRange) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, EditorLimits, testing::ValuesIn(kLimitRows), RowName<LimitRow>);
 
+// Takes the first group's cameras and the drives away.
+void MendCamerasAndDrives(PlanWindowDriver& user) {
+  if (user.Find<QWidget>("hasDrives")->property("checked").toBool()) user.Click("hasDrives");
+  user.TypeInCell(0, 0, QStringLiteral("1"));
+}
+
 struct WrongRow {
   const char* name;
   std::function<void(PlanWindowDriver&)> act;
   QString message;
+  std::function<void(PlanWindowDriver&)> mend = MendCamerasAndDrives;
 };
 
 const WrongRow kWrongRows[] = {
@@ -179,6 +198,15 @@ const WrongRow kWrongRows[] = {
        user.Choose("raid", QStringLiteral("6"));
      },
      "Recorder 1: 3 drives besides the spares do not make RAID 6"},
+    // 61 minutes of events in an hour of recording.
+    {"EventsLongerThanTheHours",
+     [](PlanWindowDriver& user) {
+       user.TypeInCell(0, 1, QStringLiteral("1"));
+       user.TypeInCell(0, 5, QStringLiteral("61"));
+       user.TypeInCell(0, 6, QStringLiteral("1"));
+     },
+     "Recorder 1: the 61 events of 1 minutes of group 1 last longer than its 1 hours a day",
+     [](PlanWindowDriver& user) { user.TypeInCell(0, 1, QStringLiteral("2")); }},
 };
 
 class WrongRecorder : public PlanWindowFixture<testing::TestWithParam<WrongRow>> {};
@@ -206,9 +234,7 @@ TEST_P(WrongRecorder, IsNamedOnALineAndLeftOutUntilMended) {
   EXPECT_TRUE(boxes_[0].text.endsWith(GetParam().message)) << boxes_[0].text.toStdString();
   EXPECT_TRUE(fileCalls_.empty());
 
-  // Mended by taking the first group's cameras and the drives away.
-  if (Find<QWidget>("hasDrives")->property("checked").toBool()) Click("hasDrives");
-  TypeInCell(0, 0, QStringLiteral("1"));
+  GetParam().mend(*this);
   EXPECT_EQ(Message(), QString());
   EXPECT_EQ(Answers().size(), 4u);
 }

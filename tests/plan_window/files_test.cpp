@@ -2,10 +2,14 @@
 // again as it was, with the members of other tools kept; the question
 // before unsaved changes go; a bad file's one box; the CSV and PDF exports
 // and the printout.
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
+#include <QTimer>
 #include <functional>
+#include <set>
 
 #include "plan/plan_reader.h"
 #include "plan_window/plan_window_fixture.h"
@@ -85,6 +89,129 @@ TEST_F(PlanWindowTest, NamesThatLookLikeTheModifiedMarkStandInTheTitle) {
   EXPECT_EQ(Title(*this), QStringLiteral("a[*][*].json[*] - Yard [*][*] - Site plan"));
 }
 
+// ---------------------------------------------------------------------------
+// A plan whose name is not UTF-8, as a file from an older system: the Open
+// box lists it, it opens, and Save writes it back under the same bytes.
+
+const std::string kLatin1Name = "caf\xE9.json";
+const QString kShownLatin1Name = QStringLiteral("caf\uFFFD.json");
+
+class OpenBoxTest : public PlanWindowTest {
+protected:
+  // The real box, not the test's answers.
+  void SetUp() override { fileHook_ = ui::SetFileDialogHook({}); }
+  void TearDown() override { ui::SetFileDialogHook(std::move(fileHook_)); }
+
+  // What the box's list shows, line by line.
+  static QStringList Lines(QListWidget* list) {
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
+    return lines;
+  }
+
+  // Opens the box with Ctrl+O and, once it shows, plays the user's steps on
+  // it; the steps end it, or the box is cancelled. A key's handler may
+  // process events before the box is there: a timer looks until it is.
+  void UseOpenBox(const std::function<void(QDialog&)>& steps) {
+    bool played = false;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      look.stop();
+      played = box->objectName() == QLatin1String("OpenBox") && QTest::qWaitForWindowActive(box);
+      if (played) steps(*box);
+      if (box->isVisible()) box->reject();
+    });
+    look.start();
+    Key(Qt::Key_O, Qt::ControlModifier);
+    look.stop();
+    EXPECT_TRUE(played) << "the Open box did not come up";
+    // Without a window manager nothing gives the window back its focus; a
+    // user would click it.
+    window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
+  }
+
+  static void KeyOn(QDialog& box, Qt::Key key) { QTest::keyClick(box.windowHandle(), key); }
+  static void TypeOn(QDialog& box, const std::string& text) {
+    for (const char c : text) QTest::keyClick(box.windowHandle(), c);
+  }
+
+  ui::FileDialogHook fileHook_;
+};
+
+TEST_F(OpenBoxTest, ListsANameThatIsNotUtf8AndSavesItBackUnderItsBytes) {
+  WriteBytes(folder_ / kLatin1Name, R"({"format": "vardex-plan", "version": 1, "name": "Caf",
+    "recorders": [{"name": "Door", "model": "RX-F",
+                   "groups": [{"cameras": 1, "hours": 24, "picture": "full"}]}]})");
+  WriteBytes(folder_ / "notes.txt", "not a plan");
+  fs::create_directory(folder_ / "older");
+  ASSERT_TRUE(Open());
+
+  QStringList listed;
+  UseOpenBox([&](QDialog& box) {
+    // The folder typed into its field, as a user types it.
+    auto* field = box.findChild<QLineEdit*>(QStringLiteral("openBoxFolder"));
+    field->setFocus();
+    field->selectAll();
+    TypeOn(box, folder_.path().string());
+    KeyOn(box, Qt::Key_Return);
+    listed = Lines(box.findChild<QListWidget*>(QStringLiteral("openBoxEntries")));
+    KeyOn(box, Qt::Key_End);
+    KeyOn(box, Qt::Key_Return);
+  });
+
+  EXPECT_EQ(listed, (QStringList{"..", "older/", kShownLatin1Name}));
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(Title(*this), kShownLatin1Name + QStringLiteral("[*] - Caf - Site plan"));
+  EXPECT_EQ(Answers().front().front(), QStringLiteral("Door"));
+
+  Fill("planName", QStringLiteral("Edited"));
+  Key(Qt::Key_S, Qt::ControlModifier);
+
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(std::get<plan::Plan>(plan::OpenPlan(folder_ / kLatin1Name)).name, "Edited");
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_.path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{kLatin1Name, "notes.txt", "older"}));
+}
+
+// Enter on a folder goes into it, on ".." back up; Escape takes nothing.
+TEST_F(OpenBoxTest, GoesIntoFoldersAndBackAndCancels) {
+  fs::create_directories(folder_ / "site" / "inner");
+  WriteBytes(folder_ / "site" / "b.JSON", "{}");
+  WriteBytes(folder_ / "site" / "a.json", "{}");
+  WriteBytes(folder_ / "site" / ".hidden.json", "{}");
+  ASSERT_TRUE(Open());
+
+  std::vector<QStringList> seen;
+  UseOpenBox([&](QDialog& box) {
+    auto* field = box.findChild<QLineEdit*>(QStringLiteral("openBoxFolder"));
+    auto* list = box.findChild<QListWidget*>(QStringLiteral("openBoxEntries"));
+    field->setFocus();
+    field->selectAll();
+    TypeOn(box, (folder_ / "site").string());
+    KeyOn(box, Qt::Key_Return);
+    seen.push_back(Lines(list));
+    KeyOn(box, Qt::Key_Down);  // inner/
+    KeyOn(box, Qt::Key_Return);
+    seen.push_back(Lines(list));
+    KeyOn(box, Qt::Key_Return);  // ..
+    seen.push_back(QStringList{field->text()});
+    KeyOn(box, Qt::Key_Escape);
+  });
+
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], (QStringList{"..", "inner/", "a.json", "b.JSON"}));
+  EXPECT_EQ(seen[1], (QStringList{".."}));
+  EXPECT_EQ(seen[2], (QStringList{QString::fromStdString((folder_ / "site").string())}));
+  EXPECT_EQ(Title(*this), QStringLiteral("Untitled[*] - New site - Site plan"));
+  EXPECT_TRUE(boxes_.empty());
+}
+
 struct QuestionRow {
   const char* name;
   Qt::Key key;  // with Ctrl: W closes, N makes a new plan, O opens
@@ -158,6 +285,9 @@ const BadFileRow kBadFileRows[] = {
        "drives": {"count": 3, "size_tb": 4, "raid": "1"}}]})",
      "recorders[0].drives: \"Hall\" has 3 drives besides its spares"},
     {"NewerVersion", R"({"format": "vardex-plan", "version": 2})", "version"},
+    {"DirectionControlInAName", kPlanStart + R"({"cameras": 1, "hours": 24, "picture": "30"}]},
+       {"name": "\u202Ed", "model": "RX-A"}]})",
+     "recorders[1].name: holds U+202E, a control of the text's direction"},
 };
 
 class BadFile : public PlanWindowFixture<testing::TestWithParam<BadFileRow>> {};
@@ -197,6 +327,21 @@ TEST_F(PlanWindowTest, CsvExportIsTheCommandLinesCsv) {
             ",325803000,13038.5160446167,,92130.74684143066,,41.28768,30.89095111111111\r\n");
   ASSERT_EQ(fileCalls_.size(), 1u);
   EXPECT_EQ(fileCalls_[0].suffix, QStringLiteral("csv"));
+}
+
+// A name typed in that a spreadsheet would run as a formula is marked as a
+// text in the CSV, as vardex-calc marks it.
+TEST_F(PlanWindowTest, CsvExportMarksNamesThatStartAFormula) {
+  ASSERT_TRUE(Open());
+  Fill("recorderName", QStringLiteral("=1+2"));
+  Click("addRecorder");
+  Fill("recorderName", QStringLiteral("-Gate"));
+  files_ = {folder_ / "site.csv"};
+  MenuItem("exportCsv");
+
+  const std::string csv = ReadBytes(folder_ / "site.csv");
+  EXPECT_NE(csv.find("\r\n'=1+2,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\n'-Gate,"), std::string::npos) << csv;
 }
 
 // The text of the PDF's first page, by poppler's pdftotext.

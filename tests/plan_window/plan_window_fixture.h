@@ -101,8 +101,16 @@ public:
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(window_->windowHandle(), key, modifiers);
   }
+  // A character beyond ASCII comes as an input method sends it: a key
+  // event that carries the text.
   void Type(const QString& text) {
-    for (const QChar c : text) QTest::keyClick(window_->windowHandle(), c.toLatin1());
+    for (const QChar c : text) {
+      if (c.unicode() < 0x80)
+        QTest::keyClick(window_->windowHandle(), c.toLatin1());
+      else
+        QTest::sendKeyEvent(QTest::Click, window_->windowHandle(), Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+    }
   }
 
   void ClickOn(QWidget* widget, QPoint point) {
