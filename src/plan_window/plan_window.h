@@ -23,8 +23,11 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 #include "plan/plan.h"
+#include "plan_window/plan_report.h"
+#include "platform/file_io.h"
 #include "plan_window/site_plan_window.h"
 #include "texts/plan_texts.h"
 #include "texts/report_texts.h"
@@ -87,7 +90,13 @@ private:
   bool MayDiscardChanges();
   bool MayWrite(const PlanState& state);
   QString AskFileToWrite(PlanTextId caption, PlanTextId filter, const QString& suffix);
-  void TellWriteFailed(const QString& path);
+  ReportContent ReportOf(const PlanState& state) const;
+  // Whether the file may be written; false after a box that says why not.
+  bool MayWriteFile(const QString& path);
+  // Saves the bytes at path as every file is saved; false after a box that
+  // says why they were not.
+  bool WriteFileAt(const QString& path, std::string_view bytes);
+  void TellWriteFailed(const QString& path, platform::WriteFailure failure);
 
   PlanTexts texts_;
   ReportTexts reportTexts_;

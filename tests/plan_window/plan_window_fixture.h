@@ -2,7 +2,7 @@
 // and clicks through its window, the group table's cells typed into, its
 // menu opened with Alt and its shortcuts. Every box goes through its seam:
 // messages are recorded, the question before changes are lost and the file
-// boxes are answered from the test's lists, and Print writes a PDF file.
+// boxes are answered from the test's lists, and Print prints to a file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ public:
     });
     previousPrintHook_ = ui::SetPrintDialogHook([this](QPrinter& printer) {
       printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(QString::fromStdString((folder_ / "printed.pdf").string()));
+      printer.setOutputFileName(QString::fromStdString(printTo_.string()));
       return true;
     });
   }
@@ -242,6 +242,8 @@ public:
   }
 
   TempDir folder_;
+  // Where the print box's seam points the printer.
+  std::filesystem::path printTo_ = folder_ / "printed.pdf";
   // What the file boxes answer, in turn; empty: the user cancels.
   std::deque<std::filesystem::path> files_;
   std::vector<ui::FileDialogCall> fileCalls_;

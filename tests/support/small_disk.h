@@ -1,10 +1,12 @@
 // A disk that fills up at once: a tmpfs of a few pages, mounted on a folder
-// of the test's own and taken away when the test ends. Only root may mount
+// of the test's own and taken away when the test ends, or one mounted
+// read-only, whose folder takes no file even from root. Only root may mount
 // one, and only where the system lets him (not in every container); a test
 // without it skips.
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -16,13 +18,16 @@
 
 class SmallDisk {
 public:
-  explicit SmallDisk(std::size_t bytes = 16 * 1024) {
+  enum Kind { kWritable, kReadOnly };
+
+  explicit SmallDisk(Kind kind = kWritable, std::size_t bytes = 16 * 1024) {
 #ifndef _WIN32
     const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
+    const unsigned long flags = MS_NOSUID | MS_NODEV | (kind == kReadOnly ? MS_RDONLY : 0);
     mounted_ = geteuid() == 0 &&
-               mount("tmpfs", folder_.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
-                     options.c_str()) == 0;
+               mount("tmpfs", folder_.path().c_str(), "tmpfs", flags, options.c_str()) == 0;
 #else
+    static_cast<void>(kind);
     static_cast<void>(bytes);
 #endif
   }
@@ -35,6 +40,15 @@ public:
   SmallDisk& operator=(const SmallDisk&) = delete;
 
   bool mounted() const { return mounted_; }
+
+  // Takes up what room is left, so that the next byte written fails.
+  void FillUp() const {
+    std::ofstream filler(folder_ / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
+    }
+  }
   std::filesystem::path operator/(const std::filesystem::path& name) const {
     return folder_ / name;
   }
