@@ -73,6 +73,7 @@ enum PlanTextId : int {
   PLAN_MODULE_FOLDER_UNKNOWN,
   PLAN_NO_SUCH_FILE,
   PLAN_MODULE_NOT_WHOLE,
+  PLAN_MODULE_NO_ENTRY,
   PLAN_KEPT_PLAN,
   PLAN_TEXT_COUNT
 };
@@ -160,6 +161,7 @@ inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
      "is unknown."},
     {"PLAN_NO_SUCH_FILE", "There is no such file."},
     {"PLAN_MODULE_NOT_WHOLE", "The file is not whole: it ends before the parts it says it holds."},
+    {"PLAN_MODULE_NO_ENTRY", "It is a library, but not the site plan window's."},
     // Asked as the window opens; answered with Open, Discard or Cancel,
     // which asks again the next time.
     {"PLAN_KEPT_PLAN",

@@ -128,38 +128,67 @@ TEST(PlanModule, WindowFollowsTheCalculatorsLanguage) {
 }
 
 // What lies beside the program in place of the module.
-enum class NoModule { kMissing, kNotALibrary, kAnotherLibrary };
+enum class NoModule { kMissing, kNotALibrary, kAnotherLibrary, kCutShort, kFifo };
 
 struct NoModuleRow {
   const char* name;
   NoModule module;
   std::vector<std::string> arguments;
   std::string opening;  // the steps that ask for the plan window
+  std::string why;      // the box's last line
+  std::uintmax_t bytes = 0;  // of the module that the row cuts short
 };
 
 const std::string kMenuItem = "wait IDD_MAIN_DIALOG; key Shift+F10; wait menu; item Site plan...; ";
+const std::string kNotWhole = "The file is not whole: it ends before the parts it says it holds.";
+const std::string kNotAFile = "It is a folder, a FIFO or a device, not a file.";
 
 const NoModuleRow kNoModuleRows[] = {
-    {"MenuItemModuleMissing", NoModule::kMissing, {}, kMenuItem},
-    {"MenuItemModuleNotALibrary", NoModule::kNotALibrary, {}, kMenuItem},
-    {"MenuItemModuleWithoutTheEntry", NoModule::kAnotherLibrary, {}, kMenuItem},
-    {"PlanOptionModuleMissing", NoModule::kMissing, {"--plan", "FILE"}, ""},
+    {"MenuItemModuleMissing", NoModule::kMissing, {}, kMenuItem, "There is no such file."},
+    // The loader's own words.
+    {"MenuItemModuleNotALibrary", NoModule::kNotALibrary, {}, kMenuItem, "file too short"},
+    {"MenuItemModuleWithoutTheEntry", NoModule::kAnotherLibrary, {}, kMenuItem,
+     "It is a library, but not the site plan window's."},
+    {"PlanOptionModuleMissing", NoModule::kMissing, {"--plan", "FILE"}, "",
+     "There is no such file."},
+    // Cut short as a copy that stopped, or a disk that filled, leaves it:
+    // the loader would map past its end and end the program.
+    {"MenuItemModuleCutAt4096", NoModule::kCutShort, {}, kMenuItem, kNotWhole, 4096},
+    {"MenuItemModuleCutAt100000", NoModule::kCutShort, {}, kMenuItem, kNotWhole, 100'000},
+    {"PlanOptionModuleCutAt300000", NoModule::kCutShort, {"--plan", "FILE"}, "", kNotWhole,
+     300'000},
+    // Opening a FIFO would wait for a writer.
+    {"MenuItemModuleFifo", NoModule::kFifo, {}, kMenuItem, kNotAFile},
+    {"PlanOptionModuleFifo", NoModule::kFifo, {"--plan", "FILE"}, "", kNotAFile},
 };
+
+// Puts what the row says beside the program in place of its module.
+void ReplaceModule(const ProgramFolder& folder, const NoModuleRow& row) {
+  const std::filesystem::path module = folder.planModule();
+  switch (row.module) {
+    case NoModule::kMissing: std::filesystem::remove(module); break;
+    case NoModule::kNotALibrary: WriteBytes(module, "not a library\n"); break;
+    case NoModule::kAnotherLibrary:
+      std::filesystem::copy_file(VARDEX_SCRIPTED_USER, module,
+                                 std::filesystem::copy_options::overwrite_existing);
+      break;
+    case NoModule::kCutShort:
+      WriteBytes(module, ReadBytes(module).substr(0, static_cast<std::size_t>(row.bytes)));
+      break;
+    case NoModule::kFifo:
+      std::filesystem::remove(module);
+      MakeFifo(module);
+      break;
+  }
+}
 
 class WithoutPlanModule : public testing::TestWithParam<NoModuleRow> {};
 
-TEST_P(WithoutPlanModule, BoxNamesTheFileAndTheCalculatorGoesOn) {
+TEST_P(WithoutPlanModule, BoxNamesTheFileOnceAndTheCalculatorGoesOn) {
   const ProgramFolder folder;
   const TempDir scratch;
   WriteBytes(scratch / "site.json", kPlan);
-  switch (GetParam().module) {
-    case NoModule::kMissing: std::filesystem::remove(folder.planModule()); break;
-    case NoModule::kNotALibrary: WriteBytes(folder.planModule(), "not a library\n"); break;
-    case NoModule::kAnotherLibrary:
-      std::filesystem::copy_file(VARDEX_SCRIPTED_USER, folder.planModule(),
-                                 std::filesystem::copy_options::overwrite_existing);
-      break;
-  }
+  ReplaceModule(folder, GetParam());
   std::vector<std::string> arguments = GetParam().arguments;
   for (std::string& argument : arguments)
     if (argument == "FILE") argument = (scratch / "site.json").string();
@@ -172,11 +201,14 @@ TEST_P(WithoutPlanModule, BoxNamesTheFileAndTheCalculatorGoesOn) {
   const CliResult result = RunCli(folder.program(), arguments, Environment(scratch, script));
 
   EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
-  EXPECT_NE(
-      result.err.find("scripted user: text The site plan window cannot be opened: its module " +
-                      folder.planModule().string() + " could not be loaded:\n"),
-      std::string::npos)
-      << result.err;
+  const std::string box = "scripted user: text The site plan window cannot be opened: its module " +
+                          folder.planModule().string() + " could not be loaded:\n";
+  const std::size_t at = result.err.find(box);
+  ASSERT_NE(at, std::string::npos) << result.err;
+  const std::string why = result.err.substr(at + box.size(), result.err.find('\n', at + box.size()) -
+                                                                 at - box.size());
+  EXPECT_NE(why.find(GetParam().why), std::string::npos) << why;
+  EXPECT_EQ(why.find(folder.planModule().string()), std::string::npos) << why;
   EXPECT_NE(result.err.find("scripted user: text Please enter a hard disk size.\n"),
             std::string::npos)
       << result.err;
@@ -184,6 +216,30 @@ TEST_P(WithoutPlanModule, BoxNamesTheFileAndTheCalculatorGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, WithoutPlanModule, testing::ValuesIn(kNoModuleRows),
                          RowName<NoModuleRow>);
+
+// The box comes in the language just chosen, and the program still ends in
+// order, keeping that choice.
+TEST(WithoutPlanModule, BoxInTheLanguageChosenWhichIsKept) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  std::filesystem::copy_file(std::filesystem::path(VARDEX_PROGRAM).parent_path() / "Vardex_DE.ini",
+                             folder / "Vardex_DE.ini");
+  ReplaceModule(folder, {"", NoModule::kCutShort, {}, "", "", 100'000});
+  const std::string script =
+      "wait IDD_MAIN_DIALOG; click IDC_LANG_DE; key Shift+F10; wait menu; item Standortplan...; "
+      "wait QMessageBox; text; key Return; wait IDD_MAIN_DIALOG; key Escape";
+
+  const CliResult result = RunCli(folder.program(), {}, Environment(scratch, script));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_NE(result.err.find("scripted user: text Das Fenster des Standortplans kann nicht geöffnet "
+                            "werden: sein Modul " +
+                            folder.planModule().string() +
+                            " konnte nicht geladen werden:\nDie Datei ist nicht vollständig"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(ReadBytes(folder / "Vardex.ini"), "[Languages]\nLanguageID=DE\n");
+}
 
 TEST(PlanOption, SecondFileIsAMistake) {
   const ProgramFolder folder;
