@@ -37,7 +37,8 @@ constexpr int kAnswerRowsShown = 5;
 PlanWindow::PlanWindow(const char* languageCode, QWidget* parent)
     : SitePlanWindow(parent),
       texts_(LoadPlanTexts(languageCode).value_or(EnglishPlanTexts())),
-      reportTexts_(EnglishReportTexts()) {
+      reportTexts_(EnglishReportTexts()),
+      numbers_(WindowNumbers::OfLanguage(languageCode)) {
   if (auto loaded = LoadReportTexts(languageCode)) reportTexts_ = loaded->texts;
   setObjectName(QStringLiteral("PlanWindow"));
   MakeMenu();
@@ -100,7 +101,7 @@ void PlanWindow::MakeLayout() {
   nameLabel_ = new QLabel(central);
   name_ = Named(new NameField(central), "planName");
   nameLabel_->setBuddy(name_);
-  editor_ = Named(new RecorderEditor(texts_, central), "recorderEditor");
+  editor_ = Named(new RecorderEditor(texts_, numbers_, central), "recorderEditor");
   answersLabel_ = new QLabel(central);
   answers_ = Named(new QTableWidget(central), "answersTable");
   answers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -161,6 +162,7 @@ void PlanWindow::SetLanguage(const char* languageCode) {
   if (!texts || !reportTexts) return;
   texts_ = *texts;
   reportTexts_ = std::move(reportTexts->texts);
+  numbers_ = WindowNumbers::OfLanguage(languageCode);
   ApplyTexts();
 }
 
@@ -263,7 +265,8 @@ void PlanWindow::ShowAnswers() {
   answers_->setHorizontalHeaderLabels(headings);
   for (std::size_t r = 1; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
-      auto* cell = new QTableWidgetItem(QString::fromStdString(rows[r][c]));
+      auto* cell = new QTableWidgetItem(c > 0 ? numbers_.ShowFileNumber(rows[r][c])
+                                              : QString::fromStdString(rows[r][c]));
       if (c > 0) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       answers_->setItem(static_cast<int>(r) - 1, static_cast<int>(c), cell);
     }

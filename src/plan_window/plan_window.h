@@ -11,6 +11,9 @@
 //   recorder_editor.cpp    the fields of the recorder chosen in the list
 //   group_table.cpp        its camera groups, as a table with editors
 //   name_field.cpp         the fields of names
+//   number_fields.cpp      the fields of numbers, which read and show them
+//                          as window_numbers.cpp says, in the window's
+//                          language
 //   plan_state.cpp         which recorders the answers take, and the lines
 //                          of those that are wrong
 //   days_chart.cpp         the chart of days against usable capacity
@@ -27,6 +30,7 @@
 
 #include "plan/plan.h"
 #include "plan_window/plan_report.h"
+#include "plan_window/window_numbers.h"
 #include "platform/file_io.h"
 #include "plan_window/site_plan_window.h"
 #include "texts/plan_texts.h"
@@ -100,6 +104,7 @@ private:
 
   PlanTexts texts_;
   ReportTexts reportTexts_;
+  WindowNumbers numbers_;
   plan::Plan plan_;
   QString path_;  // empty for a plan never saved
 

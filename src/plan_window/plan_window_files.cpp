@@ -200,7 +200,7 @@ QString PlanWindow::AskFileToWrite(PlanTextId caption, PlanTextId filter, const 
 }
 
 ReportContent PlanWindow::ReportOf(const PlanState& state) const {
-  return {state.passing, state.answers, texts_, reportTexts_, QDate::currentDate()};
+  return {state.passing, state.answers, texts_, reportTexts_, numbers_, QDate::currentDate()};
 }
 
 bool PlanWindow::MayWriteFile(const QString& path) {

@@ -2,14 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QTableView>
 #include <algorithm>
 
@@ -18,6 +16,7 @@
 #include "plan_window/group_table.h"
 #include "plan_window/name_field.h"
 #include "plan_window/named.h"
+#include "plan_window/number_fields.h"
 #include "plan_window/plan_text.h"
 
 namespace plan_window {
@@ -29,8 +28,9 @@ constexpr int kDriveSizeDecimals = 3;
 
 }  // namespace
 
-RecorderEditor::RecorderEditor(const PlanTexts& texts, QWidget* parent)
-    : QWidget(parent), texts_(texts) {
+RecorderEditor::RecorderEditor(const PlanTexts& texts, const WindowNumbers& numbers,
+                               QWidget* parent)
+    : QWidget(parent), texts_(texts), numbers_(numbers) {
   MakeFields();
   ApplyTexts();
   ShowRecorder();
@@ -47,13 +47,13 @@ void RecorderEditor::MakeFields() {
   modelLabel_ = new QLabel(this);
   modelLabel_->setBuddy(model_);
   hasTarget_ = Named(new QCheckBox(this), "hasTarget");
-  targetDays_ = Named(new QSpinBox(this), "targetDays");
+  targetDays_ = Named(new WholeNumberBox(numbers_, this), "targetDays");
   targetDays_->setRange(1, plan::kMostTargetDays);
 
   groups_ = Named(new QTableView(this), "groupTable");
-  groupModel_ = new GroupTableModel(texts_, this);
+  groupModel_ = new GroupTableModel(texts_, numbers_, this);
   groups_->setModel(groupModel_);
-  groups_->setItemDelegate(new GroupDelegate(*groupModel_, texts_, groups_));
+  groups_->setItemDelegate(new GroupDelegate(*groupModel_, texts_, numbers_, groups_));
   // Tab leaves the table, the arrows go from cell to cell, as in a list.
   groups_->setTabKeyNavigation(false);
   groups_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,21 +81,21 @@ void RecorderEditor::MakeFields() {
   connect(name_, &NameField::NameEdited, this, &RecorderEditor::OnNameEdited);
   connect(model_, &QComboBox::currentIndexChanged, this, &RecorderEditor::OnModelChosen);
   connect(hasTarget_, &QCheckBox::toggled, this, &RecorderEditor::OnTargetEdited);
-  connect(targetDays_, &QSpinBox::valueChanged, this, &RecorderEditor::OnTargetEdited);
+  connect(targetDays_, &WholeNumberBox::valueChanged, this, &RecorderEditor::OnTargetEdited);
   connect(groupModel_, &GroupTableModel::GroupsChanged, this, &RecorderEditor::OnGroupsChanged);
 }
 
 QWidget* RecorderEditor::MakeDrivesRow() {
   auto* row = new QWidget(this);
   hasDrives_ = Named(new QCheckBox(row), "hasDrives");
-  driveCount_ = Named(new QSpinBox(row), "driveCount");
+  driveCount_ = Named(new WholeNumberBox(numbers_, row), "driveCount");
   driveCount_->setRange(1, plan::kMostDrives);
-  driveSize_ = Named(new QDoubleSpinBox(row), "driveSize");
+  driveSize_ = Named(new DecimalNumberBox(numbers_, row), "driveSize");
   driveSize_->setDecimals(kDriveSizeDecimals);
   driveSize_->setRange(plan::kSmallestDriveTb, plan::kLargestDriveTb);
   driveSize_->setValue(kFirstDriveTb);
   raid_ = Named(new QComboBox(row), "raid");
-  spares_ = Named(new QSpinBox(row), "spares");
+  spares_ = Named(new WholeNumberBox(numbers_, row), "spares");
   spares_->setRange(0, 0);
   countLabel_ = new QLabel(row);
   sizeLabel_ = new QLabel(row);
@@ -115,10 +115,10 @@ QWidget* RecorderEditor::MakeDrivesRow() {
   layout->addStretch(1);
 
   connect(hasDrives_, &QCheckBox::toggled, this, &RecorderEditor::OnDrivesEdited);
-  connect(driveCount_, &QSpinBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
-  connect(driveSize_, &QDoubleSpinBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
+  connect(driveCount_, &WholeNumberBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
+  connect(driveSize_, &DecimalNumberBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
   connect(raid_, &QComboBox::currentIndexChanged, this, &RecorderEditor::OnDrivesEdited);
-  connect(spares_, &QSpinBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
+  connect(spares_, &WholeNumberBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
   return row;
 }
 
@@ -164,6 +164,8 @@ void RecorderEditor::ApplyTexts() {
               : QString::fromLatin1(layout.key.data(), static_cast<qsizetype>(layout.key.size())));
     raid_->setCurrentIndex(chosen);
   }
+  for (WholeNumberBox* box : {targetDays_, driveCount_, spares_}) box->ShowAgain();
+  driveSize_->ShowAgain();
   groupModel_->TextsChanged();
 }
 

@@ -127,6 +127,60 @@ TEST(PlanModule, WindowFollowsTheCalculatorsLanguage) {
   }
 }
 
+// The process's locale is not the window's: numbers typed with the
+// window's decimal mark are read so in every locale the program may run
+// in, and saved as the file writes them.
+struct LocaleRow {
+  const char* name;
+  const char* locale;    // LC_ALL of the run
+  const char* language;  // of the calculator, saved in Vardex.ini
+  const char* mark;      // the window's, as the key's name
+};
+
+const LocaleRow kLocaleRows[] = {
+    {"CEnglish", "C", "EN", "."},
+    {"GermanEnglish", "de_DE.UTF-8", "EN", "."},
+    {"GermanGerman", "de_DE.UTF-8", "DE", ","},
+    {"SpanishSpanish", "es_ES.UTF-8", "ES", ","},
+    {"CGerman", "C", "DE", ","},
+};
+
+class PlanNumbers : public testing::TestWithParam<LocaleRow> {};
+
+TEST_P(PlanNumbers, ReadInTheWindowsLanguageWhateverTheLocale) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  const std::string language = GetParam().language;
+  if (language != "EN")
+    std::filesystem::copy_file(
+        std::filesystem::path(VARDEX_PROGRAM).parent_path() / ("Vardex_" + language + ".ini"),
+        folder / ("Vardex_" + language + ".ini"));
+  folder.Write("Vardex.ini", "[Languages]\nLanguageID=" + language + "\n");
+  WriteBytes(scratch / "site.json", R"({"format": "vardex-plan", "version": 1, "name": "Gate",
+    "recorders": [{"name": "Gate", "model": "RX-B",
+      "groups": [{"cameras": 6, "hours": 24, "measured_kbps": 4096}],
+      "drives": {"count": 2, "size_tb": 2, "raid": "1"}}]})");
+  const std::string mark = GetParam().mark;
+  // The drive size, then Tab past the spares to the table, right to the
+  // measured kbit/s.
+  const std::string script = kPlanWindow + "click driveSize; key Ctrl+A; key 1; key " + mark +
+                             "; key 5; key Tab; key Tab; key Tab; key Right; key Right; "
+                             "key Right; key 2; key " + mark + "; key 5; key Return; key Ctrl+S; " +
+                             kCloseBoth;
+  std::vector<std::string> environment = Environment(scratch, script);
+  environment.push_back(std::string("LC_ALL=") + GetParam().locale);
+
+  const CliResult result =
+      RunCli(folder.program(), {"--plan", (scratch / "site.json").string()}, environment);
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  const std::string saved = ReadBytes(scratch / "site.json");
+  EXPECT_NE(saved.find("\"size_tb\": 1.5"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"measured_kbps\": 2.5"), std::string::npos) << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PlanNumbers, testing::ValuesIn(kLocaleRows), RowName<LocaleRow>);
+
 // What lies beside the program in place of the module.
 enum class NoModule { kMissing, kNotALibrary, kAnotherLibrary, kCutShort, kFifo };
 

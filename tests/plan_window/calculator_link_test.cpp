@@ -1,6 +1,7 @@
 // The site plan window as the calculator opens it: by its window menu's
 // item, above the About item, in the calculator's language; a flag that
 // switches the calculator switches the open plan window too.
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,15 +101,16 @@ struct LanguageRow {
   QString nameLabel;    // of the plan's name
   QString firstColumn;  // of the answers
   QString picture;      // of the first group, from the calculator's table
+  QString driveSize;    // as its field shows it
 };
 
 const LanguageRow kLanguageRows[] = {
     {"German", IDC_LANG_DE, "Standortplan...", " - Standortplan", "Plan&name:", "Rekorder",
-     QString::fromUtf8("Volle Größe (25KB)")},
+     QString::fromUtf8("Volle Größe (25KB)"), "4,000"},
     {"Spanish", IDC_LANG_ES, "Plan del sitio...", " - Plan del sitio",
-     "&Nombre del plan:", "Grabador", "Completo (25KB)"},
+     "&Nombre del plan:", "Grabador", "Completo (25KB)", "4,000"},
     {"English", IDC_LANG_EN, "Site plan...", " - Site plan", "Plan &name:", "Recorder",
-     "Full Size (25KB)"},
+     "Full Size (25KB)", "4.000"},
 };
 
 using PlanWindowLanguage = LinkFixture<testing::TestWithParam<LanguageRow>>;
@@ -136,6 +138,8 @@ TEST_P(PlanWindowLanguage, FollowsTheCalculatorsFlag) {
   EXPECT_EQ(answers->horizontalHeaderItem(0)->text(), GetParam().firstColumn);
   auto* groups = plan->findChild<QTableView*>(QStringLiteral("groupTable"));
   EXPECT_EQ(groups->model()->index(0, 2).data().toString(), GetParam().picture);
+  EXPECT_EQ(plan->findChild<QAbstractSpinBox*>(QStringLiteral("driveSize"))->text(),
+            GetParam().driveSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, PlanWindowLanguage, testing::ValuesIn(kLanguageRows),
