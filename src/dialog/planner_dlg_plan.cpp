@@ -1,11 +1,14 @@
 // The window menu's Site plan item and the site plan window it opens,
 // which shows its texts in the language of this window: a flag that
-// switches this window switches the plan window too.
+// switches this window switches the plan window too. The plan window ends
+// with this window: its changes not saved are asked about, or kept where
+// the program ends without a question.
 #include "dialog/plan_window_maker.h"
 #include "dialog/planner_dlg.h"
 #include "plan_window/site_plan_window.h"
 #include "resource.h"
 #include "texts/plan_texts.h"
+#include "ui/application.h"
 
 namespace {
 
@@ -41,7 +44,8 @@ void CPlannerDlg::OpenPlanWindow(const QString& file) {
     delete window;
     window = nullptr;
   }
-  if (window == nullptr) {
+  const bool made = window == nullptr;
+  if (made) {
     window = MakePlanWindow(CodeOrNone(m_languageCode), this);
     if (window == nullptr) return;
     m_planWindow = window;
@@ -50,4 +54,22 @@ void CPlannerDlg::OpenPlanWindow(const QString& file) {
   window->raise();
   window->activateWindow();
   if (!file.isEmpty()) window->OpenFile(file);
+  if (made) window->OfferKeptChanges();
+}
+
+// A signal ends the program without a question, as there may be nobody to
+// answer one: the plan's changes are kept instead.
+bool CPlannerDlg::PlanWindowMayClose() {
+  plan_window::SitePlanWindow* window = m_planWindow.data();
+  if (window == nullptr || !window->isVisible() || ui::EndedBySignal()) return true;
+  if (window->isWindowModified()) {
+    window->raise();
+    window->activateWindow();
+  }
+  return window->close();
+}
+
+void CPlannerDlg::KeepUnsavedPlan() {
+  plan_window::SitePlanWindow* window = m_planWindow.data();
+  if (window != nullptr && window->isVisible()) window->KeepUnsavedChanges();
 }

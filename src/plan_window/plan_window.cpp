@@ -1,6 +1,7 @@
 #include "plan_window/plan_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
@@ -46,6 +47,11 @@ PlanWindow::PlanWindow(const char* languageCode, QWidget* parent)
   ApplyTexts();
   resize(kFirstSize);
   NewPlan();
+  // The session may end the program without another word once it has
+  // asked it to save, and at its end it closes every window, which must
+  // then ask nothing: there may be nobody left to answer.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &PlanWindow::KeepUnsavedChanges);
+  qApp->installEventFilter(this);
 }
 
 // The fields point into the plan and its texts, which would go before the
@@ -277,10 +283,19 @@ void PlanWindow::ShowAnswers() {
 }
 
 void PlanWindow::closeEvent(QCloseEvent* event) {
-  if (MayDiscardChanges())
+  if (sessionEnds_ || MayDiscardChanges())
     event->accept();
   else
     event->ignore();
+}
+
+// The application's Quit comes before it closes the windows.
+bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == qApp && event->type() == QEvent::Quit && !sessionEnds_) {
+    sessionEnds_ = true;
+    KeepUnsavedChanges();
+  }
+  return SitePlanWindow::eventFilter(watched, event);
 }
 
 }  // namespace plan_window

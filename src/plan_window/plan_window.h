@@ -7,7 +7,8 @@
 //                          calculator's language, the title, and the
 //                          answers, message and chart that follow each edit
 //   plan_window_files.cpp  New, Open, Save, Save As, the exports and Print,
-//                          and the question before unsaved changes go
+//                          the question before unsaved changes go, and the
+//                          changes kept when the program ends unasked
 //   recorder_editor.cpp    the fields of the recorder chosen in the list
 //   group_table.cpp        its camera groups, as a table with editors
 //   name_field.cpp         the fields of names
@@ -26,6 +27,8 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "plan/plan.h"
@@ -60,9 +63,12 @@ public:
 
   bool OpenFile(const QString& path) override;
   void SetLanguage(const char* languageCode) override;
+  void KeepUnsavedChanges() override;
+  void OfferKeptChanges() override;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   // plan_window.cpp
@@ -92,6 +98,8 @@ private:
   void ExportPdf();
   void Print();
   bool MayDiscardChanges();
+  // The changes the window kept are dealt with: saved or discarded.
+  void ForgetKeptChanges();
   bool MayWrite(const PlanState& state);
   QString AskFileToWrite(PlanTextId caption, PlanTextId filter, const QString& suffix);
   ReportContent ReportOf(const PlanState& state) const;
@@ -107,6 +115,12 @@ private:
   WindowNumbers numbers_;
   plan::Plan plan_;
   QString path_;  // empty for a plan never saved
+  // Where the changes not saved were kept, by an end of the program that
+  // asked nothing or by an earlier run: the window's to remove once they
+  // are dealt with.
+  std::optional<std::filesystem::path> kept_;
+  // The session is ending the program: closing asks nothing.
+  bool sessionEnds_ = false;
 
   QAction* new_;
   QAction* open_;

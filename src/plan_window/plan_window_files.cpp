@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <variant>
+#include <vector>
 
+#include "plan/kept_plans.h"
 #include "plan/plan_reader.h"
 #include "plan/plan_writer.h"
 #include "platform/file_io.h"
@@ -121,6 +124,7 @@ bool PlanWindow::SaveTo(const QString& path) {
   path_ = path;
   setWindowModified(false);
   UpdateTitle();
+  ForgetKeptChanges();
   return true;
 }
 
@@ -173,10 +177,55 @@ bool PlanWindow::MayDiscardChanges() {
   if (!isWindowModified()) return true;
   switch (ui::AskToSaveChanges(this, PlanText(PLAN_SAVE_CHANGES), PlanText(PLAN_TITLE))) {
     case ui::SaveAnswer::kSave: return Save();
-    case ui::SaveAnswer::kDiscard: return true;
+    case ui::SaveAnswer::kDiscard: ForgetKeptChanges(); return true;
     case ui::SaveAnswer::kCancel: break;
   }
   return false;
+}
+
+void PlanWindow::ForgetKeptChanges() {
+  if (!kept_) return;
+  std::error_code ignored;
+  std::filesystem::remove(*kept_, ignored);
+  kept_.reset();
+}
+
+void PlanWindow::KeepUnsavedChanges() {
+  if (!isWindowModified()) return;
+  if (!kept_) kept_ = plan::NewKeptPlanFile();
+  if (kept_) plan::KeepPlan(*kept_, plan_);
+}
+
+// A plan kept while the user was still mending a recorder opens as it was,
+// the recorder named on the window's line.
+void PlanWindow::OfferKeptChanges() {
+  const std::vector<std::filesystem::path> files = plan::KeptPlanFiles();
+  if (files.empty() || isWindowModified()) return;
+  const std::filesystem::path& file = files.front();
+  switch (ui::AskToOpenKeptChanges(this, PlanText(PLAN_KEPT_PLAN), PlanText(PLAN_TITLE))) {
+    case ui::KeptAnswer::kOpen: break;
+    case ui::KeptAnswer::kDiscard: {
+      std::error_code ignored;
+      std::filesystem::remove(file, ignored);
+      return;
+    }
+    case ui::KeptAnswer::kLater: return;
+  }
+  std::variant<plan::Plan, plan::PlanError> opened =
+      plan::OpenPlan(file, plan::RecorderRules::kLeftToTheWindow);
+  if (const auto* error = std::get_if<plan::PlanError>(&opened)) {
+    ui::InfoMessageBox(this,
+                       PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') +
+                           QFile::decodeName(QByteArray::fromStdString(file.string())) +
+                           QStringLiteral(": ") + QString::fromStdString(plan::Describe(*error)),
+                       PlanText(PLAN_TITLE));
+    return;
+  }
+  plan_ = std::move(std::get<plan::Plan>(opened));
+  path_.clear();
+  kept_ = file;
+  ShowPlan();
+  setWindowModified(true);
 }
 
 // A plan with a wrong recorder would not open again, and its answers would

@@ -154,3 +154,9 @@ int WriteLanguageId(const char* code) {
              ? 1
              : 0;
 }
+
+std::optional<fs::path> SettingsFolder() {
+  const std::optional<platform::SettingsLocation> settings = Settings();
+  if (!settings) return std::nullopt;
+  return settings->file.parent_path();
+}

@@ -37,6 +37,8 @@ const std::string kPlan = R"({"format": "vardex-plan", "version": 1, "name": "Wa
 // Without a window manager, the scripted user may activate the calculator
 // after the plan window has come up; a user would click the plan window.
 const std::string kPlanWindow = "activate PlanWindow; wait PlanWindow; ";
+// Opens the plan window with the calculator's window menu.
+const std::string kMenuItem = "wait IDD_MAIN_DIALOG; key Shift+F10; wait menu; item Site plan...; ";
 // Closes the plan window, then the calculator below it.
 const std::string kCloseBoth = "key Ctrl+W; wait IDD_MAIN_DIALOG; key Escape";
 
@@ -94,6 +96,92 @@ TEST_P(PlanOption, OpensThePlanWindowAboveTheCalculator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PlanOption, testing::ValuesIn(kPlanRows), RowName<PlanRow>);
+
+// The plans kept beside the settings, which lie beside the program here.
+std::vector<std::string> KeptPlans(const ProgramFolder& folder) {
+  std::vector<std::string> kept;
+  for (const std::string& name : folder.Names())
+    if (name.starts_with("Vardex-unsaved-plan-") && name.ends_with(".json")) kept.push_back(name);
+  return kept;
+}
+
+// The calculator's own ends ask the plan window's question first: Cancel
+// keeps both windows, Discard ends the program as always.
+TEST(PlanOption, CalculatorsEndAsksAboutChangesNotSaved) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  WriteBytes(scratch / "site.json", kPlan);
+  const std::string script = kPlanWindow +
+                             "key X; activate IDD_MAIN_DIALOG; wait IDD_MAIN_DIALOG; key Escape; "
+                             "wait QMessageBox; text; button Cancel; " +
+                             kPlanWindow + "title; activate IDD_MAIN_DIALOG; wait IDD_MAIN_DIALOG; "
+                             "key Escape; wait QMessageBox; button Discard";
+
+  const CliResult result = RunCli(folder.program(), {"--plan", (scratch / "site.json").string()},
+                                  Environment(scratch, script));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_NE(result.err.find("scripted user: text The plan has changes that are not saved. Save "
+                            "them?\nscripted user: title site.json* - Warehousex - Site plan\n"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(ReadBytes(scratch / "site.json"), kPlan);
+  EXPECT_TRUE(KeptPlans(folder).empty());
+  EXPECT_TRUE(folder.Names().contains("Vardex.ini"));
+}
+
+// A signal or the end of the session asks nothing: the changes are kept
+// beside the settings and offered when the plan window next opens; dealt
+// with there, they are gone.
+struct KeptRow {
+  const char* name;
+  std::string ending;  // the steps that end the first run
+};
+
+const KeptRow kKeptRows[] = {
+    {"Sigterm", "signal SIGTERM"},
+    {"Sighup", "signal SIGHUP"},
+    {"Sigint", "signal SIGINT"},
+    {"SessionEnds", "quit"},
+    // With the question on screen: the signal answers it with Cancel.
+    {"SigtermWhileAsked",
+     "activate IDD_MAIN_DIALOG; wait IDD_MAIN_DIALOG; key Escape; wait QMessageBox; "
+     "signal SIGTERM"},
+};
+
+class KeptChanges : public testing::TestWithParam<KeptRow> {};
+
+TEST_P(KeptChanges, AreOfferedWhenThePlanWindowNextOpens) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  WriteBytes(scratch / "site.json", kPlan);
+
+  const CliResult ended = RunCli(folder.program(), {"--plan", (scratch / "site.json").string()},
+                                 Environment(scratch, kPlanWindow + "key X; " + GetParam().ending));
+
+  EXPECT_EQ(ended.status, 0) << testing::PrintToString(ended);
+  EXPECT_EQ(ReadBytes(scratch / "site.json"), kPlan);
+  ASSERT_EQ(KeptPlans(folder).size(), 1u) << testing::PrintToString(folder.Names());
+  EXPECT_TRUE(folder.Names().contains("Vardex.ini"));
+
+  const CliResult next = RunCli(
+      folder.program(), {},
+      Environment(scratch, kMenuItem + "wait QMessageBox; text; button Open; " + kPlanWindow +
+                               "title; key Ctrl+W; wait QMessageBox; button Discard; "
+                               "wait IDD_MAIN_DIALOG; key Escape"));
+
+  EXPECT_EQ(next.status, 0) << testing::PrintToString(next);
+  EXPECT_NE(next.err.find("scripted user: text Vardex ended while a site plan had changes that "
+                          "were not saved. The plan was kept: open it now?\n"),
+            std::string::npos)
+      << next.err;
+  EXPECT_NE(next.err.find("scripted user: title Untitled* - Warehousex - Site plan\n"),
+            std::string::npos)
+      << next.err;
+  EXPECT_TRUE(KeptPlans(folder).empty()) << testing::PrintToString(folder.Names());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, KeptChanges, testing::ValuesIn(kKeptRows), RowName<KeptRow>);
 
 // The window from the module in the calculator's language, as the flags
 // switch it, the picture sizes named by the calculator's own texts; closed
@@ -193,7 +281,6 @@ struct NoModuleRow {
   std::uintmax_t bytes = 0;  // of the module that the row cuts short
 };
 
-const std::string kMenuItem = "wait IDD_MAIN_DIALOG; key Shift+F10; wait menu; item Site plan...; ";
 const std::string kNotWhole = "The file is not whole: it ends before the parts it says it holds.";
 const std::string kNotAFile = "It is a folder, a FIFO or a device, not a file.";
 

@@ -3,15 +3,21 @@
 // switches the calculator switches the open plan window too.
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
+#include <functional>
+#include <tuple>
 
 #include "dialog/dialog_fixture.h"
 #include "support/named_rows.h"
 #include "support/window_menu.h"
+#include "ui/dialog_template.h"
+#include "ui/file_dialog.h"
+#include "ui/save_question.h"
 
 namespace {
 
@@ -159,6 +165,118 @@ TEST_F(CalculatorLink, MissingFileLeavesThePlanWindowsLanguage) {
   EXPECT_EQ(boxes_.size(), 1u);
   EXPECT_TRUE(plan->windowTitle().endsWith(QStringLiteral(" - Standortplan")));
   EXPECT_EQ(PlanItemText(), QStringLiteral("Standortplan..."));
+}
+
+// The calculator's own ends with a plan not saved: each asks the plan
+// window's question first, Cancel keeps both windows open, Save and
+// Discard end both.
+struct EndRow {
+  const char* name;
+  std::function<void(CPlannerDlg& calculator)> end;
+};
+
+const EndRow kEndRows[] = {
+    {"OkButton",
+     [](CPlannerDlg& calculator) {
+       auto* ok = qobject_cast<QAbstractButton*>(calculator.GetDlgItem(ui::IDOK));
+       ASSERT_NE(ok, nullptr);
+       QTest::mouseClick(ok, Qt::LeftButton);
+     }},
+    {"Escape",
+     [](CPlannerDlg& calculator) {
+       QTest::keyClick(calculator.windowHandle(), Qt::Key_Escape);
+     }},
+    // As the window manager asks when its close box is clicked.
+    {"CloseBox", [](CPlannerDlg& calculator) { calculator.windowHandle()->close(); }},
+    {"WindowMenuClose",
+     [](CPlannerDlg& calculator) {
+       QMenu* menu = window_menu::OpenByKeys(&calculator);
+       window_menu::ClickItem(menu, window_menu::Item(menu, QStringLiteral("Close")));
+     }},
+};
+
+struct AnswerRow {
+  const char* name;
+  ui::SaveAnswer answer;
+  bool ends;
+  bool saved;
+};
+
+const AnswerRow kAnswerRows[] = {
+    {"Cancel", ui::SaveAnswer::kCancel, false, false},
+    {"Discard", ui::SaveAnswer::kDiscard, true, false},
+    {"Save", ui::SaveAnswer::kSave, true, true},
+};
+
+class CalculatorEnd
+    : public LinkFixture<testing::TestWithParam<std::tuple<EndRow, AnswerRow>>> {
+protected:
+  CalculatorEnd()
+      : previousQuestion_(ui::SetSaveQuestionHook([this](const ui::SaveQuestionCall& call) {
+          questions_.push_back(call);
+          return std::get<1>(GetParam()).answer;
+        })),
+        previousFiles_(ui::SetFileDialogHook([this](const ui::FileDialogCall&) {
+          return QString::fromStdString((saved_ / "site.json").string());
+        })) {}
+  ~CalculatorEnd() override {
+    ui::SetFileDialogHook(std::move(previousFiles_));
+    ui::SetSaveQuestionHook(std::move(previousQuestion_));
+  }
+
+  std::vector<ui::SaveQuestionCall> questions_;
+  TempDir saved_;
+
+private:
+  ui::SaveQuestionHook previousQuestion_;
+  ui::FileDialogHook previousFiles_;
+};
+
+TEST_P(CalculatorEnd, AsksThePlanWindowsQuestionFirst) {
+  const auto& [end, answer] = GetParam();
+  ASSERT_TRUE(Open());
+  QWidget* plan = OpenPlanWindow(true);
+  ASSERT_NE(plan, nullptr);
+  auto* name = plan->findChild<QLineEdit*>(QStringLiteral("planName"));
+  QTest::mouseClick(name, Qt::LeftButton);
+  QTest::keyClick(name, Qt::Key_X);
+  ASSERT_TRUE(plan->isWindowModified());
+  ASSERT_TRUE(window_menu::Active(&dlg()));
+
+  end.end(dlg());
+  QCoreApplication::processEvents();
+
+  ASSERT_EQ(questions_.size(), 1u);
+  EXPECT_EQ(questions_[0].owner, plan);
+  EXPECT_EQ(dlg().isVisible(), !answer.ends);
+  EXPECT_EQ(plan->isVisible(), !answer.ends);
+  EXPECT_EQ(std::filesystem::exists(saved_ / "site.json"), answer.saved);
+}
+
+std::string EndAndAnswerName(const testing::TestParamInfo<std::tuple<EndRow, AnswerRow>>& info) {
+  return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CalculatorEnd,
+                         testing::Combine(testing::ValuesIn(kEndRows), testing::ValuesIn(kAnswerRows)),
+                         EndAndAnswerName);
+
+// Without changes the calculator ends at once, the plan window with it.
+TEST_F(CalculatorLink, EndsWithoutAQuestionWhenThePlanIsSaved) {
+  const ui::SaveQuestionHook previous = ui::SetSaveQuestionHook([](const ui::SaveQuestionCall&) {
+    ADD_FAILURE() << "a question without changes";
+    return ui::SaveAnswer::kCancel;
+  });
+  ASSERT_TRUE(Open());
+  QWidget* plan = OpenPlanWindow(true);
+  ASSERT_NE(plan, nullptr);
+  ASSERT_TRUE(window_menu::Active(&dlg()));
+
+  QTest::keyClick(dlg().windowHandle(), Qt::Key_Escape);
+
+  EXPECT_FALSE(dlg().isVisible());
+  EXPECT_FALSE(plan->isVisible());
+  ui::SetSaveQuestionHook(previous);
 }
 
 }  // namespace
