@@ -53,8 +53,9 @@ plan_window::SitePlanWindow* MakeFromModule(const char* languageCode, QWidget* p
   const PlanTexts texts = LoadPlanTexts(languageCode).value_or(EnglishPlanTexts());
   const std::optional<std::filesystem::path> program = platform::ExecutablePath();
   if (!program) {
-    TellCannotOpen(parent, PlanText(texts, PLAN_MODULE_FOLDER_UNKNOWN)
-                               .arg(QStringLiteral(VARDEX_PLAN_MODULE)));
+    TellCannotOpen(
+        parent,
+        PlanText(texts, PLAN_MODULE_FOLDER_UNKNOWN).arg(QStringLiteral(VARDEX_PLAN_MODULE)));
     return nullptr;
   }
   const std::filesystem::path file = program->parent_path() / VARDEX_PLAN_MODULE;

@@ -44,8 +44,8 @@ std::optional<fs::path> NewKeptPlanFile() {
   const auto time = static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
   std::random_device random;
-  return *folder / (std::string(kPrefix) + Hex(time, 16) + "-" + Hex(random(), 8) +
-                    std::string(kSuffix));
+  return *folder /
+         (std::string(kPrefix) + Hex(time, 16) + "-" + Hex(random(), 8) + std::string(kSuffix));
 }
 
 std::vector<fs::path> KeptPlanFiles() {

@@ -293,11 +293,11 @@ Plan ReadDocument(Json& document, RecorderRules rules) {
   ReadFormat(members);
   Plan plan{};
   plan.name = Name(members);
-  plan.recorders = ReadList<Recorder>(
-      Container(members, "recorders", true, "a list of one recorder or more"), "recorders",
-      [rules](Json& recorder, std::string path) {
-        return ReadRecorder(recorder, std::move(path), rules);
-      });
+  plan.recorders =
+      ReadList<Recorder>(Container(members, "recorders", true, "a list of one recorder or more"),
+                         "recorders", [rules](Json& recorder, std::string path) {
+                           return ReadRecorder(recorder, std::move(path), rules);
+                         });
   plan.members = members.Rest();
   return plan;
 }

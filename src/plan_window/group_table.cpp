@@ -108,8 +108,7 @@ QString GroupCell(const plan::Group& group, int column, const PlanTexts& texts,
     case kKbpsColumn:
       return numbers.ShowShortest(std::get<plan::MeasuredRecording>(group.recording).kbps);
     default:
-      return SmartRecordingCell(std::get<plan::PictureRecording>(group.recording), column,
-                                numbers);
+      return SmartRecordingCell(std::get<plan::PictureRecording>(group.recording), column, numbers);
   }
 }
 
@@ -270,9 +269,8 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
       return list;
     }
     default: {
-      const double most = static_cast<double>(index.column() == kEventsColumn
-                                                  ? plan::kMostEvents
-                                                  : plan::kMostEventMinutes);
+      const double most = static_cast<double>(
+          index.column() == kEventsColumn ? plan::kMostEvents : plan::kMostEventMinutes);
       auto* field = new WholeNumberField(numbers_, most, parent);
       // A text that does not read is no value to hand on yet.
       connect(field, &QLineEdit::textEdited, field, [commit, field] {

@@ -87,8 +87,8 @@ class GroupDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
 public:
-  GroupDelegate(const GroupTableModel& model, const PlanTexts& texts,
-                const WindowNumbers& numbers, QObject* parent);
+  GroupDelegate(const GroupTableModel& model, const PlanTexts& texts, const WindowNumbers& numbers,
+                QObject* parent);
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;

@@ -33,9 +33,9 @@
 
 #include "plan/plan.h"
 #include "plan_window/plan_report.h"
+#include "plan_window/site_plan_window.h"
 #include "plan_window/window_numbers.h"
 #include "platform/file_io.h"
-#include "plan_window/site_plan_window.h"
 #include "texts/plan_texts.h"
 #include "texts/report_texts.h"
 

@@ -17,11 +17,11 @@
 #include "plan/kept_plans.h"
 #include "plan/plan_reader.h"
 #include "plan/plan_writer.h"
-#include "platform/file_io.h"
 #include "plan_window/plan_report.h"
 #include "plan_window/plan_state.h"
 #include "plan_window/plan_text.h"
 #include "plan_window/plan_window.h"
+#include "platform/file_io.h"
 #include "report/plan_csv.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -56,8 +56,8 @@ PlanTextId WhyText(platform::WriteFailure failure) {
 
 // The report as a PDF file's bytes, laid out on the page; nothing when it
 // could not be painted.
-std::optional<QByteArray> ReportPdf(const QPageLayout& page, int dotsPerInch,
-                                    const QString& title, const ReportContent& content) {
+std::optional<QByteArray> ReportPdf(const QPageLayout& page, int dotsPerInch, const QString& title,
+                                    const ReportContent& content) {
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   {
@@ -169,7 +169,8 @@ void PlanWindow::Print() {
     return;
   }
   if (!PaintPlanReport(printer, content))
-    ui::WarningMessageBox(this, PlanText(PLAN_WRITE_FAILED) + QLatin1Char('\n') + printer.printerName(),
+    ui::WarningMessageBox(this,
+                          PlanText(PLAN_WRITE_FAILED) + QLatin1Char('\n') + printer.printerName(),
                           PlanText(PLAN_TITLE));
 }
 

@@ -57,7 +57,8 @@ QValidator::State WindowNumbers::Check(const QString& text, int decimals, double
   qsizetype marks = 0;
   qsizetype fraction = 0;
   for (const QChar c : text) {
-    if (c == other || (c == mark_ && (decimals == 0 || ++marks > 1))) return QValidator::Intermediate;
+    if (c == other || (c == mark_ && (decimals == 0 || ++marks > 1)))
+      return QValidator::Intermediate;
     if (c == mark_) continue;
     if (!c.isDigit() || c.unicode() > 0x7F) return QValidator::Invalid;
     if (marks > 0 && ++fraction > decimals) return QValidator::Invalid;

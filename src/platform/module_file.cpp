@@ -97,8 +97,7 @@ bool HoldsItsParts(int fd, std::uint64_t size) {
 
 ModuleFileProblem CheckModuleFile(const std::filesystem::path& path) {
   const Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0)
-    return errno == ENOENT ? ModuleFileProblem::kMissing : ModuleFileProblem::kNone;
+  if (fd.get() < 0) return errno == ENOENT ? ModuleFileProblem::kMissing : ModuleFileProblem::kNone;
   struct stat info {};
   if (fstat(fd.get(), &info) != 0) return ModuleFileProblem::kNone;
   if (!S_ISREG(info.st_mode)) return ModuleFileProblem::kNotAFile;

@@ -154,7 +154,8 @@ inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
     {"PLAN_DISK_FULL", "The disk is full."},
     {"PLAN_WRITE_REFUSED", "The system did not let the file be written."},
     // Followed by why. %1 the module's file.
-    {"PLAN_MODULE_FAILED", "The site plan window cannot be opened: its module %1 could not be loaded:"},
+    {"PLAN_MODULE_FAILED",
+     "The site plan window cannot be opened: its module %1 could not be loaded:"},
     // %1 the module's name.
     {"PLAN_MODULE_FOLDER_UNKNOWN",
      "The site plan window cannot be opened: the program's own folder, where its module %1 lies, "

@@ -40,8 +40,8 @@ QMessageBox::StandardButton Ask(const SaveQuestionCall& call,
 
 SaveAnswer AskToSaveChanges(QWidget* owner, const QString& text, const QString& caption) {
   if (Hook()) return Hook()({owner, text, caption});
-  switch (Ask({owner, text, caption},
-              {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})) {
+  switch (
+      Ask({owner, text, caption}, {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})) {
     case QMessageBox::Save: return SaveAnswer::kSave;
     case QMessageBox::Discard: return SaveAnswer::kDiscard;
     default: return SaveAnswer::kCancel;
@@ -54,8 +54,8 @@ SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook) {
 
 KeptAnswer AskToOpenKeptChanges(QWidget* owner, const QString& text, const QString& caption) {
   if (KeptHook()) return KeptHook()({owner, text, caption});
-  switch (Ask({owner, text, caption},
-              {QMessageBox::Open, QMessageBox::Discard, QMessageBox::Cancel})) {
+  switch (
+      Ask({owner, text, caption}, {QMessageBox::Open, QMessageBox::Discard, QMessageBox::Cancel})) {
     case QMessageBox::Open: return KeptAnswer::kOpen;
     case QMessageBox::Discard: return KeptAnswer::kDiscard;
     default: return KeptAnswer::kLater;

@@ -114,7 +114,8 @@ TEST(PlanOption, CalculatorsEndAsksAboutChangesNotSaved) {
   const std::string script = kPlanWindow +
                              "key X; activate IDD_MAIN_DIALOG; wait IDD_MAIN_DIALOG; key Escape; "
                              "wait QMessageBox; text; button Cancel; " +
-                             kPlanWindow + "title; activate IDD_MAIN_DIALOG; wait IDD_MAIN_DIALOG; "
+                             kPlanWindow +
+                             "title; activate IDD_MAIN_DIALOG; wait IDD_MAIN_DIALOG; "
                              "key Escape; wait QMessageBox; button Discard";
 
   const CliResult result = RunCli(folder.program(), {"--plan", (scratch / "site.json").string()},
@@ -253,8 +254,8 @@ TEST_P(PlanNumbers, ReadInTheWindowsLanguageWhateverTheLocale) {
   // measured kbit/s.
   const std::string script = kPlanWindow + "click driveSize; key Ctrl+A; key 1; key " + mark +
                              "; key 5; key Tab; key Tab; key Tab; key Right; key Right; "
-                             "key Right; key 2; key " + mark + "; key 5; key Return; key Ctrl+S; " +
-                             kCloseBoth;
+                             "key Right; key 2; key " +
+                             mark + "; key 5; key Return; key Ctrl+S; " + kCloseBoth;
   std::vector<std::string> environment = Environment(scratch, script);
   environment.push_back(std::string("LC_ALL=") + GetParam().locale);
 
@@ -276,8 +277,8 @@ struct NoModuleRow {
   const char* name;
   NoModule module;
   std::vector<std::string> arguments;
-  std::string opening;  // the steps that ask for the plan window
-  std::string why;      // the box's last line
+  std::string opening;       // the steps that ask for the plan window
+  std::string why;           // the box's last line
   std::uintmax_t bytes = 0;  // of the module that the row cuts short
 };
 
@@ -288,15 +289,25 @@ const NoModuleRow kNoModuleRows[] = {
     {"MenuItemModuleMissing", NoModule::kMissing, {}, kMenuItem, "There is no such file."},
     // The loader's own words.
     {"MenuItemModuleNotALibrary", NoModule::kNotALibrary, {}, kMenuItem, "file too short"},
-    {"MenuItemModuleWithoutTheEntry", NoModule::kAnotherLibrary, {}, kMenuItem,
+    {"MenuItemModuleWithoutTheEntry",
+     NoModule::kAnotherLibrary,
+     {},
+     kMenuItem,
      "It is a library, but not the site plan window's."},
-    {"PlanOptionModuleMissing", NoModule::kMissing, {"--plan", "FILE"}, "",
+    {"PlanOptionModuleMissing",
+     NoModule::kMissing,
+     {"--plan", "FILE"},
+     "",
      "There is no such file."},
     // Cut short as a copy that stopped, or a disk that filled, leaves it:
     // the loader would map past its end and end the program.
     {"MenuItemModuleCutAt4096", NoModule::kCutShort, {}, kMenuItem, kNotWhole, 4096},
     {"MenuItemModuleCutAt100000", NoModule::kCutShort, {}, kMenuItem, kNotWhole, 100'000},
-    {"PlanOptionModuleCutAt300000", NoModule::kCutShort, {"--plan", "FILE"}, "", kNotWhole,
+    {"PlanOptionModuleCutAt300000",
+     NoModule::kCutShort,
+     {"--plan", "FILE"},
+     "",
+     kNotWhole,
      300'000},
     // Opening a FIFO would wait for a writer.
     {"MenuItemModuleFifo", NoModule::kFifo, {}, kMenuItem, kNotAFile},
@@ -346,8 +357,8 @@ TEST_P(WithoutPlanModule, BoxNamesTheFileOnceAndTheCalculatorGoesOn) {
                           folder.planModule().string() + " could not be loaded:\n";
   const std::size_t at = result.err.find(box);
   ASSERT_NE(at, std::string::npos) << result.err;
-  const std::string why = result.err.substr(at + box.size(), result.err.find('\n', at + box.size()) -
-                                                                 at - box.size());
+  const std::string why =
+      result.err.substr(at + box.size(), result.err.find('\n', at + box.size()) - at - box.size());
   EXPECT_NE(why.find(GetParam().why), std::string::npos) << why;
   EXPECT_EQ(why.find(folder.planModule().string()), std::string::npos) << why;
   EXPECT_NE(result.err.find("scripted user: text Please enter a hard disk size.\n"),

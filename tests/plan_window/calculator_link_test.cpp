@@ -3,9 +3,9 @@
 // switches the calculator switches the open plan window too.
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QLineEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
@@ -183,9 +183,7 @@ const EndRow kEndRows[] = {
        QTest::mouseClick(ok, Qt::LeftButton);
      }},
     {"Escape",
-     [](CPlannerDlg& calculator) {
-       QTest::keyClick(calculator.windowHandle(), Qt::Key_Escape);
-     }},
+     [](CPlannerDlg& calculator) { QTest::keyClick(calculator.windowHandle(), Qt::Key_Escape); }},
     // As the window manager asks when its close box is clicked.
     {"CloseBox", [](CPlannerDlg& calculator) { calculator.windowHandle()->close(); }},
     {"WindowMenuClose",
@@ -208,8 +206,7 @@ const AnswerRow kAnswerRows[] = {
     {"Save", ui::SaveAnswer::kSave, true, true},
 };
 
-class CalculatorEnd
-    : public LinkFixture<testing::TestWithParam<std::tuple<EndRow, AnswerRow>>> {
+class CalculatorEnd : public LinkFixture<testing::TestWithParam<std::tuple<EndRow, AnswerRow>>> {
 protected:
   CalculatorEnd()
       : previousQuestion_(ui::SetSaveQuestionHook([this](const ui::SaveQuestionCall& call) {
@@ -258,7 +255,8 @@ std::string EndAndAnswerName(const testing::TestParamInfo<std::tuple<EndRow, Ans
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, CalculatorEnd,
-                         testing::Combine(testing::ValuesIn(kEndRows), testing::ValuesIn(kAnswerRows)),
+                         testing::Combine(testing::ValuesIn(kEndRows),
+                                          testing::ValuesIn(kAnswerRows)),
                          EndAndAnswerName);
 
 // Without changes the calculator ends at once, the plan window with it.

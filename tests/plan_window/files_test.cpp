@@ -173,7 +173,8 @@ TEST_P(KeptChanges, AreOfferedAsTheWindowOpens) {
     return;
   }
   EXPECT_EQ(Title(*this), QStringLiteral("Untitled[*] - Kept - Site plan"));
-  EXPECT_EQ(Message(), QStringLiteral("Dock: its groups hold 6 cameras, more than the 4 that RX-A takes"));
+  EXPECT_EQ(Message(),
+            QStringLiteral("Dock: its groups hold 6 cameras, more than the 4 that RX-A takes"));
   // Mended and saved, the changes are dealt with.
   TypeInCell(0, 0, QStringLiteral("1"));
   files_ = {folder_ / "kept.json"};

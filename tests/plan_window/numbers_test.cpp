@@ -53,7 +53,8 @@ protected:
   plan::Plan Saved() {
     const std::variant<plan::Plan, plan::PlanError> read = plan::OpenPlan(folder_ / "site.json");
     if (const auto* plan = std::get_if<plan::Plan>(&read)) return *plan;
-    ADD_FAILURE() << "the saved plan does not read: " << plan::Describe(std::get<plan::PlanError>(read));
+    ADD_FAILURE() << "the saved plan does not read: "
+                  << plan::Describe(std::get<plan::PlanError>(read));
     return {};
   }
 };

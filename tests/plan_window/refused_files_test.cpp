@@ -142,9 +142,9 @@ TEST_P(RefusedFile, GetsAWarningThatSaysWhyAndChangesNothing) {
 
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].icon, ui::BoxIcon::kWarning);
-  EXPECT_EQ(boxes_[0].text, QStringLiteral("The file could not be written:\n%1\n%2")
-                                .arg(QString::fromStdString(place->path.string()),
-                                     QLatin1String(target.why)));
+  EXPECT_EQ(boxes_[0].text,
+            QStringLiteral("The file could not be written:\n%1\n%2")
+                .arg(QString::fromStdString(place->path.string()), QLatin1String(target.why)));
   EXPECT_EQ(boxes_[0].owner, window());
   EXPECT_EQ(Holding(place->path), before);
 }
@@ -218,7 +218,8 @@ TEST_F(PlanWindowTest, PrintBoxRefusesAFifoWithoutWaitingOnIt) {
   EXPECT_TRUE(stayed);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].icon, ui::BoxIcon::kWarning);
-  EXPECT_TRUE(boxes_[0].text.endsWith(QStringLiteral("\nIt is a folder, a FIFO or a device, not a file.")))
+  EXPECT_TRUE(
+      boxes_[0].text.endsWith(QStringLiteral("\nIt is a folder, a FIFO or a device, not a file.")))
       << boxes_[0].text.toStdString();
   EXPECT_EQ(fs::symlink_status(folder_ / "pipe.pdf").type(), fs::file_type::fifo);
 }

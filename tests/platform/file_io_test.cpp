@@ -246,8 +246,8 @@ TEST(SaveFile, KeepsGroupWhereOwnerCannotBeKept) {
   ASSERT_EQ(chown(file.c_str(), 0, kSharedGroup), 0);
   fs::permissions(file, Mode(0664));
 
-  EXPECT_EQ(AsOtherUser(
-                [&] { return SaveFile(file, "new") == WriteFailure::kNone ? 0 : 1; }, kSharedGroup),
+  EXPECT_EQ(AsOtherUser([&] { return SaveFile(file, "new") == WriteFailure::kNone ? 0 : 1; },
+                        kSharedGroup),
             0);
 
   struct stat info {};
@@ -302,8 +302,7 @@ const RefusalRow kRefusalRows[] = {
        return MakeNullDevice(folder / "null");
      },
      WriteFailure::kNotAFile},
-    {"Folder",
-     [](const fs::path& folder) { return fs::create_directory(folder / "site.json"); },
+    {"Folder", [](const fs::path& folder) { return fs::create_directory(folder / "site.json"); },
      WriteFailure::kNotAFile},
     {"HardLink",
      [](const fs::path& folder) {

@@ -72,7 +72,6 @@ TEST_P(ModuleFileTest, TellsWhatTheLoaderCouldNot) {
   EXPECT_EQ(platform::CheckModuleFile(dir / "vardex-plan.so"), GetParam().problem);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ModuleFileTest, testing::ValuesIn(kModuleRows),
-                         RowName<ModuleRow>);
+INSTANTIATE_TEST_SUITE_P(Files, ModuleFileTest, testing::ValuesIn(kModuleRows), RowName<ModuleRow>);
 
 }  // namespace

@@ -10,8 +10,7 @@
 class ProcessLocale {
 public:
   // name as LC_ALL gives it: "de_DE.UTF-8".
-  explicit ProcessLocale(const char* name)
-      : set_(std::setlocale(LC_ALL, name) != nullptr) {
+  explicit ProcessLocale(const char* name) : set_(std::setlocale(LC_ALL, name) != nullptr) {
     QLocale::setDefault(QLocale(QString::fromLatin1(name).section(QLatin1Char('.'), 0, 0)));
   }
   ~ProcessLocale() {
