@@ -1,6 +1,8 @@
 // The plan's files: New, Open, Save and Save As, the CSV and PDF exports
-// and Print, each asking through its box's seam (ui/), and the question
-// before unsaved changes are lost.
+// and Print, each asking through its box's seam (ui/) and writing as every
+// file of the program is written (platform::SaveFile); the question before
+// unsaved changes are lost, and the changes kept when the program ends
+// without one.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,10 @@ PlanTextId WhyText(platform::WriteFailure failure) {
     case platform::WriteFailure::kOther: break;
   }
   return PLAN_WRITE_REFUSED;
+}
+
+std::string_view Bytes(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 // The report as a PDF file's bytes, laid out on the page; nothing when it
@@ -147,7 +153,7 @@ void PlanWindow::ExportPdf() {
                             QPageLayout::Millimeter),
                 kPdfDotsPerInch, QString::fromStdString(plan_.name), ReportOf(state));
   if (!pdf) return TellWriteFailed(path, platform::WriteFailure::kOther);
-  WriteFileAt(path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
+  WriteFileAt(path, Bytes(*pdf));
 }
 
 // A printout to a file is a PDF saved as the export's is: the printer never
@@ -165,7 +171,7 @@ void PlanWindow::Print() {
     const std::optional<QByteArray> pdf =
         ReportPdf(printer.pageLayout(), printer.resolution(), printer.docName(), content);
     if (!pdf) return TellWriteFailed(file, platform::WriteFailure::kOther);
-    WriteFileAt(file, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
+    WriteFileAt(file, Bytes(*pdf));
     return;
   }
   if (!PaintPlanReport(printer, content))
