@@ -17,6 +17,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/descriptor.h"
 #endif
 
 namespace platform {
@@ -182,22 +184,6 @@ void MakePrivateFolder(const fs::path& folder) {
 }
 
 #else
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  int get() const { return fd_; }
-
-private:
-  int fd_;
-};
 
 // Reads up to size bytes; fewer when the file has shrunk meanwhile.
 std::optional<std::size_t> ReadUpTo(int fd, char* data, std::size_t size) {

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "platform/descriptor.h"
 #endif
 
 namespace platform {
@@ -41,21 +43,6 @@ constexpr unsigned char kOwnClass = ELFCLASS64;
 #else
 constexpr unsigned char kOwnClass = ELFCLASS32;
 #endif
-
-class Descriptor {
-public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  int get() const { return fd_; }
-
-private:
-  int fd_;
-};
 
 bool ReadAt(int fd, void* data, std::size_t size, std::uint64_t offset) {
   auto* bytes = static_cast<char*>(data);
