@@ -1,6 +1,7 @@
 #include "plan_window/group_table.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QSignalBlocker>
 
 #include "calc/picture_sizes.h"
@@ -88,6 +89,11 @@ QString SmartRecordingCell(const plan::PictureRecording& recording, int column,
   return numbers.Show(static_cast<double>(column == kEventsColumn ? recording.events->count
                                                                   : recording.events->minutes),
                       0);
+}
+
+// The value as the box shows it, to the box's decimals.
+double AsShown(const QDoubleSpinBox& box, double value) {
+  return box.valueFromText(box.textFromValue(value));
 }
 
 }  // namespace
@@ -291,7 +297,7 @@ void GroupDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
   if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
     if (spin->value() != value.toInt()) spin->setValue(value.toInt());
   } else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor)) {
-    if (real->value() != value.toDouble()) real->setValue(value.toDouble());
+    if (real->value() != AsShown(*real, value.toDouble())) real->setValue(value.toDouble());
   } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
     list->setCurrentIndex(value.toInt());
   } else if (auto* field = qobject_cast<QLineEdit*>(editor)) {
@@ -299,16 +305,21 @@ void GroupDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
   }
 }
 
+// A bit rate the file gave with more decimals than the cell shows stays
+// whole until it is edited: every key hands the value on as it is typed,
+// so an editor that still shows the model's value has nothing to hand on.
 void GroupDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                  const QModelIndex& index) const {
-  if (auto* spin = qobject_cast<QSpinBox*>(editor))
+  if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
     model->setData(index, spin->value());
-  else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor))
-    model->setData(index, real->value());
-  else if (auto* list = qobject_cast<QComboBox*>(editor))
+  } else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor)) {
+    if (real->value() != AsShown(*real, index.data(Qt::EditRole).toDouble()))
+      model->setData(index, real->value());
+  } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
     model->setData(index, list->currentIndex());
-  else if (auto* field = qobject_cast<QLineEdit*>(editor))
+  } else if (auto* field = qobject_cast<QLineEdit*>(editor)) {
     model->setData(index, field->text());
+  }
 }
 
 }  // namespace plan_window

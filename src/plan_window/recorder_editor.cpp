@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
 
 #include "calc/recorder_models.h"
 #include "plan/plan_limits.h"
@@ -114,11 +115,21 @@ QWidget* RecorderEditor::MakeDrivesRow() {
   }
   layout->addStretch(1);
 
-  connect(hasDrives_, &QCheckBox::toggled, this, &RecorderEditor::OnDrivesEdited);
-  connect(driveCount_, &WholeNumberBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
-  connect(driveSize_, &DecimalNumberBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
-  connect(raid_, &QComboBox::currentIndexChanged, this, &RecorderEditor::OnDrivesEdited);
-  connect(spares_, &WholeNumberBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
+  connect(hasDrives_, &QCheckBox::toggled, this, &RecorderEditor::OnDrivesTicked);
+  connect(driveCount_, &WholeNumberBox::valueChanged, this, [this](int count) {
+    EditDrives([count](plan::Drives& drives) { drives.count = count; });
+  });
+  connect(driveSize_, &DecimalNumberBox::valueChanged, this, [this](double size) {
+    EditDrives([size](plan::Drives& drives) { drives.sizeTb = size; });
+  });
+  connect(raid_, &QComboBox::currentIndexChanged, this, [this](int item) {
+    EditDrives([item](plan::Drives& drives) {
+      drives.raid = plan::kRaidLayouts[static_cast<std::size_t>(item)].raid;
+    });
+  });
+  connect(spares_, &WholeNumberBox::valueChanged, this, [this](int spares) {
+    EditDrives([spares](plan::Drives& drives) { drives.spares = spares; });
+  });
   return row;
 }
 
@@ -247,22 +258,32 @@ void RecorderEditor::OnTargetEdited() {
   Q_EMIT Changed();
 }
 
-// Editing the fields in place keeps the members of the file's drives. The
-// fields are not shown again: that would rewrite the text being typed.
-void RecorderEditor::OnDrivesEdited() {
+// Drives from the fields, or none.
+void RecorderEditor::OnDrivesTicked() {
   if (!recorder_) return;
-  // Fewer spares than drives: the spin box lowers a value above it.
-  spares_->setMaximum(driveCount_->value() - 1);
   if (!hasDrives_->isChecked()) {
     recorder_->drives.reset();
-  } else {
-    plan::Drives& drives = recorder_->drives ? *recorder_->drives : recorder_->drives.emplace();
-    drives.count = driveCount_->value();
-    drives.sizeTb = driveSize_->value();
-    drives.raid = plan::kRaidLayouts[static_cast<std::size_t>(raid_->currentIndex())].raid;
-    drives.spares = spares_->value();
+  } else if (!recorder_->drives) {
+    recorder_->drives = plan::Drives{
+        .count = driveCount_->value(),
+        .sizeTb = driveSize_->value(),
+        .raid = plan::kRaidLayouts[static_cast<std::size_t>(raid_->currentIndex())].raid,
+        .spares = spares_->value()};
   }
   EnableDriveFields();
+  Q_EMIT Changed();
+}
+
+// Editing the drives in place keeps the members of the file's drives, and
+// each field changes its own value alone: a size the file gave with more
+// decimals than the field shows stays whole until the size is edited. The
+// fields are not shown again: that would rewrite the text being typed.
+void RecorderEditor::EditDrives(const std::function<void(plan::Drives&)>& edit) {
+  if (!recorder_ || !recorder_->drives) return;
+  edit(*recorder_->drives);
+  // Fewer spares than drives: the spin box lowers a value above it, and so
+  // edits the spares in turn.
+  spares_->setMaximum(driveCount_->value() - 1);
   Q_EMIT Changed();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "plan/plan.h"
@@ -51,7 +52,8 @@ private:
   void OnNameEdited(const std::string& name);
   void OnModelChosen(int index);
   void OnTargetEdited();
-  void OnDrivesEdited();
+  void OnDrivesTicked();
+  void EditDrives(const std::function<void(plan::Drives&)>& edit);
   void OnGroupsChanged();
 
   const PlanTexts& texts_;

@@ -128,6 +128,31 @@ TEST_P(WindowNumbers, OtherMarkIsRefused) {
             20);
 }
 
+// Fractions of the file finer than a field shows stay whole until that very
+// value is edited: editing the drives' count, or opening the kbit/s cell
+// and leaving it, changes neither the size nor the bit rate.
+TEST_F(PlanWindowTest, FinerFractionsOfTheFileAreKept) {
+  WriteBytes(folder_ / "site.json", R"({"format": "vardex-plan", "version": 1, "name": "Fine",
+    "recorders": [{"name": "Gate", "model": "RX-B",
+      "groups": [{"cameras": 6, "hours": 24, "measured_kbps": 2048.12345}],
+      "drives": {"count": 3, "size_tb": 1.23456, "raid": "0"}}]})");
+  ASSERT_TRUE(Open());
+  files_ = {folder_ / "site.json"};
+  Key(Qt::Key_O, Qt::ControlModifier);
+  Fill("driveCount", QStringLiteral("4"));
+  ClickCell(0, 3);
+  Key(Qt::Key_F2);
+  Key(Qt::Key_Return);
+  Key(Qt::Key_S, Qt::ControlModifier);
+
+  const plan::Recorder recorder =
+      std::get<plan::Plan>(plan::OpenPlan(folder_ / "site.json")).recorders[0];
+  EXPECT_EQ(recorder.drives->count, 4);
+  EXPECT_EQ(recorder.drives->sizeTb, 1.23456);
+  EXPECT_EQ(std::get<plan::MeasuredRecording>(recorder.groups[0].recording).kbps, 2048.12345);
+  EXPECT_TRUE(boxes_.empty());
+}
+
 const NumbersRow kNumbersRows[] = {
     {"C", "EN", '.'},           {"C", "DE", ','},           {"C", "ES", ','},
     {"de_DE.UTF-8", "EN", '.'}, {"de_DE.UTF-8", "DE", ','}, {"de_DE.UTF-8", "ES", ','},
