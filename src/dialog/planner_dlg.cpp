@@ -124,9 +124,19 @@ void CPlannerDlg::OnSysCommand(unsigned command) {
   }
 }
 
+// A signal ends the window without closing the plan window, whose plan not
+// saved is kept now.
 void CPlannerDlg::OnDestroy() {
+  KeepUnsavedPlan();
   m_pResultFont.reset();
   m_hResultBrush.reset();
+}
+
+// The window's own ends, OK, Escape, the close box and the window menu's
+// Close, close the plan window first, which asks about changes not saved:
+// Cancel keeps both windows open.
+void CPlannerDlg::done(int result) {
+  if (PlanWindowMayClose()) ui::CDialog::done(result);
 }
 
 std::string CPlannerDlg::GetComboText(int id) const {

@@ -13,7 +13,8 @@
 //                          cursor and tooltip
 //   planner_dlg_accessibility.cpp  what a screen reader says of the controls
 //   planner_dlg_plan.cpp   the window menu's item that opens the site plan
-//                          window, which follows the window's language
+//                          window, which follows the window's language and
+//                          ends with it, asking about a plan not saved
 //   main_dialog_template.cpp  the controls, as the template lays them out
 //
 // How a click travels: ui::CDialog turns a control's Qt signal into the
@@ -86,6 +87,7 @@ protected:
   // Life cycle and window menu.
   void OnSysCommand(unsigned command) override;
   void OnDestroy() override;
+  void done(int result) override;
 
   // Banner link.
   int OnCreate() override;
@@ -113,6 +115,8 @@ private:
   void AppendPlanItem();
   void PlanWindowFollowsLanguage(const char* code);
   plan_window::SitePlanWindow* NewPlanWindow();
+  bool PlanWindowMayClose();
+  void KeepUnsavedPlan();
 
   // Accessibility.
   void SetUpAccessibility();

@@ -1,11 +1,14 @@
 // The window menu's Site plan item and the site plan window it opens,
 // which shows its texts in the language of this window: a flag that
-// switches this window switches the plan window too.
+// switches this window switches the plan window too. The plan window ends
+// with this window: its changes not saved are asked about, or kept where
+// the program ends without a question.
 #include "dialog/plan_window_maker.h"
 #include "dialog/planner_dlg.h"
 #include "plan_window/site_plan_window.h"
 #include "resource.h"
 #include "texts/plan_texts.h"
+#include "ui/application.h"
 
 namespace {
 
@@ -50,20 +53,30 @@ plan_window::SitePlanWindow* CPlannerDlg::NewPlanWindow() {
 
 namespace {
 
+// A window of a new plan offers the changes an earlier run kept; one the
+// user asked to open a file in shows that file.
 void ShowWithFile(plan_window::SitePlanWindow& window, const QString& file) {
   window.show();
   window.raise();
   window.activateWindow();
-  if (!file.isEmpty()) window.OpenFile(file);
+  if (file.isEmpty())
+    window.OfferKeptChanges();
+  else
+    window.OpenFile(file);
 }
 
 }  // namespace
 
 void CPlannerDlg::OpenPlanWindow(const QString& file) {
   plan_window::SitePlanWindow* last = m_planWindows.empty() ? nullptr : m_planWindows.back().data();
-  plan_window::SitePlanWindow* window =
-      last != nullptr && last->isVisible() ? last : NewPlanWindow();
-  if (window != nullptr) ShowWithFile(*window, file);
+  if (last != nullptr && last->isVisible()) {
+    last->show();
+    last->raise();
+    last->activateWindow();
+    if (!file.isEmpty()) last->OpenFile(file);
+    return;
+  }
+  if (plan_window::SitePlanWindow* window = NewPlanWindow()) ShowWithFile(*window, file);
 }
 
 // One box at most when the module is missing.
@@ -73,4 +86,27 @@ void CPlannerDlg::OpenPlanWindows(const QStringList& files) {
     if (window == nullptr) return;
     ShowWithFile(*window, file);
   }
+}
+
+// A signal ends the program without a question, as there may be nobody to
+// answer one: the plans' changes are kept instead. Each open window asks in
+// turn, and the first Cancel keeps it and this window open.
+bool CPlannerDlg::PlanWindowMayClose() {
+  if (ui::EndedBySignal()) return true;
+  for (const QPointer<plan_window::SitePlanWindow>& open : m_planWindows) {
+    plan_window::SitePlanWindow* window = open.data();
+    if (window == nullptr || !window->isVisible()) continue;
+    if (window->isWindowModified()) {
+      window->raise();
+      window->activateWindow();
+    }
+    if (!window->close()) return false;
+  }
+  return true;
+}
+
+void CPlannerDlg::KeepUnsavedPlan() {
+  for (const QPointer<plan_window::SitePlanWindow>& open : m_planWindows)
+    if (plan_window::SitePlanWindow* window = open.data(); window != nullptr && window->isVisible())
+      window->KeepUnsavedChanges();
 }

@@ -274,7 +274,7 @@ std::vector<Item> ReadList(Json list, const std::string& path, ReadItem readItem
   return items;
 }
 
-Recorder ReadRecorder(Json& object, std::string path) {
+Recorder ReadRecorder(Json& object, std::string path, RecorderRules rules) {
   Members members(object, std::move(path));
   Recorder recorder{};
   recorder.name = Name(members);
@@ -290,7 +290,8 @@ Recorder ReadRecorder(Json& object, std::string path) {
     Json drives = Container(members, "drives", false, "an object with count, size_tb and raid");
     recorder.drives = ReadDrives(drives, members.PathOf("drives"));
   }
-  if (std::optional<RecorderFault> broken = CheckRecorder(recorder, members.path()))
+  if (std::optional<RecorderFault> broken = CheckRecorder(recorder, members.path());
+      broken && rules == RecorderRules::kChecked)
     throw Refusal{std::move(broken->error)};
   recorder.members = members.Rest();
   return recorder;
@@ -310,15 +311,17 @@ void ReadFormat(Members& members) {
                                           " this program reads: open the plan with a newer Vardex");
 }
 
-Plan ReadDocument(Json& document) {
+Plan ReadDocument(Json& document, RecorderRules rules) {
   if (!document.is_object()) Refuse("", "must be a JSON object with \"format\": \"vardex-plan\"");
   Members members(document, "");
   ReadFormat(members);
   Plan plan{};
   plan.name = Name(members);
-  plan.recorders = ReadList<Recorder>(
-      Container(members, "recorders", true, "a list of one recorder or more"), "recorders",
-      [](Json& recorder, std::string path) { return ReadRecorder(recorder, std::move(path)); });
+  plan.recorders =
+      ReadList<Recorder>(Container(members, "recorders", true, "a list of one recorder or more"),
+                         "recorders", [rules](Json& recorder, std::string path) {
+                           return ReadRecorder(recorder, std::move(path), rules);
+                         });
   plan.members = members.Rest();
   return plan;
 }
@@ -338,20 +341,20 @@ std::string WhyNotRead(const fs::path& path) {
 
 }  // namespace
 
-std::variant<Plan, PlanError> ReadPlan(std::string_view text) {
+std::variant<Plan, PlanError> ReadPlan(std::string_view text, RecorderRules rules) {
   std::variant<FileMembers, PlanError> document = ReadJsonDocument(text);
   if (auto* error = std::get_if<PlanError>(&document)) return std::move(*error);
   try {
-    return ReadDocument(std::get<FileMembers>(document));
+    return ReadDocument(std::get<FileMembers>(document), rules);
   } catch (Refusal& refusal) {
     return std::move(refusal.error);
   }
 }
 
-std::variant<Plan, PlanError> OpenPlan(const fs::path& path) {
+std::variant<Plan, PlanError> OpenPlan(const fs::path& path, RecorderRules rules) {
   std::optional<platform::RegularFile> file = platform::ReadRegularFile(path, kMostFileBytes);
   if (!file) return PlanError{"", WhyNotRead(path)};
-  return ReadPlan(file->bytes);
+  return ReadPlan(file->bytes, rules);
 }
 
 }  // namespace plan

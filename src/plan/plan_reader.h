@@ -16,10 +16,17 @@ namespace plan {
 // The version this program writes, and the newest it reads.
 inline constexpr int kPlanVersion = 1;
 
+// Whether a recorder that breaks the rules tying its values together
+// (plan_check.h) is refused, as in a plan file, or read as it stands, as in
+// a plan the window kept while the user was still mending it.
+enum class RecorderRules { kChecked, kLeftToTheWindow };
+
 // The plan of a file's text.
-std::variant<Plan, PlanError> ReadPlan(std::string_view text);
+std::variant<Plan, PlanError> ReadPlan(std::string_view text,
+                                       RecorderRules rules = RecorderRules::kChecked);
 
 // The plan in the file at path: a regular file of at most kMostFileBytes.
-std::variant<Plan, PlanError> OpenPlan(const std::filesystem::path& path);
+std::variant<Plan, PlanError> OpenPlan(const std::filesystem::path& path,
+                                       RecorderRules rules = RecorderRules::kChecked);
 
 }  // namespace plan

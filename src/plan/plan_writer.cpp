@@ -94,17 +94,8 @@ std::string WritePlan(const Plan& plan) {
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-bool SavePlan(const fs::path& path, const Plan& plan) {
-  const fs::path target = platform::FinalTarget(path);
-  std::optional<platform::FileAttributes> keep;
-  std::error_code error;
-  if (fs::symlink_status(target, error).type() != fs::file_type::not_found) {
-    keep = platform::RegularFileAttributes(target);
-    // A rename would part the file from its other names, which would keep
-    // the old plan.
-    if (!keep || keep->links > 1 || !platform::MayReplace(target)) return false;
-  }
-  return platform::ReplaceFile(target, WritePlan(plan), keep);
+platform::WriteFailure SavePlan(const fs::path& path, const Plan& plan) {
+  return platform::SaveFile(path, WritePlan(plan));
 }
 
 }  // namespace plan

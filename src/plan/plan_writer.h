@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plan/plan.h"
+#include "platform/file_io.h"
 
 namespace plan {
 
@@ -14,12 +15,11 @@ namespace plan {
 // end. A name that is not UTF-8 is written with U+FFFD for each bad byte.
 std::string WritePlan(const Plan& plan);
 
-// Replaces the file at path with the plan in one step, as settings files
-// are replaced (platform::ReplaceFile): a link is written through to its
-// file, whose mode, and owner where the runner may, the new file keeps.
-// Refused, with nothing changed, when path names something other than a
-// regular file, a file of more than one name (a hard link) or one the
-// runner may not replace. True when the plan was saved.
-bool SavePlan(const std::filesystem::path& path, const Plan& plan);
+// Saves the plan at path as every file of the program is saved
+// (platform::SaveFile): in one step, a link written through to its file,
+// whose mode, and owner where the runner may, the new file keeps; refused,
+// with nothing changed, for anything but a regular file of one name that
+// the runner may replace. kNone when the plan was saved.
+platform::WriteFailure SavePlan(const std::filesystem::path& path, const Plan& plan);
 
 }  // namespace plan

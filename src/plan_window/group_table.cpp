@@ -2,13 +2,11 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QSpinBox>
 
 #include "calc/picture_sizes.h"
 #include "plan/plan_limits.h"
+#include "plan_window/number_fields.h"
 #include "plan_window/plan_text.h"
 #include "ui/table_text.h"
 
@@ -21,8 +19,6 @@ constexpr int kMeasuredItem = static_cast<int>(kPictureSizes.size());
 constexpr int kMotionSteps =
     (plan::kMostMotionPercent - plan::kFewestMotionPercent) / plan::kMotionStep + 1;
 const QString kNone = QStringLiteral("-");
-// As the calculator's event fields: 15 digits.
-constexpr int kMostEventDigits = 15;
 // A measured group that was of picture size starts at a common camera rate.
 constexpr double kFirstMeasuredKbps = 2048;
 constexpr int kKbpsDecimals = 3;
@@ -73,21 +69,31 @@ void SetPicture(plan::Group& group, int item) {
 
 // Typing one of the pair gives the other 0 when there was none; clearing
 // one clears both.
-void SetEventValue(plan::PictureRecording& recording, int column, const QString& digits) {
-  if (digits.isEmpty()) {
+void SetEventValue(plan::PictureRecording& recording, int column, const QString& text,
+                   const WindowNumbers& numbers) {
+  if (text.isEmpty()) {
     recording.events.reset();
     return;
   }
+  const std::optional<double> value = numbers.Read(text, 0);
+  if (!value) return;
   EventCounts events = recording.events.value_or(EventCounts{0, 0});
-  (column == kEventsColumn ? events.count : events.minutes) = digits.toLongLong();
+  (column == kEventsColumn ? events.count : events.minutes) = static_cast<std::int64_t>(*value);
   recording.events = events;
 }
 
-QString SmartRecordingCell(const plan::PictureRecording& recording, int column) {
+QString SmartRecordingCell(const plan::PictureRecording& recording, int column,
+                           const WindowNumbers& numbers) {
   if (column == kMotionColumn) return MotionText(MotionItem(recording));
   if (!recording.events) return kNone;
-  return QString::number(column == kEventsColumn ? recording.events->count
-                                                 : recording.events->minutes);
+  return numbers.Show(static_cast<double>(column == kEventsColumn ? recording.events->count
+                                                                  : recording.events->minutes),
+                      0);
+}
+
+// The value as the box shows it, to the box's decimals.
+double AsShown(const QDoubleSpinBox& box, double value) {
+  return box.valueFromText(box.textFromValue(value));
 }
 
 }  // namespace
@@ -98,20 +104,23 @@ plan::Group NewGroup() {
           .recording = plan::PictureRecording{&kPictureSizes.front(), {}, {}}};
 }
 
-QString GroupCell(const plan::Group& group, int column, const PlanTexts& texts) {
+QString GroupCell(const plan::Group& group, int column, const PlanTexts& texts,
+                  const WindowNumbers& numbers) {
   if (!Applies(group, column)) return {};
   switch (column) {
-    case kCamerasColumn: return QString::number(group.cameras);
-    case kHoursColumn: return QString::number(group.hours);
+    case kCamerasColumn: return numbers.Show(group.cameras, 0);
+    case kHoursColumn: return numbers.Show(group.hours, 0);
     case kPictureColumn: return PictureText(PictureItem(group), texts);
     case kKbpsColumn:
-      return QString::number(std::get<plan::MeasuredRecording>(group.recording).kbps);
-    default: return SmartRecordingCell(std::get<plan::PictureRecording>(group.recording), column);
+      return numbers.ShowShortest(std::get<plan::MeasuredRecording>(group.recording).kbps);
+    default:
+      return SmartRecordingCell(std::get<plan::PictureRecording>(group.recording), column, numbers);
   }
 }
 
-GroupTableModel::GroupTableModel(const PlanTexts& texts, QObject* parent)
-    : QAbstractTableModel(parent), texts_(texts) {}
+GroupTableModel::GroupTableModel(const PlanTexts& texts, const WindowNumbers& numbers,
+                                 QObject* parent)
+    : QAbstractTableModel(parent), texts_(texts), numbers_(numbers) {}
 
 void GroupTableModel::SetRecorder(plan::Recorder* recorder) {
   beginResetModel();
@@ -161,7 +170,7 @@ QVariant GroupTableModel::data(const QModelIndex& index, int role) const {
   const plan::Group* group = GroupAt(index);
   if (!group) return {};
   if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-    return GroupCell(*group, index.column(), texts_);
+    return GroupCell(*group, index.column(), texts_, numbers_);
   if (role == Qt::EditRole) return EditValue(*group, index.column());
   if (role == Qt::TextAlignmentRole && index.column() != kPictureColumn)
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -177,7 +186,7 @@ QVariant GroupTableModel::EditValue(const plan::Group& group, int column) const 
     case kKbpsColumn: return std::get<plan::MeasuredRecording>(group.recording).kbps;
     case kMotionColumn: return MotionItem(std::get<plan::PictureRecording>(group.recording));
     default: {
-      const QString shown = GroupCell(group, column, texts_);
+      const QString shown = GroupCell(group, column, texts_, numbers_);
       return shown == kNone ? QString() : shown;
     }
   }
@@ -211,7 +220,7 @@ void GroupTableModel::SetValue(plan::Group& group, int column, const QVariant& v
         item == 0 ? std::nullopt
                   : std::optional(plan::kFewestMotionPercent + (item - 1) * plan::kMotionStep);
   } else {
-    SetEventValue(recording, column, value.toString());
+    SetEventValue(recording, column, value.toString(), numbers_);
   }
 }
 
@@ -230,8 +239,9 @@ QVariant GroupTableModel::headerData(int section, Qt::Orientation orientation, i
   return PlanText(texts_, kGroupHeadings[section]);
 }
 
-GroupDelegate::GroupDelegate(const GroupTableModel& model, const PlanTexts& texts, QObject* parent)
-    : QStyledItemDelegate(parent), model_(model), texts_(texts) {}
+GroupDelegate::GroupDelegate(const GroupTableModel& model, const PlanTexts& texts,
+                             const WindowNumbers& numbers, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), texts_(texts), numbers_(numbers) {}
 
 QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                                      const QModelIndex& index) const {
@@ -240,7 +250,7 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
   switch (index.column()) {
     case kCamerasColumn:
     case kHoursColumn: {
-      auto* spin = new QSpinBox(parent);
+      auto* spin = new WholeNumberBox(numbers_, parent);
       const bool cameras = index.column() == kCamerasColumn;
       spin->setRange(cameras ? 1 : plan::kFewestHours,
                      cameras ? model_.MostCameras() : plan::kMostHours);
@@ -248,7 +258,7 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
       return spin;
     }
     case kKbpsColumn: {
-      auto* spin = new QDoubleSpinBox(parent);
+      auto* spin = new DecimalNumberBox(numbers_, parent);
       spin->setDecimals(kKbpsDecimals);
       spin->setRange(plan::kFewestKbps, plan::kMostKbps);
       connect(spin, &QDoubleSpinBox::valueChanged, spin, [commit, spin] { commit(spin); });
@@ -265,40 +275,51 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
       return list;
     }
     default: {
-      auto* field = new QLineEdit(parent);
-      field->setValidator(new QRegularExpressionValidator(
-          QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kMostEventDigits)), field));
-      connect(field, &QLineEdit::textEdited, field, [commit, field] { commit(field); });
+      const double most = static_cast<double>(
+          index.column() == kEventsColumn ? plan::kMostEvents : plan::kMostEventMinutes);
+      auto* field = new WholeNumberField(numbers_, most, parent);
+      // A text that does not read is no value to hand on yet.
+      connect(field, &QLineEdit::textEdited, field, [commit, field] {
+        if (field->hasAcceptableInput()) commit(field);
+      });
       return field;
     }
   }
 }
 
+// The editor shows the model's value anew only where it differs: handing
+// on a value changes the model's row, which would otherwise rewrite the
+// text being typed ("2" for "2." on the way to "2.5").
 void GroupDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   // Showing the value is no edit to hand back.
   const QSignalBlocker blocker(editor);
   const QVariant value = index.data(Qt::EditRole);
   if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
-    spin->setValue(value.toInt());
+    if (spin->value() != value.toInt()) spin->setValue(value.toInt());
   } else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor)) {
-    real->setValue(value.toDouble());
+    if (real->value() != AsShown(*real, value.toDouble())) real->setValue(value.toDouble());
   } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
     list->setCurrentIndex(value.toInt());
   } else if (auto* field = qobject_cast<QLineEdit*>(editor)) {
-    field->setText(value.toString());
+    if (field->text() != value.toString()) field->setText(value.toString());
   }
 }
 
+// A bit rate the file gave with more decimals than the cell shows stays
+// whole until it is edited: every key hands the value on as it is typed,
+// so an editor that still shows the model's value has nothing to hand on.
 void GroupDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                  const QModelIndex& index) const {
-  if (auto* spin = qobject_cast<QSpinBox*>(editor))
+  if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
     model->setData(index, spin->value());
-  else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor))
-    model->setData(index, real->value());
-  else if (auto* list = qobject_cast<QComboBox*>(editor))
+  } else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor)) {
+    if (real->value() != AsShown(*real, index.data(Qt::EditRole).toDouble()))
+      model->setData(index, real->value());
+  } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
     model->setData(index, list->currentIndex());
-  else if (auto* field = qobject_cast<QLineEdit*>(editor))
+  } else if (auto* field = qobject_cast<QLineEdit*>(editor)) {
     model->setData(index, field->text());
+  }
 }
 
 }  // namespace plan_window

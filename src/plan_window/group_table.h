@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 
 #include "plan/plan.h"
+#include "plan_window/window_numbers.h"
 #include "texts/plan_texts.h"
 
 namespace plan_window {
@@ -38,18 +39,19 @@ inline constexpr PlanTextId kGroupHeadings[kGroupColumnCount] = {
 plan::Group NewGroup();
 
 // A cell's text as the table shows it, and the printed report too.
-QString GroupCell(const plan::Group& group, int column, const PlanTexts& texts);
+QString GroupCell(const plan::Group& group, int column, const PlanTexts& texts,
+                  const WindowNumbers& numbers);
 
 class GroupTableModel : public QAbstractTableModel {
   Q_OBJECT
 
 public:
-  GroupTableModel(const PlanTexts& texts, QObject* parent);
+  GroupTableModel(const PlanTexts& texts, const WindowNumbers& numbers, QObject* parent);
 
   // The recorder whose groups the table shows, or none; the caller keeps it
   // alive while it is shown.
   void SetRecorder(plan::Recorder* recorder);
-  // The headings and texts follow the language.
+  // The headings, texts and numbers follow the language.
   void TextsChanged();
 
   void AddGroup();
@@ -75,16 +77,18 @@ private:
   void SetValue(plan::Group& group, int column, const QVariant& value);
 
   const PlanTexts& texts_;
+  const WindowNumbers& numbers_;
   plan::Recorder* recorder_ = nullptr;
 };
 
-// Makes the editor of each cell: spin boxes bounded by the limits, lists of
-// the picture sizes and motion steps, digit fields for events and minutes.
+// Makes the editor of each cell: number fields bounded by the limits, lists
+// of the picture sizes and motion steps.
 class GroupDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
 public:
-  GroupDelegate(const GroupTableModel& model, const PlanTexts& texts, QObject* parent);
+  GroupDelegate(const GroupTableModel& model, const PlanTexts& texts, const WindowNumbers& numbers,
+                QObject* parent);
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
@@ -95,6 +99,7 @@ public:
 private:
   const GroupTableModel& model_;
   const PlanTexts& texts_;
+  const WindowNumbers& numbers_;
 };
 
 }  // namespace plan_window

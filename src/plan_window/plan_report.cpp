@@ -89,7 +89,8 @@ private:
   double y_ = 0;
 };
 
-QString DrivesLine(const plan::Recorder& recorder, const PlanTexts& texts) {
+QString DrivesLine(const plan::Recorder& recorder, const PlanTexts& texts,
+                   const WindowNumbers& numbers) {
   QStringList parts;
   if (recorder.targetDays)
     parts << Label(texts, PLAN_TARGET) + QLatin1Char(' ') + QString::number(*recorder.targetDays);
@@ -100,20 +101,21 @@ QString DrivesLine(const plan::Recorder& recorder, const PlanTexts& texts) {
             ? Label(texts, PLAN_RAID_NONE)
             : QString::fromLatin1(layout.key.data(), static_cast<qsizetype>(layout.key.size()));
     parts << Label(texts, PLAN_DRIVE_COUNT) + QLatin1Char(' ') + QString::number(drives->count)
-          << Label(texts, PLAN_DRIVE_SIZE) + QLatin1Char(' ') + QString::number(drives->sizeTb)
+          << Label(texts, PLAN_DRIVE_SIZE) + QLatin1Char(' ') + numbers.ShowShortest(drives->sizeTb)
           << Label(texts, PLAN_RAID) + QLatin1Char(' ') + raid
           << Label(texts, PLAN_SPARES) + QLatin1Char(' ') + QString::number(drives->spares);
   }
   return parts.join(QStringLiteral("    "));
 }
 
-std::vector<QStringList> GroupRows(const plan::Recorder& recorder, const PlanTexts& texts) {
+std::vector<QStringList> GroupRows(const plan::Recorder& recorder, const PlanTexts& texts,
+                                   const WindowNumbers& numbers) {
   std::vector<QStringList> rows(1);
   for (const PlanTextId heading : kGroupHeadings) rows.front() << Label(texts, heading);
   for (const plan::Group& group : recorder.groups) {
     QStringList& row = rows.emplace_back();
     for (int column = 0; column < kGroupColumnCount; ++column)
-      row << GroupCell(group, column, texts);
+      row << GroupCell(group, column, texts, numbers);
   }
   return rows;
 }
@@ -122,7 +124,8 @@ std::vector<QStringList> AnswerRows(const ReportContent& content) {
   std::vector<QStringList> rows;
   for (const TableRow& row : PlanTableRows(content.plan, content.answers, content.reportTexts)) {
     QStringList& cells = rows.emplace_back();
-    for (const std::string& cell : row) cells << Utf8(cell);
+    cells << Utf8(row.front());
+    for (std::size_t c = 1; c < row.size(); ++c) cells << content.numbers.ShowFileNumber(row[c]);
   }
   return rows;
 }
@@ -159,9 +162,10 @@ bool PaintPlanReport(QPagedPaintDevice& device, const ReportContent& content) {
                   QString::fromLatin1(recorder.model->name.data(),
                                       static_cast<qsizetype>(recorder.model->name.size())),
               kHeadingSize, true);
-    if (const QString drives = DrivesLine(recorder, content.texts); !drives.isEmpty())
+    if (const QString drives = DrivesLine(recorder, content.texts, content.numbers);
+        !drives.isEmpty())
       page.Line(drives, kTextSize);
-    page.Table(GroupRows(recorder, content.texts), kTextSize);
+    page.Table(GroupRows(recorder, content.texts, content.numbers), kTextSize);
   }
   page.Gap();
   page.Line(Label(content.texts, PLAN_ANSWERS), kHeadingSize, true);

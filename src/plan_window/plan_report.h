@@ -7,6 +7,7 @@
 
 #include "plan/plan.h"
 #include "plan/plan_calc.h"
+#include "plan_window/window_numbers.h"
 #include "texts/plan_texts.h"
 #include "texts/report_texts.h"
 
@@ -19,6 +20,7 @@ struct ReportContent {
   const plan::PlanAnswers& answers;
   const PlanTexts& texts;
   const ReportTexts& reportTexts;
+  const WindowNumbers& numbers;
   QDate date;
 };
 

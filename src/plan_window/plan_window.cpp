@@ -1,6 +1,7 @@
 #include "plan_window/plan_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
@@ -38,7 +39,8 @@ constexpr int kAnswerRowsShown = 5;
 PlanWindow::PlanWindow(const char* languageCode, QWidget* parent)
     : SitePlanWindow(parent),
       texts_(LoadPlanTexts(languageCode).value_or(EnglishPlanTexts())),
-      reportTexts_(EnglishReportTexts()) {
+      reportTexts_(EnglishReportTexts()),
+      numbers_(WindowNumbers::OfLanguage(languageCode)) {
   if (auto loaded = LoadReportTexts(languageCode)) reportTexts_ = loaded->texts;
   setObjectName(QStringLiteral("PlanWindow"));
   MakeMenu();
@@ -46,6 +48,11 @@ PlanWindow::PlanWindow(const char* languageCode, QWidget* parent)
   ApplyTexts();
   resize(kFirstSize);
   NewPlan();
+  // The session may end the program without another word once it has
+  // asked it to save, and at its end it closes every window, which must
+  // then ask nothing: there may be nobody left to answer.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &PlanWindow::KeepUnsavedChanges);
+  qApp->installEventFilter(this);
 }
 
 // The fields point into the plan and its texts, which would go before the
@@ -101,7 +108,7 @@ void PlanWindow::MakeLayout() {
   nameLabel_ = new QLabel(central);
   name_ = Named(new NameField(central), "planName");
   nameLabel_->setBuddy(name_);
-  editor_ = Named(new RecorderEditor(texts_, central), "recorderEditor");
+  editor_ = Named(new RecorderEditor(texts_, numbers_, central), "recorderEditor");
   answersLabel_ = new QLabel(central);
   answers_ = Named(new QTableWidget(central), "answersTable");
   answers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -162,6 +169,7 @@ void PlanWindow::SetLanguage(const char* languageCode) {
   if (!texts || !reportTexts) return;
   texts_ = *texts;
   reportTexts_ = std::move(reportTexts->texts);
+  numbers_ = WindowNumbers::OfLanguage(languageCode);
   ApplyTexts();
 }
 
@@ -265,7 +273,8 @@ void PlanWindow::ShowAnswers() {
   answers_->setHorizontalHeaderLabels(headings);
   for (std::size_t r = 1; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
-      auto* cell = new QTableWidgetItem(QString::fromStdString(rows[r][c]));
+      auto* cell = new QTableWidgetItem(c > 0 ? numbers_.ShowFileNumber(rows[r][c])
+                                              : QString::fromStdString(rows[r][c]));
       if (c > 0) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       answers_->setItem(static_cast<int>(r) - 1, static_cast<int>(c), cell);
     }
@@ -276,10 +285,19 @@ void PlanWindow::ShowAnswers() {
 }
 
 void PlanWindow::closeEvent(QCloseEvent* event) {
-  if (MayDiscardChanges())
+  if (sessionEnds_ || MayDiscardChanges())
     event->accept();
   else
     event->ignore();
+}
+
+// The application's Quit comes before it closes the windows.
+bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == qApp && event->type() == QEvent::Quit && !sessionEnds_) {
+    sessionEnds_ = true;
+    KeepUnsavedChanges();
+  }
+  return SitePlanWindow::eventFilter(watched, event);
 }
 
 }  // namespace plan_window

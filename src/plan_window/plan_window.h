@@ -7,10 +7,14 @@
 //                          calculator's language, the title, and the
 //                          answers, message and chart that follow each edit
 //   plan_window_files.cpp  New, Open, Save, Save As, the exports and Print,
-//                          and the question before unsaved changes go
+//                          the question before unsaved changes go, and the
+//                          changes kept when the program ends unasked
 //   recorder_editor.cpp    the fields of the recorder chosen in the list
 //   group_table.cpp        its camera groups, as a table with editors
 //   name_field.cpp         the fields of names
+//   number_fields.cpp      the fields of numbers, which read and show them
+//                          as window_numbers.cpp says, in the window's
+//                          language
 //   plan_state.cpp         which recorders the answers take, and the lines
 //                          of those that are wrong
 //   days_chart.cpp         the chart of days against usable capacity
@@ -23,9 +27,15 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
+#include <optional>
+#include <string_view>
 
 #include "plan/plan.h"
+#include "plan_window/plan_report.h"
 #include "plan_window/site_plan_window.h"
+#include "plan_window/window_numbers.h"
+#include "platform/file_io.h"
 #include "texts/plan_texts.h"
 #include "texts/report_texts.h"
 
@@ -53,9 +63,12 @@ public:
 
   bool OpenFile(const QString& path) override;
   void SetLanguage(const char* languageCode) override;
+  void KeepUnsavedChanges() override;
+  void OfferKeptChanges() override;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   // plan_window.cpp
@@ -85,14 +98,29 @@ private:
   void ExportPdf();
   void Print();
   bool MayDiscardChanges();
+  // The changes the window kept are dealt with: saved or discarded.
+  void ForgetKeptChanges();
   bool MayWrite(const PlanState& state);
   QString AskFileToWrite(PlanTextId caption, PlanTextId filter, const QString& suffix);
-  void TellWriteFailed(const QString& path);
+  ReportContent ReportOf(const PlanState& state) const;
+  // Whether the file may be written; false after a box that says why not.
+  bool MayWriteFile(const QString& path);
+  // Saves the bytes at path as every file is saved; false after a box that
+  // says why they were not.
+  bool WriteFileAt(const QString& path, std::string_view bytes);
+  void TellWriteFailed(const QString& path, platform::WriteFailure failure);
 
   PlanTexts texts_;
   ReportTexts reportTexts_;
+  WindowNumbers numbers_;
   plan::Plan plan_;
   QString path_;  // as ui/path_text.h holds it; empty for a plan never saved
+  // Where the changes not saved were kept, by an end of the program that
+  // asked nothing or by an earlier run: the window's to remove once they
+  // are dealt with.
+  std::optional<std::filesystem::path> kept_;
+  // The session is ending the program: closing asks nothing.
+  bool sessionEnds_ = false;
 
   QAction* new_;
   QAction* open_;

@@ -1,21 +1,28 @@
 // The plan's files: New, Open, Save and Save As, the CSV and PDF exports
-// and Print, each asking through its box's seam (ui/), and the question
-// before unsaved changes are lost.
+// and Print, each asking through its box's seam (ui/) and writing as every
+// file of the program is written (platform::SaveFile); the question before
+// unsaved changes are lost, and the changes kept when the program ends
+// without one.
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
 #include <variant>
+#include <vector>
 
+#include "plan/kept_plans.h"
 #include "plan/plan_reader.h"
 #include "plan/plan_writer.h"
 #include "plan_window/plan_report.h"
 #include "plan_window/plan_state.h"
 #include "plan_window/plan_text.h"
 #include "plan_window/plan_window.h"
+#include "platform/file_io.h"
 #include "report/plan_csv.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -35,9 +42,38 @@ std::filesystem::path FilePath(const QString& path) { return ui::PathOfText(path
 // A menu item's text as a box's caption: no shortcut mark, no dots.
 QString Caption(const QString& item) { return Unmarked(item).remove(QStringLiteral("...")); }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+PlanTextId WhyText(platform::WriteFailure failure) {
+  switch (failure) {
+    case platform::WriteFailure::kNotAFile: return PLAN_NOT_A_FILE;
+    case platform::WriteFailure::kOtherNames: return PLAN_OTHER_NAMES;
+    case platform::WriteFailure::kReadOnlyFile: return PLAN_READ_ONLY_FILE;
+    case platform::WriteFailure::kReadOnlyFolder: return PLAN_READ_ONLY_FOLDER;
+    case platform::WriteFailure::kDiskFull: return PLAN_DISK_FULL;
+    case platform::WriteFailure::kNone:
+    case platform::WriteFailure::kOther: break;
+  }
+  return PLAN_WRITE_REFUSED;
+}
+
+std::string_view Bytes(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// The report as a PDF file's bytes, laid out on the page; nothing when it
+// could not be painted.
+std::optional<QByteArray> ReportPdf(const QPageLayout& page, int dotsPerInch, const QString& title,
+                                    const ReportContent& content) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setPageLayout(page);
+    writer.setResolution(dotsPerInch);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Vardex"));
+    if (!PaintPlanReport(writer, content)) return std::nullopt;
+  }
+  return pdf.data();
 }
 
 }  // namespace
@@ -86,13 +122,15 @@ bool PlanWindow::SaveAs() {
 
 bool PlanWindow::SaveTo(const QString& path) {
   if (!MayWrite(StateOf(plan_, texts_))) return false;
-  if (!plan::SavePlan(FilePath(path), plan_)) {
-    TellWriteFailed(path);
+  if (const platform::WriteFailure failure = plan::SavePlan(FilePath(path), plan_);
+      failure != platform::WriteFailure::kNone) {
+    TellWriteFailed(path, failure);
     return false;
   }
   path_ = path;
   setWindowModified(false);
   UpdateTitle();
+  ForgetKeptChanges();
   return true;
 }
 
@@ -100,53 +138,101 @@ void PlanWindow::ExportCsv() {
   const PlanState state = StateOf(plan_, texts_);
   if (!MayWrite(state)) return;
   const QString path = AskFileToWrite(PLAN_EXPORT_CSV, PLAN_CSV_FILES, QStringLiteral("csv"));
-  if (path.isEmpty()) return;
-  if (!WriteFile(path, QByteArray::fromStdString(PlanCsv(state.passing, state.answers))))
-    TellWriteFailed(path);
+  if (!path.isEmpty()) WriteFileAt(path, PlanCsv(state.passing, state.answers));
 }
 
+// Into memory first, then saved as a plan is: the file is replaced in one
+// step, or not at all.
 void PlanWindow::ExportPdf() {
   const PlanState state = StateOf(plan_, texts_);
   if (!MayWrite(state)) return;
   const QString path = AskFileToWrite(PLAN_EXPORT_PDF, PLAN_PDF_FILES, QStringLiteral("pdf"));
   if (path.isEmpty()) return;
-  // Into memory first: the file is replaced in one step, or not at all.
-  QBuffer pdf;
-  pdf.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&pdf);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(kPdfMargins, QPageLayout::Millimeter);
-    writer.setResolution(kPdfDotsPerInch);
-    writer.setTitle(QString::fromStdString(plan_.name));
-    writer.setCreator(QStringLiteral("Vardex"));
-    if (!PaintPlanReport(
-            writer, {state.passing, state.answers, texts_, reportTexts_, QDate::currentDate()}))
-      return TellWriteFailed(path);
-  }
-  if (!WriteFile(path, pdf.data())) TellWriteFailed(path);
+  const std::optional<QByteArray> pdf =
+      ReportPdf(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPdfMargins,
+                            QPageLayout::Millimeter),
+                kPdfDotsPerInch, QString::fromStdString(plan_.name), ReportOf(state));
+  if (!pdf) return TellWriteFailed(path, platform::WriteFailure::kOther);
+  WriteFileAt(path, Bytes(*pdf));
 }
 
+// A printout to a file is a PDF saved as the export's is: the printer never
+// opens the path, which may name a FIFO or a device.
 void PlanWindow::Print() {
   const PlanState state = StateOf(plan_, texts_);
   if (!MayWrite(state)) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString::fromStdString(plan_.name));
-  if (!ui::AskPrinter(this, printer)) return;
-  if (!PaintPlanReport(printer,
-                       {state.passing, state.answers, texts_, reportTexts_, QDate::currentDate()}))
-    TellWriteFailed(printer.outputFileName().isEmpty() ? printer.printerName()
-                                                       : printer.outputFileName());
+  if (!ui::AskPrinter(this, printer, [this](const QString& file) { return MayWriteFile(file); }))
+    return;
+  const ReportContent content = ReportOf(state);
+  const QString file = printer.outputFileName();
+  if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+    const std::optional<QByteArray> pdf =
+        ReportPdf(printer.pageLayout(), printer.resolution(), printer.docName(), content);
+    if (!pdf) return TellWriteFailed(file, platform::WriteFailure::kOther);
+    WriteFileAt(file, Bytes(*pdf));
+    return;
+  }
+  if (!PaintPlanReport(printer, content))
+    ui::WarningMessageBox(this,
+                          PlanText(PLAN_WRITE_FAILED) + QLatin1Char('\n') + printer.printerName(),
+                          PlanText(PLAN_TITLE));
 }
 
 bool PlanWindow::MayDiscardChanges() {
   if (!isWindowModified()) return true;
   switch (ui::AskToSaveChanges(this, PlanText(PLAN_SAVE_CHANGES), PlanText(PLAN_TITLE))) {
     case ui::SaveAnswer::kSave: return Save();
-    case ui::SaveAnswer::kDiscard: return true;
+    case ui::SaveAnswer::kDiscard: ForgetKeptChanges(); return true;
     case ui::SaveAnswer::kCancel: break;
   }
   return false;
+}
+
+void PlanWindow::ForgetKeptChanges() {
+  if (!kept_) return;
+  std::error_code ignored;
+  std::filesystem::remove(*kept_, ignored);
+  kept_.reset();
+}
+
+void PlanWindow::KeepUnsavedChanges() {
+  if (!isWindowModified()) return;
+  if (!kept_) kept_ = plan::NewKeptPlanFile();
+  if (kept_) plan::KeepPlan(*kept_, plan_);
+}
+
+// A plan kept while the user was still mending a recorder opens as it was,
+// the recorder named on the window's line.
+void PlanWindow::OfferKeptChanges() {
+  const std::vector<std::filesystem::path> files = plan::KeptPlanFiles();
+  if (files.empty() || isWindowModified()) return;
+  const std::filesystem::path& file = files.front();
+  switch (ui::AskToOpenKeptChanges(this, PlanText(PLAN_KEPT_PLAN), PlanText(PLAN_TITLE))) {
+    case ui::KeptAnswer::kOpen: break;
+    case ui::KeptAnswer::kDiscard: {
+      std::error_code ignored;
+      std::filesystem::remove(file, ignored);
+      return;
+    }
+    case ui::KeptAnswer::kLater: return;
+  }
+  std::variant<plan::Plan, plan::PlanError> opened =
+      plan::OpenPlan(file, plan::RecorderRules::kLeftToTheWindow);
+  if (const auto* error = std::get_if<plan::PlanError>(&opened)) {
+    ui::InfoMessageBox(this,
+                       PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') +
+                           QString::fromStdString(plan::Describe(
+                               ui::ShownPath(ui::PathText(file.string())).toStdString(), *error)),
+                       PlanText(PLAN_TITLE));
+    return;
+  }
+  plan_ = std::move(std::get<plan::Plan>(opened));
+  path_.clear();
+  kept_ = file;
+  ShowPlan();
+  setWindowModified(true);
 }
 
 // A plan with a wrong recorder would not open again, and its answers would
@@ -169,9 +255,30 @@ QString PlanWindow::AskFileToWrite(PlanTextId caption, PlanTextId filter, const 
       {this, ui::FileUse::kWrite, Caption(PlanText(caption)), proposed, PlanText(filter), suffix});
 }
 
-void PlanWindow::TellWriteFailed(const QString& path) {
-  ui::InfoMessageBox(this, PlanText(PLAN_WRITE_FAILED) + QLatin1Char('\n') + path,
-                     PlanText(PLAN_TITLE));
+ReportContent PlanWindow::ReportOf(const PlanState& state) const {
+  return {state.passing, state.answers, texts_, reportTexts_, numbers_, QDate::currentDate()};
+}
+
+bool PlanWindow::MayWriteFile(const QString& path) {
+  const platform::WriteFailure failure = platform::WhyNotWritable(FilePath(path));
+  if (failure == platform::WriteFailure::kNone) return true;
+  TellWriteFailed(path, failure);
+  return false;
+}
+
+bool PlanWindow::WriteFileAt(const QString& path, std::string_view bytes) {
+  const platform::WriteFailure failure = platform::SaveFile(FilePath(path), bytes);
+  if (failure == platform::WriteFailure::kNone) return true;
+  TellWriteFailed(path, failure);
+  return false;
+}
+
+// A file the user asked for and did not get: a warning that says why.
+void PlanWindow::TellWriteFailed(const QString& path, platform::WriteFailure failure) {
+  ui::WarningMessageBox(this,
+                        PlanText(PLAN_WRITE_FAILED) + QLatin1Char('\n') + path + QLatin1Char('\n') +
+                            PlanText(WhyText(failure)),
+                        PlanText(PLAN_TITLE));
 }
 
 }  // namespace plan_window

@@ -2,22 +2,22 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
 
 #include "calc/recorder_models.h"
 #include "plan/plan_limits.h"
 #include "plan_window/group_table.h"
 #include "plan_window/name_field.h"
 #include "plan_window/named.h"
+#include "plan_window/number_fields.h"
 #include "plan_window/plan_text.h"
 
 namespace plan_window {
@@ -29,8 +29,9 @@ constexpr int kDriveSizeDecimals = 3;
 
 }  // namespace
 
-RecorderEditor::RecorderEditor(const PlanTexts& texts, QWidget* parent)
-    : QWidget(parent), texts_(texts) {
+RecorderEditor::RecorderEditor(const PlanTexts& texts, const WindowNumbers& numbers,
+                               QWidget* parent)
+    : QWidget(parent), texts_(texts), numbers_(numbers) {
   MakeFields();
   ApplyTexts();
   ShowRecorder();
@@ -47,13 +48,13 @@ void RecorderEditor::MakeFields() {
   modelLabel_ = new QLabel(this);
   modelLabel_->setBuddy(model_);
   hasTarget_ = Named(new QCheckBox(this), "hasTarget");
-  targetDays_ = Named(new QSpinBox(this), "targetDays");
+  targetDays_ = Named(new WholeNumberBox(numbers_, this), "targetDays");
   targetDays_->setRange(1, plan::kMostTargetDays);
 
   groups_ = Named(new QTableView(this), "groupTable");
-  groupModel_ = new GroupTableModel(texts_, this);
+  groupModel_ = new GroupTableModel(texts_, numbers_, this);
   groups_->setModel(groupModel_);
-  groups_->setItemDelegate(new GroupDelegate(*groupModel_, texts_, groups_));
+  groups_->setItemDelegate(new GroupDelegate(*groupModel_, texts_, numbers_, groups_));
   // Tab leaves the table, the arrows go from cell to cell, as in a list.
   groups_->setTabKeyNavigation(false);
   groups_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,21 +82,21 @@ void RecorderEditor::MakeFields() {
   connect(name_, &NameField::NameEdited, this, &RecorderEditor::OnNameEdited);
   connect(model_, &QComboBox::currentIndexChanged, this, &RecorderEditor::OnModelChosen);
   connect(hasTarget_, &QCheckBox::toggled, this, &RecorderEditor::OnTargetEdited);
-  connect(targetDays_, &QSpinBox::valueChanged, this, &RecorderEditor::OnTargetEdited);
+  connect(targetDays_, &WholeNumberBox::valueChanged, this, &RecorderEditor::OnTargetEdited);
   connect(groupModel_, &GroupTableModel::GroupsChanged, this, &RecorderEditor::OnGroupsChanged);
 }
 
 QWidget* RecorderEditor::MakeDrivesRow() {
   auto* row = new QWidget(this);
   hasDrives_ = Named(new QCheckBox(row), "hasDrives");
-  driveCount_ = Named(new QSpinBox(row), "driveCount");
+  driveCount_ = Named(new WholeNumberBox(numbers_, row), "driveCount");
   driveCount_->setRange(1, plan::kMostDrives);
-  driveSize_ = Named(new QDoubleSpinBox(row), "driveSize");
+  driveSize_ = Named(new DecimalNumberBox(numbers_, row), "driveSize");
   driveSize_->setDecimals(kDriveSizeDecimals);
   driveSize_->setRange(plan::kSmallestDriveTb, plan::kLargestDriveTb);
   driveSize_->setValue(kFirstDriveTb);
   raid_ = Named(new QComboBox(row), "raid");
-  spares_ = Named(new QSpinBox(row), "spares");
+  spares_ = Named(new WholeNumberBox(numbers_, row), "spares");
   spares_->setRange(0, 0);
   countLabel_ = new QLabel(row);
   sizeLabel_ = new QLabel(row);
@@ -114,11 +115,21 @@ QWidget* RecorderEditor::MakeDrivesRow() {
   }
   layout->addStretch(1);
 
-  connect(hasDrives_, &QCheckBox::toggled, this, &RecorderEditor::OnDrivesEdited);
-  connect(driveCount_, &QSpinBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
-  connect(driveSize_, &QDoubleSpinBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
-  connect(raid_, &QComboBox::currentIndexChanged, this, &RecorderEditor::OnDrivesEdited);
-  connect(spares_, &QSpinBox::valueChanged, this, &RecorderEditor::OnDrivesEdited);
+  connect(hasDrives_, &QCheckBox::toggled, this, &RecorderEditor::OnDrivesTicked);
+  connect(driveCount_, &WholeNumberBox::valueChanged, this, [this](int count) {
+    EditDrives([count](plan::Drives& drives) { drives.count = count; });
+  });
+  connect(driveSize_, &DecimalNumberBox::valueChanged, this, [this](double size) {
+    EditDrives([size](plan::Drives& drives) { drives.sizeTb = size; });
+  });
+  connect(raid_, &QComboBox::currentIndexChanged, this, [this](int item) {
+    EditDrives([item](plan::Drives& drives) {
+      drives.raid = plan::kRaidLayouts[static_cast<std::size_t>(item)].raid;
+    });
+  });
+  connect(spares_, &WholeNumberBox::valueChanged, this, [this](int spares) {
+    EditDrives([spares](plan::Drives& drives) { drives.spares = spares; });
+  });
   return row;
 }
 
@@ -164,6 +175,8 @@ void RecorderEditor::ApplyTexts() {
               : QString::fromLatin1(layout.key.data(), static_cast<qsizetype>(layout.key.size())));
     raid_->setCurrentIndex(chosen);
   }
+  for (WholeNumberBox* box : {targetDays_, driveCount_, spares_}) box->ShowAgain();
+  driveSize_->ShowAgain();
   groupModel_->TextsChanged();
 }
 
@@ -245,22 +258,32 @@ void RecorderEditor::OnTargetEdited() {
   Q_EMIT Changed();
 }
 
-// Editing the fields in place keeps the members of the file's drives. The
-// fields are not shown again: that would rewrite the text being typed.
-void RecorderEditor::OnDrivesEdited() {
+// Drives from the fields, or none.
+void RecorderEditor::OnDrivesTicked() {
   if (!recorder_) return;
-  // Fewer spares than drives: the spin box lowers a value above it.
-  spares_->setMaximum(driveCount_->value() - 1);
   if (!hasDrives_->isChecked()) {
     recorder_->drives.reset();
-  } else {
-    plan::Drives& drives = recorder_->drives ? *recorder_->drives : recorder_->drives.emplace();
-    drives.count = driveCount_->value();
-    drives.sizeTb = driveSize_->value();
-    drives.raid = plan::kRaidLayouts[static_cast<std::size_t>(raid_->currentIndex())].raid;
-    drives.spares = spares_->value();
+  } else if (!recorder_->drives) {
+    recorder_->drives = plan::Drives{
+        .count = driveCount_->value(),
+        .sizeTb = driveSize_->value(),
+        .raid = plan::kRaidLayouts[static_cast<std::size_t>(raid_->currentIndex())].raid,
+        .spares = spares_->value()};
   }
   EnableDriveFields();
+  Q_EMIT Changed();
+}
+
+// Editing the drives in place keeps the members of the file's drives, and
+// each field changes its own value alone: a size the file gave with more
+// decimals than the field shows stays whole until the size is edited. The
+// fields are not shown again: that would rewrite the text being typed.
+void RecorderEditor::EditDrives(const std::function<void(plan::Drives&)>& edit) {
+  if (!recorder_ || !recorder_->drives) return;
+  edit(*recorder_->drives);
+  // Fewer spares than drives: the spin box lowers a value above it, and so
+  // edits the spares in turn.
+  spares_->setMaximum(driveCount_->value() - 1);
   Q_EMIT Changed();
 }
 

@@ -4,32 +4,35 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "plan/plan.h"
+#include "plan_window/window_numbers.h"
 #include "texts/plan_texts.h"
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class QTableView;
 
 namespace plan_window {
 
+class DecimalNumberBox;
 class GroupTableModel;
 class NameField;
+class WholeNumberBox;
 
 class RecorderEditor : public QWidget {
   Q_OBJECT
 
 public:
-  RecorderEditor(const PlanTexts& texts, QWidget* parent);
+  RecorderEditor(const PlanTexts& texts, const WindowNumbers& numbers, QWidget* parent);
 
   // The recorder to edit, which the caller keeps alive while it is shown.
   void SetRecorder(plan::Recorder* recorder);
+  // The texts and numbers of the window's language.
   void ApplyTexts();
 
   // The fields in the order Tab goes through them.
@@ -49,10 +52,12 @@ private:
   void OnNameEdited(const std::string& name);
   void OnModelChosen(int index);
   void OnTargetEdited();
-  void OnDrivesEdited();
+  void OnDrivesTicked();
+  void EditDrives(const std::function<void(plan::Drives&)>& edit);
   void OnGroupsChanged();
 
   const PlanTexts& texts_;
+  const WindowNumbers& numbers_;
   plan::Recorder* recorder_ = nullptr;
 
   QLabel* nameLabel_;
@@ -60,16 +65,16 @@ private:
   QLabel* modelLabel_;
   QComboBox* model_;
   QCheckBox* hasTarget_;
-  QSpinBox* targetDays_;
+  WholeNumberBox* targetDays_;
   QCheckBox* hasDrives_;
   QLabel* countLabel_;
-  QSpinBox* driveCount_;
+  WholeNumberBox* driveCount_;
   QLabel* sizeLabel_;
-  QDoubleSpinBox* driveSize_;
+  DecimalNumberBox* driveSize_;
   QLabel* raidLabel_;
   QComboBox* raid_;
   QLabel* sparesLabel_;
-  QSpinBox* spares_;
+  WholeNumberBox* spares_;
   QLabel* groupsLabel_;
   QTableView* groups_;
   GroupTableModel* groupModel_;

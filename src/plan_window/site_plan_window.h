@@ -26,6 +26,16 @@ public:
   // The texts of the language's file; without one the window keeps those
   // it shows.
   virtual void SetLanguage(const char* languageCode) = 0;
+
+  // For an end of the program that asks nothing, a signal's or the desktop
+  // session's: the plan's changes not saved go where the window offers them
+  // the next time it opens, the first time into a file of their own, and
+  // again into the same file.
+  virtual void KeepUnsavedChanges() = 0;
+
+  // Offers the changes that an earlier run kept, the oldest first, one a
+  // call: opened, they are the window's unsaved changes.
+  virtual void OfferKeptChanges() = 0;
 };
 
 // The module's one entry, found by its name: a window of a new plan, in

@@ -17,6 +17,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/descriptor.h"
 #endif
 
 namespace platform {
@@ -134,20 +136,24 @@ constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM 
 
 // Created with the old file's attributes, as the POSIX replacement keeps
 // its mode: a hidden settings file stays hidden.
-bool WriteNewFile(const fs::path& path, std::string_view bytes,
-                  const std::optional<FileAttributes>& keep) {
+std::error_code LastError() {
+  return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+}
+
+std::error_code WriteNewFile(const fs::path& path, std::string_view bytes,
+                             const std::optional<FileAttributes>& keep) {
   const DWORD attributes = keep ? (keep->mode & kKeptAttributes) : 0;
   const Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return false;
+  if (!file.valid()) return LastError();
   while (!bytes.empty()) {
     const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
     DWORD written = 0;
-    if (!WriteFile(file.get(), bytes.data(), chunk, &written, nullptr) || written == 0)
-      return false;
+    if (!WriteFile(file.get(), bytes.data(), chunk, &written, nullptr)) return LastError();
+    if (written == 0) return std::make_error_code(std::errc::io_error);
     bytes.remove_prefix(written);
   }
-  return FlushFileBuffers(file.get()) != 0;
+  return FlushFileBuffers(file.get()) != 0 ? std::error_code() : LastError();
 }
 
 // Within one folder the move is a rename, atomic; never a copy, which a
@@ -155,9 +161,20 @@ bool WriteNewFile(const fs::path& path, std::string_view bytes,
 // folder's sync does on POSIX. A file another program holds open without
 // leave to delete it is not replaced: the move fails and the old text
 // stays.
-bool MoveOver(const fs::path& temporary, const fs::path& path) {
+std::error_code MoveOver(const fs::path& temporary, const fs::path& path) {
   return MoveFileExW(temporary.c_str(), path.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0
+             ? std::error_code()
+             : LastError();
+}
+
+// Windows says little more of a refused write than that it was refused.
+WriteFailure FailureOf(const std::error_code& error) {
+  const auto code = static_cast<DWORD>(error.value());
+  if (error.category() == std::system_category() &&
+      (code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL))
+    return WriteFailure::kDiskFull;
+  return WriteFailure::kOther;
 }
 
 // A new folder on Windows takes the rights of the user's folder it lies in.
@@ -167,22 +184,6 @@ void MakePrivateFolder(const fs::path& folder) {
 }
 
 #else
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  int get() const { return fd_; }
-
-private:
-  int fd_;
-};
 
 // Reads up to size bytes; fewer when the file has shrunk meanwhile.
 std::optional<std::size_t> ReadUpTo(int fd, char* data, std::size_t size) {
@@ -207,14 +208,18 @@ bool MayWriteFolder(const fs::path& folder) {
   return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
+
+std::error_code WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written < 0) return LastError();
+    // A disk that takes no byte more says so at the next write.
+    if (written == 0) return std::make_error_code(std::errc::no_space_on_device);
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return true;
+  return {};
 }
 
 // Failing to give the file away is no reason to fail the write: only root
@@ -225,21 +230,25 @@ void KeepOwner(int fd, const FileAttributes& keep) {
   [[maybe_unused]] const int ignored = fchown(fd, static_cast<uid_t>(-1), keep.group);
 }
 
-bool WriteNewFile(const fs::path& path, std::string_view bytes,
-                  const std::optional<FileAttributes>& keep) {
+std::error_code WriteNewFile(const fs::path& path, std::string_view bytes,
+                             const std::optional<FileAttributes>& keep) {
   // Created with at most the final rights, so that the text is never open
   // to more users than the old file was; fchmod gives back what the umask
   // took away.
   const mode_t mode = keep ? static_cast<mode_t>(keep->mode) : 0666;
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-  if (fd < 0) return false;
-  bool written = true;
+  if (fd < 0) return LastError();
+  std::error_code error;
   if (keep) {
     KeepOwner(fd, *keep);
-    written = fchmod(fd, mode) == 0;
+    if (fchmod(fd, mode) != 0) error = LastError();
   }
-  written = written && WriteAll(fd, bytes) && fsync(fd) == 0;
-  return close(fd) == 0 && written;
+  if (!error) error = WriteAll(fd, bytes);
+  if (!error && fsync(fd) != 0) error = LastError();
+  // A file system that writes late, as NFS does, may say only now that the
+  // disk is full.
+  if (close(fd) != 0 && !error) error = LastError();
+  return error;
 }
 
 // The rename changes the folder, which must reach the disk too, or a crash
@@ -251,17 +260,40 @@ void SyncFolder(const fs::path& folder) {
 }
 
 // The rename is atomic, and the folder's sync makes it last.
-bool MoveOver(const fs::path& temporary, const fs::path& path) {
+std::error_code MoveOver(const fs::path& temporary, const fs::path& path) {
   std::error_code error;
   fs::rename(temporary, path, error);
-  if (error) return false;
-  SyncFolder(FolderOf(path));
-  return true;
+  if (!error) SyncFolder(FolderOf(path));
+  return error;
+}
+
+WriteFailure FailureOf(const std::error_code& error) {
+  if (error == std::errc::no_space_on_device || error.value() == EDQUOT)
+    return WriteFailure::kDiskFull;
+  if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+      error == std::errc::read_only_file_system)
+    return WriteFailure::kReadOnlyFolder;
+  return WriteFailure::kOther;
 }
 
 void MakePrivateFolder(const fs::path& folder) { mkdir(folder.c_str(), 0700); }
 
 #endif
+
+// Writes the new file beside path and renames it over path. With keep,
+// the new file has those attributes from its creation on.
+std::error_code ReplaceFile(const fs::path& path, std::string_view bytes,
+                            const std::optional<FileAttributes>& keep) {
+  RemoveTemporaryLeftovers(path);
+  const fs::path temporary = TemporaryPathBeside(path);
+  std::error_code error = WriteNewFile(temporary, bytes, keep);
+  if (!error) error = MoveOver(temporary, path);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+  }
+  return error;
+}
 
 }  // namespace
 
@@ -418,14 +450,31 @@ bool MayReplace(const fs::path& path) {
   return (status.permissions() & fs::perms::owner_write) != fs::perms::none && MayWrite(target);
 }
 
-bool ReplaceFile(const fs::path& path, std::string_view bytes,
-                 const std::optional<FileAttributes>& keep) {
-  RemoveTemporaryLeftovers(path);
-  const fs::path temporary = TemporaryPathBeside(path);
+WriteFailure WhyNotWritable(const fs::path& path) {
+  const fs::path target = FinalTarget(path);
+  const fs::path folder = FolderOf(target);
   std::error_code error;
-  if (WriteNewFile(temporary, bytes, keep) && MoveOver(temporary, path)) return true;
-  fs::remove(temporary, error);
-  return false;
+  const fs::file_status status = fs::symlink_status(target, error);
+  if (status.type() == fs::file_type::not_found)
+    return MayWriteFolder(folder) ? WriteFailure::kNone : WriteFailure::kReadOnlyFolder;
+  if (status.type() != fs::file_type::regular) return WriteFailure::kNotAFile;
+  const std::optional<FileAttributes> attributes = RegularFileAttributes(target);
+  if (!attributes) return WriteFailure::kOther;
+  if (attributes->links > 1) return WriteFailure::kOtherNames;
+  if ((status.permissions() & fs::perms::owner_write) == fs::perms::none || !MayWrite(target))
+    return WriteFailure::kReadOnlyFile;
+  if (!MayWriteFolder(folder)) return WriteFailure::kReadOnlyFolder;
+  return WriteFailure::kNone;
+}
+
+WriteFailure SaveFile(const fs::path& path, std::string_view bytes) {
+  // A link stays a link: the file it leads to is replaced, in its folder.
+  const fs::path target = FinalTarget(path);
+  if (const WriteFailure failure = WhyNotWritable(target); failure != WriteFailure::kNone)
+    return failure;
+  const std::optional<FileAttributes> keep = RegularFileAttributes(target);
+  if (const std::error_code error = ReplaceFile(target, bytes, keep)) return FailureOf(error);
+  return WriteFailure::kNone;
 }
 
 bool MakePrivateFolders(const fs::path& folder) {

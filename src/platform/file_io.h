@@ -61,15 +61,34 @@ std::filesystem::path FinalTarget(const std::filesystem::path& path);
 // read-only, which its owner's write bit says even to root.
 bool MayReplace(const std::filesystem::path& path);
 
-// Puts bytes at path in one step: a reader sees the old file or the new
-// one, never a part of either. The new file is written beside it under the
-// name "<name>.tmp-<hex digits>" and renamed over it; such files left by an
-// earlier replacement that never ended are removed first. With keep, the
-// new file has the old mode from its creation on, and the old owner and
-// group where the runner may give them; else the mode of any new file. On
-// Windows, keep gives the new file the old one's attributes, such as hidden.
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
-                 const std::optional<FileAttributes>& keep);
+// Why a file was not written, as the user is told.
+enum class WriteFailure {
+  kNone,            // it was written
+  kNotAFile,        // a folder, a FIFO or a device stands at the path
+  kOtherNames,      // the file has more names (hard links), which would keep the old bytes
+  kReadOnlyFile,    // the file is not the runner's to write, or is made read-only
+  kReadOnlyFolder,  // its folder takes no new file
+  kDiskFull,        // or the runner's quota is used up
+  kOther,           // the system refused for a reason of its own
+};
+
+// What stands in the way of SaveFile at path, as it looks before a byte is
+// written; kNone when nothing does.
+WriteFailure WhyNotWritable(const std::filesystem::path& path);
+
+// The one way the program writes its files, the settings, plans and
+// exports alike. The bytes go to the file that path finally names (a link
+// is written through to its target) and replace it in one step: a reader
+// sees the old file or the new one, never a part of either. The new file
+// is written beside it under the name "<name>.tmp-<hex digits>" and
+// renamed over it; such files left by an earlier save that never ended are
+// removed first. It has the old file's mode from its creation on, and the
+// old owner and group where the runner may give them (on Windows the old
+// attributes, such as hidden); a new file has the mode of any new file.
+// Only a regular file is replaced, never a FIFO, a device or a folder, and
+// never one of several names, which would keep the old bytes. Nothing is
+// changed unless the result is kNone.
+WriteFailure SaveFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Makes folder and its missing parents, each open to its owner only, as
 // the XDG rules ask of the folders they name. True when folder is a folder

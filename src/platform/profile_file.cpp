@@ -92,22 +92,16 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   const fs::path target = FinalTarget(path);
   std::error_code error;
   DecodedText before = NoText();
-  std::optional<FileAttributes> keep;
   std::optional<std::string> existing;
   if (fs::symlink_status(target, error).type() == fs::file_type::not_found) {
     before = StartingText(startFrom);
   } else {
     // Replacing a file we could not read would lose what it holds.
     std::optional<RegularFile> file = ReadRegularFile(target);
-    if (!file || !MayReplace(target)) return false;
-    // A rename would part the file from its other names, which would keep
-    // the old text; writing in place would give up the atomic replace, and
-    // change the text under names that may be meant to keep it (a backup's).
-    if (file->attributes.links > 1) return false;
+    if (!file || WhyNotWritable(target) != WriteFailure::kNone) return false;
     before = DecodeText(file->bytes);
     // Writing back what did not read exactly would change more than the key.
     if (!before.exact) return false;
-    keep = file->attributes;
     existing = std::move(file->bytes);
   }
   const std::optional<std::string> after =
@@ -116,7 +110,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
   // A file that says so already has nothing to make safe: most sessions end
   // in the language they began with, and then cost no write to the disk.
   if (*after == existing) return true;
-  return ReplaceFile(target, *after, keep);
+  return SaveFile(target, *after) == WriteFailure::kNone;
 }
 
 }  // namespace platform

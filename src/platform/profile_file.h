@@ -40,13 +40,14 @@ int GetPrivateProfileString(std::string_view section, std::string_view key,
                             const std::filesystem::path& path);
 
 // Sets the key's value, creating the file, the section and the key as needed,
-// and leaves every other byte of the file as it was. The file is replaced
-// atomically (see ReplaceFile), so a failed write leaves the old file whole,
-// and keeps its mode and, where the runner may, its owner and group; a link
-// is written through to the file it leads to. The write is refused, and
-// changes nothing, for a file that cannot be read whole, is no regular file,
-// is made read-only or is not the runner's to write, has more than one name
-// (hard links), or is UTF-16 that does not read exactly. A value holding a
+// and leaves every other byte of the file as it was. The file is saved as
+// every file of the program is (see SaveFile): replaced in one step, so a
+// failed write leaves the old file whole, with its mode and, where the
+// runner may, its owner and group; a link is written through to the file
+// it leads to. The write is refused, and changes nothing, for a file that
+// cannot be read whole, or that SaveFile would refuse (no regular file,
+// read-only, not the runner's to write, more than one name), or is UTF-16
+// that does not read exactly. A value holding a
 // line break or a NUL byte would break the file's lines and is refused too,
 // as is one that the file's encoding cannot hold. A file that does not
 // exist yet starts from the text of startFrom, in its encoding, when that

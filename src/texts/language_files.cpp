@@ -165,3 +165,9 @@ int WriteLanguageId(const char* code) {
              ? 1
              : 0;
 }
+
+std::optional<fs::path> SettingsFolder() {
+  const std::optional<platform::SettingsLocation> settings = Settings();
+  if (!settings || !settings->file) return std::nullopt;
+  return settings->file->parent_path();
+}

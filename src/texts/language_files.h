@@ -50,3 +50,8 @@ int ReadLanguageId(char* code);
 
 // Saves code as the language to start with. 1 when the file was written.
 int WriteLanguageId(const char* code);
+
+// The folder where the settings file lies, or will lie once written;
+// nothing when the program's own folder is unknown. Whatever else the
+// program keeps for the user between runs lies there too.
+std::optional<std::filesystem::path> SettingsFolder();

@@ -64,6 +64,18 @@ enum PlanTextId : int {
   PLAN_CSV_FILES,
   PLAN_PDF_FILES,
   PLAN_DATE,
+  PLAN_NOT_A_FILE,
+  PLAN_OTHER_NAMES,
+  PLAN_READ_ONLY_FILE,
+  PLAN_READ_ONLY_FOLDER,
+  PLAN_DISK_FULL,
+  PLAN_WRITE_REFUSED,
+  PLAN_MODULE_FAILED,
+  PLAN_MODULE_FOLDER_UNKNOWN,
+  PLAN_NO_SUCH_FILE,
+  PLAN_MODULE_NOT_WHOLE,
+  PLAN_MODULE_NO_ENTRY,
+  PLAN_KEPT_PLAN,
   PLAN_TEXT_COUNT
 };
 
@@ -137,6 +149,30 @@ inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
     {"PLAN_CSV_FILES", "CSV files (*.csv)"},
     {"PLAN_PDF_FILES", "PDF files (*.pdf)"},
     {"PLAN_DATE", "Date:"},
+    // Why a file was not written or a module not loaded, each a sentence
+    // after the file's path.
+    {"PLAN_NOT_A_FILE", "It is a folder, a FIFO or a device, not a file."},
+    {"PLAN_OTHER_NAMES",
+     "The file has other names (hard links), which would keep its old contents."},
+    {"PLAN_READ_ONLY_FILE", "The file is read-only."},
+    {"PLAN_READ_ONLY_FOLDER", "The folder cannot be written."},
+    {"PLAN_DISK_FULL", "The disk is full."},
+    {"PLAN_WRITE_REFUSED", "The system did not let the file be written."},
+    // Followed by why. %1 the module's file.
+    {"PLAN_MODULE_FAILED",
+     "The site plan window cannot be opened: its module %1 could not be loaded:"},
+    // %1 the module's name.
+    {"PLAN_MODULE_FOLDER_UNKNOWN",
+     "The site plan window cannot be opened: the program's own folder, where its module %1 lies, "
+     "is unknown."},
+    {"PLAN_NO_SUCH_FILE", "There is no such file."},
+    {"PLAN_MODULE_NOT_WHOLE", "The file is not whole: it ends before the parts it says it holds."},
+    {"PLAN_MODULE_NO_ENTRY", "It is a library, but not the site plan window's."},
+    // Asked as the window opens; answered with Open, Discard or Cancel,
+    // which asks again the next time.
+    {"PLAN_KEPT_PLAN",
+     "Vardex ended while a site plan had changes that were not saved. The plan was kept: open it "
+     "now?"},
 }};
 
 // Each text in UTF-8, by PlanTextId.

@@ -31,6 +31,8 @@ namespace {
 // The application whose shut-down has not run yet.
 CWinApp* g_unfinished = nullptr;
 
+bool g_endedBySignal = false;
+
 extern "C" void FinishOnExit() {
   if (CWinApp* app = std::exchange(g_unfinished, nullptr)) app->ExitInstance();
 }
@@ -64,6 +66,8 @@ int CWinApp::Run(int argc, char** argv) {
 }
 
 int CWinApp::ExitInstance() { return 0; }
+
+bool EndedBySignal() { return g_endedBySignal; }
 
 #ifndef _WIN32
 namespace {
@@ -101,6 +105,7 @@ void EndDialogsOnTermination() {
     char bytes[16];
     while (read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
     }
+    g_endedBySignal = true;
     EndOpenDialogs();
   });
   struct sigaction action {};

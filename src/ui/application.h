@@ -31,4 +31,8 @@ public:
 // closed them, so that the program's own shut-down still runs.
 void EndDialogsOnTermination();
 
+// Whether such a signal is ending the program, which then asks the user
+// nothing more: there may be nobody left to answer.
+bool EndedBySignal();
+
 }  // namespace ui

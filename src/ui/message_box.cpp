@@ -13,17 +13,26 @@ MessageBoxHook& Hook() {
   return hook;
 }
 
-}  // namespace
-
-void InfoMessageBox(QWidget* owner, const QString& text, const QString& caption) {
+void ShowBox(const MessageBoxCall& call) {
   if (Hook()) {
-    Hook()({owner, text, caption});
+    Hook()(call);
     return;
   }
-  QMessageBox box(QMessageBox::Information, AsWindowTitle(caption), text, QMessageBox::Ok, owner);
+  QMessageBox box(call.icon == BoxIcon::kWarning ? QMessageBox::Warning : QMessageBox::Information,
+                  AsWindowTitle(call.caption), call.text, QMessageBox::Ok, call.owner);
   // The texts come from language files and stand as they are, HTML or not.
   box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+}  // namespace
+
+void InfoMessageBox(QWidget* owner, const QString& text, const QString& caption) {
+  ShowBox({owner, text, caption, BoxIcon::kInformation});
+}
+
+void WarningMessageBox(QWidget* owner, const QString& text, const QString& caption) {
+  ShowBox({owner, text, caption, BoxIcon::kWarning});
 }
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {

@@ -1,5 +1,7 @@
 #include "ui/print_dialog.h"
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <utility>
@@ -12,11 +14,29 @@ PrintDialogHook& Hook() {
   return hook;
 }
 
+// When Print is pressed, Qt's box opens the file it is to print to, to see
+// that it may be written: a FIFO there would hold the box, and the windows
+// under it, until somebody read the pipe. The box's own look at the file
+// comes only once the file has passed ours. Were the box ever made
+// otherwise, it would keep its own way.
+void CheckFileFirst(QPrintDialog& box, const PrintFileCheck& mayPrintTo) {
+  auto* buttons = box.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* file = box.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (buttons == nullptr || file == nullptr ||
+      !QObject::disconnect(buttons, SIGNAL(accepted()), &box, SLOT(_q_checkFields())))
+    return;
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &box, [&box, file, mayPrintTo] {
+    if (!file->isEnabled() || mayPrintTo(file->text()))
+      QMetaObject::invokeMethod(&box, "_q_checkFields");
+  });
+}
+
 }  // namespace
 
-bool AskPrinter(QWidget* owner, QPrinter& printer) {
+bool AskPrinter(QWidget* owner, QPrinter& printer, const PrintFileCheck& mayPrintTo) {
   if (Hook()) return Hook()(printer);
   QPrintDialog box(&printer, owner);
+  CheckFileFirst(box, mayPrintTo);
   return box.exec() == QDialog::Accepted;
 }
 

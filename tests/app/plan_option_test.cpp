@@ -37,6 +37,8 @@ const std::string kPlan = R"({"format": "vardex-plan", "version": 1, "name": "Wa
 // Without a window manager, the scripted user may activate the calculator
 // after the plan window has come up; a user would click the plan window.
 const std::string kPlanWindow = "activate PlanWindow; wait PlanWindow; ";
+// Opens the plan window with the calculator's window menu.
+const std::string kMenuItem = "wait IDD_MAIN_DIALOG; key Shift+F10; wait menu; item Site plan...; ";
 // Closes the plan window, then the calculator below it.
 const std::string kCloseBoth = "key Ctrl+W; wait IDD_MAIN_DIALOG; key Escape";
 
@@ -121,6 +123,93 @@ TEST_P(PlanOption, OpensThePlanWindowAboveTheCalculator) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, PlanOption, testing::ValuesIn(kPlanRows), RowName<PlanRow>);
 
+// The plans kept beside the settings, which lie beside the program here.
+std::vector<std::string> KeptPlans(const ProgramFolder& folder) {
+  std::vector<std::string> kept;
+  for (const std::string& name : folder.Names())
+    if (name.starts_with("Vardex-unsaved-plan-") && name.ends_with(".json")) kept.push_back(name);
+  return kept;
+}
+
+// The calculator's own ends ask the plan window's question first: Cancel
+// keeps both windows, Discard ends the program as always.
+TEST(PlanOption, CalculatorsEndAsksAboutChangesNotSaved) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  WriteBytes(scratch / "site.json", kPlan);
+  const std::string script = kPlanWindow +
+                             "key X; activate IDD_MAIN_DIALOG; wait IDD_MAIN_DIALOG; key Escape; "
+                             "wait QMessageBox; text; button Cancel; " +
+                             kPlanWindow +
+                             "title; activate IDD_MAIN_DIALOG; wait IDD_MAIN_DIALOG; "
+                             "key Escape; wait QMessageBox; button Discard";
+
+  const CliResult result = RunCli(folder.program(), {"--plan", (scratch / "site.json").string()},
+                                  Environment(scratch, script));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_NE(result.err.find("scripted user: text The plan has changes that are not saved. Save "
+                            "them?\nscripted user: title site.json* - Warehousex - Site plan\n"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(ReadBytes(scratch / "site.json"), kPlan);
+  EXPECT_TRUE(KeptPlans(folder).empty());
+  EXPECT_TRUE(folder.Names().contains("Vardex.ini"));
+}
+
+// A signal or the end of the session asks nothing: the changes are kept
+// beside the settings and offered when the plan window next opens; dealt
+// with there, they are gone.
+struct KeptRow {
+  const char* name;
+  std::string ending;  // the steps that end the first run
+};
+
+const KeptRow kKeptRows[] = {
+    {"Sigterm", "signal SIGTERM"},
+    {"Sighup", "signal SIGHUP"},
+    {"Sigint", "signal SIGINT"},
+    {"SessionEnds", "quit"},
+    // With the question on screen: the signal answers it with Cancel.
+    {"SigtermWhileAsked",
+     "activate IDD_MAIN_DIALOG; wait IDD_MAIN_DIALOG; key Escape; wait QMessageBox; "
+     "signal SIGTERM"},
+};
+
+class KeptChanges : public testing::TestWithParam<KeptRow> {};
+
+TEST_P(KeptChanges, AreOfferedWhenThePlanWindowNextOpens) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  WriteBytes(scratch / "site.json", kPlan);
+
+  const CliResult ended = RunCli(folder.program(), {"--plan", (scratch / "site.json").string()},
+                                 Environment(scratch, kPlanWindow + "key X; " + GetParam().ending));
+
+  EXPECT_EQ(ended.status, 0) << testing::PrintToString(ended);
+  EXPECT_EQ(ReadBytes(scratch / "site.json"), kPlan);
+  ASSERT_EQ(KeptPlans(folder).size(), 1u) << testing::PrintToString(folder.Names());
+  EXPECT_TRUE(folder.Names().contains("Vardex.ini"));
+
+  const CliResult next = RunCli(
+      folder.program(), {},
+      Environment(scratch, kMenuItem + "wait QMessageBox; text; button Open; " + kPlanWindow +
+                               "title; key Ctrl+W; wait QMessageBox; button Discard; "
+                               "wait IDD_MAIN_DIALOG; key Escape"));
+
+  EXPECT_EQ(next.status, 0) << testing::PrintToString(next);
+  EXPECT_NE(next.err.find("scripted user: text Vardex ended while a site plan had changes that "
+                          "were not saved. The plan was kept: open it now?\n"),
+            std::string::npos)
+      << next.err;
+  EXPECT_NE(next.err.find("scripted user: title Untitled* - Warehousex - Site plan\n"),
+            std::string::npos)
+      << next.err;
+  EXPECT_TRUE(KeptPlans(folder).empty()) << testing::PrintToString(folder.Names());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, KeptChanges, testing::ValuesIn(kKeptRows), RowName<KeptRow>);
+
 // The window from the module in the calculator's language, as the flags
 // switch it, the picture sizes named by the calculator's own texts; closed
 // and opened again, and still following.
@@ -153,39 +242,131 @@ TEST(PlanModule, WindowFollowsTheCalculatorsLanguage) {
   }
 }
 
+// The process's locale is not the window's: numbers typed with the
+// window's decimal mark are read so in every locale the program may run
+// in, and saved as the file writes them.
+struct LocaleRow {
+  const char* name;
+  const char* locale;    // LC_ALL of the run
+  const char* language;  // of the calculator, saved in Vardex.ini
+  const char* mark;      // the window's, as the key's name
+};
+
+const LocaleRow kLocaleRows[] = {
+    {"CEnglish", "C", "EN", "."},
+    {"GermanEnglish", "de_DE.UTF-8", "EN", "."},
+    {"GermanGerman", "de_DE.UTF-8", "DE", ","},
+    {"SpanishSpanish", "es_ES.UTF-8", "ES", ","},
+    {"CGerman", "C", "DE", ","},
+};
+
+class PlanNumbers : public testing::TestWithParam<LocaleRow> {};
+
+TEST_P(PlanNumbers, ReadInTheWindowsLanguageWhateverTheLocale) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  const std::string language = GetParam().language;
+  if (language != "EN")
+    std::filesystem::copy_file(
+        std::filesystem::path(VARDEX_PROGRAM).parent_path() / ("Vardex_" + language + ".ini"),
+        folder / ("Vardex_" + language + ".ini"));
+  folder.Write("Vardex.ini", "[Languages]\nLanguageID=" + language + "\n");
+  WriteBytes(scratch / "site.json", R"({"format": "vardex-plan", "version": 1, "name": "Gate",
+    "recorders": [{"name": "Gate", "model": "RX-B",
+      "groups": [{"cameras": 6, "hours": 24, "measured_kbps": 4096}],
+      "drives": {"count": 2, "size_tb": 2, "raid": "1"}}]})");
+  const std::string mark = GetParam().mark;
+  // The drive size, then Tab past the spares to the table, right to the
+  // measured kbit/s.
+  const std::string script = kPlanWindow + "click driveSize; key Ctrl+A; key 1; key " + mark +
+                             "; key 5; key Tab; key Tab; key Tab; key Right; key Right; "
+                             "key Right; key 2; key " +
+                             mark + "; key 5; key Return; key Ctrl+S; " + kCloseBoth;
+  std::vector<std::string> environment = Environment(scratch, script);
+  environment.push_back(std::string("LC_ALL=") + GetParam().locale);
+
+  const CliResult result =
+      RunCli(folder.program(), {"--plan", (scratch / "site.json").string()}, environment);
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  const std::string saved = ReadBytes(scratch / "site.json");
+  EXPECT_NE(saved.find("\"size_tb\": 1.5"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"measured_kbps\": 2.5"), std::string::npos) << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PlanNumbers, testing::ValuesIn(kLocaleRows), RowName<LocaleRow>);
+
 // What lies beside the program in place of the module.
-enum class NoModule { kMissing, kNotALibrary, kAnotherLibrary };
+enum class NoModule { kMissing, kNotALibrary, kAnotherLibrary, kCutShort, kFifo };
 
 struct NoModuleRow {
   const char* name;
   NoModule module;
   std::vector<std::string> arguments;
-  std::string opening;  // the steps that ask for the plan window
+  std::string opening;       // the steps that ask for the plan window
+  std::string why;           // the box's last line
+  std::uintmax_t bytes = 0;  // of the module that the row cuts short
 };
 
-const std::string kMenuItem = "wait IDD_MAIN_DIALOG; key Shift+F10; wait menu; item Site plan...; ";
+const std::string kNotWhole = "The file is not whole: it ends before the parts it says it holds.";
+const std::string kNotAFile = "It is a folder, a FIFO or a device, not a file.";
 
 const NoModuleRow kNoModuleRows[] = {
-    {"MenuItemModuleMissing", NoModule::kMissing, {}, kMenuItem},
-    {"MenuItemModuleNotALibrary", NoModule::kNotALibrary, {}, kMenuItem},
-    {"MenuItemModuleWithoutTheEntry", NoModule::kAnotherLibrary, {}, kMenuItem},
-    {"PlanOptionModuleMissing", NoModule::kMissing, {"--plan", "FILE"}, ""},
+    {"MenuItemModuleMissing", NoModule::kMissing, {}, kMenuItem, "There is no such file."},
+    // The loader's own words.
+    {"MenuItemModuleNotALibrary", NoModule::kNotALibrary, {}, kMenuItem, "file too short"},
+    {"MenuItemModuleWithoutTheEntry",
+     NoModule::kAnotherLibrary,
+     {},
+     kMenuItem,
+     "It is a library, but not the site plan window's."},
+    {"PlanOptionModuleMissing",
+     NoModule::kMissing,
+     {"--plan", "FILE"},
+     "",
+     "There is no such file."},
+    // Cut short as a copy that stopped, or a disk that filled, leaves it:
+    // the loader would map past its end and end the program.
+    {"MenuItemModuleCutAt4096", NoModule::kCutShort, {}, kMenuItem, kNotWhole, 4096},
+    {"MenuItemModuleCutAt100000", NoModule::kCutShort, {}, kMenuItem, kNotWhole, 100'000},
+    {"PlanOptionModuleCutAt300000",
+     NoModule::kCutShort,
+     {"--plan", "FILE"},
+     "",
+     kNotWhole,
+     300'000},
+    // Opening a FIFO would wait for a writer.
+    {"MenuItemModuleFifo", NoModule::kFifo, {}, kMenuItem, kNotAFile},
+    {"PlanOptionModuleFifo", NoModule::kFifo, {"--plan", "FILE"}, "", kNotAFile},
 };
+
+// Puts what the row says beside the program in place of its module.
+void ReplaceModule(const ProgramFolder& folder, const NoModuleRow& row) {
+  const std::filesystem::path module = folder.planModule();
+  switch (row.module) {
+    case NoModule::kMissing: std::filesystem::remove(module); break;
+    case NoModule::kNotALibrary: WriteBytes(module, "not a library\n"); break;
+    case NoModule::kAnotherLibrary:
+      std::filesystem::copy_file(VARDEX_SCRIPTED_USER, module,
+                                 std::filesystem::copy_options::overwrite_existing);
+      break;
+    case NoModule::kCutShort:
+      WriteBytes(module, ReadBytes(module).substr(0, static_cast<std::size_t>(row.bytes)));
+      break;
+    case NoModule::kFifo:
+      std::filesystem::remove(module);
+      MakeFifo(module);
+      break;
+  }
+}
 
 class WithoutPlanModule : public testing::TestWithParam<NoModuleRow> {};
 
-TEST_P(WithoutPlanModule, BoxNamesTheFileAndTheCalculatorGoesOn) {
+TEST_P(WithoutPlanModule, BoxNamesTheFileOnceAndTheCalculatorGoesOn) {
   const ProgramFolder folder;
   const TempDir scratch;
   WriteBytes(scratch / "site.json", kPlan);
-  switch (GetParam().module) {
-    case NoModule::kMissing: std::filesystem::remove(folder.planModule()); break;
-    case NoModule::kNotALibrary: WriteBytes(folder.planModule(), "not a library\n"); break;
-    case NoModule::kAnotherLibrary:
-      std::filesystem::copy_file(VARDEX_SCRIPTED_USER, folder.planModule(),
-                                 std::filesystem::copy_options::overwrite_existing);
-      break;
-  }
+  ReplaceModule(folder, GetParam());
   std::vector<std::string> arguments = GetParam().arguments;
   for (std::string& argument : arguments)
     if (argument == "FILE") argument = (scratch / "site.json").string();
@@ -198,11 +379,14 @@ TEST_P(WithoutPlanModule, BoxNamesTheFileAndTheCalculatorGoesOn) {
   const CliResult result = RunCli(folder.program(), arguments, Environment(scratch, script));
 
   EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
-  EXPECT_NE(
-      result.err.find("scripted user: text The site plan window cannot be opened: its module " +
-                      folder.planModule().string() + " could not be loaded:\n"),
-      std::string::npos)
-      << result.err;
+  const std::string box = "scripted user: text The site plan window cannot be opened: its module " +
+                          folder.planModule().string() + " could not be loaded:\n";
+  const std::size_t at = result.err.find(box);
+  ASSERT_NE(at, std::string::npos) << result.err;
+  const std::string why =
+      result.err.substr(at + box.size(), result.err.find('\n', at + box.size()) - at - box.size());
+  EXPECT_NE(why.find(GetParam().why), std::string::npos) << why;
+  EXPECT_EQ(why.find(folder.planModule().string()), std::string::npos) << why;
   EXPECT_NE(result.err.find("scripted user: text Please enter a hard disk size.\n"),
             std::string::npos)
       << result.err;
@@ -253,6 +437,30 @@ TEST(PlanOption, FileWhoseNameIsNotUtf8OpensAndSavesUnderItsBytes) {
       << result.err;
   EXPECT_NE(ReadBytes(scratch / name).find("\"name\": \"Warehousex\""), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(scratch / "caf\uFFFD.json"));
+}
+
+// The box comes in the language just chosen, and the program still ends in
+// order, keeping that choice.
+TEST(WithoutPlanModule, BoxInTheLanguageChosenWhichIsKept) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  std::filesystem::copy_file(std::filesystem::path(VARDEX_PROGRAM).parent_path() / "Vardex_DE.ini",
+                             folder / "Vardex_DE.ini");
+  ReplaceModule(folder, {"", NoModule::kCutShort, {}, "", "", 100'000});
+  const std::string script =
+      "wait IDD_MAIN_DIALOG; click IDC_LANG_DE; key Shift+F10; wait menu; item Standortplan...; "
+      "wait QMessageBox; text; key Return; wait IDD_MAIN_DIALOG; key Escape";
+
+  const CliResult result = RunCli(folder.program(), {}, Environment(scratch, script));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  EXPECT_NE(result.err.find("scripted user: text Das Fenster des Standortplans kann nicht geöffnet "
+                            "werden: sein Modul " +
+                            folder.planModule().string() +
+                            " konnte nicht geladen werden:\nDie Datei ist nicht vollständig"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(ReadBytes(folder / "Vardex.ini"), "[Languages]\nLanguageID=DE\n");
 }
 
 TEST(PlanOption, OptionAmongFilesIsAMistake) {

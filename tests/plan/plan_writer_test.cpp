@@ -147,7 +147,7 @@ TEST(SavePlan, ReplacesTheFileKeepingItsModeAndLink) {
   plan::Plan plan = Read(kWithMembersOfLaterVersions);
   plan.name = "Renamed";
 
-  ASSERT_TRUE(plan::SavePlan(dir / "link.json", plan));
+  ASSERT_EQ(plan::SavePlan(dir / "link.json", plan), platform::WriteFailure::kNone);
 
   EXPECT_TRUE(fs::is_symlink(dir / "link.json"));
   EXPECT_EQ(ReadBytes(dir / "site.json"), plan::WritePlan(plan));
@@ -161,7 +161,7 @@ TEST(SavePlan, MakesANewFile) {
   const TempDir dir;
   const plan::Plan plan = Read(kWithMembersOfLaterVersions);
 
-  ASSERT_TRUE(plan::SavePlan(dir / "new.json", plan));
+  ASSERT_EQ(plan::SavePlan(dir / "new.json", plan), platform::WriteFailure::kNone);
 
   EXPECT_EQ(ReadBytes(dir / "new.json"), plan::WritePlan(plan));
 }
@@ -191,7 +191,8 @@ TEST_P(RefusedSaveTest, ChangesNothing) {
   const bool wasFile = fs::is_regular_file(dir / "site.json");
   const Watchdog watchdog;
 
-  EXPECT_FALSE(plan::SavePlan(dir / "site.json", Read(kWithMembersOfLaterVersions)));
+  EXPECT_NE(plan::SavePlan(dir / "site.json", Read(kWithMembersOfLaterVersions)),
+            platform::WriteFailure::kNone);
 
   if (wasFile) {
     EXPECT_EQ(ReadBytes(dir / "site.json"), "{}");

@@ -1,16 +1,23 @@
 // The site plan window as the calculator opens it: by its window menu's
 // item, above the About item, in the calculator's language; a flag that
 // switches the calculator switches the open plan window too.
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
+#include <functional>
+#include <tuple>
 
 #include "dialog/dialog_fixture.h"
 #include "support/named_rows.h"
 #include "support/window_menu.h"
+#include "ui/dialog_template.h"
+#include "ui/file_dialog.h"
+#include "ui/save_question.h"
 
 namespace {
 
@@ -100,15 +107,16 @@ struct LanguageRow {
   QString nameLabel;    // of the plan's name
   QString firstColumn;  // of the answers
   QString picture;      // of the first group, from the calculator's table
+  QString driveSize;    // as its field shows it
 };
 
 const LanguageRow kLanguageRows[] = {
     {"German", IDC_LANG_DE, "Standortplan...", " - Standortplan", "Plan&name:", "Rekorder",
-     QString::fromUtf8("Volle Größe (25KB)")},
+     QString::fromUtf8("Volle Größe (25KB)"), "4,000"},
     {"Spanish", IDC_LANG_ES, "Plan del sitio...", " - Plan del sitio",
-     "&Nombre del plan:", "Grabador", "Completo (25KB)"},
+     "&Nombre del plan:", "Grabador", "Completo (25KB)", "4,000"},
     {"English", IDC_LANG_EN, "Site plan...", " - Site plan", "Plan &name:", "Recorder",
-     "Full Size (25KB)"},
+     "Full Size (25KB)", "4.000"},
 };
 
 using PlanWindowLanguage = LinkFixture<testing::TestWithParam<LanguageRow>>;
@@ -136,6 +144,8 @@ TEST_P(PlanWindowLanguage, FollowsTheCalculatorsFlag) {
   EXPECT_EQ(answers->horizontalHeaderItem(0)->text(), GetParam().firstColumn);
   auto* groups = plan->findChild<QTableView*>(QStringLiteral("groupTable"));
   EXPECT_EQ(groups->model()->index(0, 2).data().toString(), GetParam().picture);
+  EXPECT_EQ(plan->findChild<QAbstractSpinBox*>(QStringLiteral("driveSize"))->text(),
+            GetParam().driveSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, PlanWindowLanguage, testing::ValuesIn(kLanguageRows),
@@ -155,6 +165,116 @@ TEST_F(CalculatorLink, MissingFileLeavesThePlanWindowsLanguage) {
   EXPECT_EQ(boxes_.size(), 1u);
   EXPECT_TRUE(plan->windowTitle().endsWith(QStringLiteral(" - Standortplan")));
   EXPECT_EQ(PlanItemText(), QStringLiteral("Standortplan..."));
+}
+
+// The calculator's own ends with a plan not saved: each asks the plan
+// window's question first, Cancel keeps both windows open, Save and
+// Discard end both.
+struct EndRow {
+  const char* name;
+  std::function<void(CPlannerDlg& calculator)> end;
+};
+
+const EndRow kEndRows[] = {
+    {"OkButton",
+     [](CPlannerDlg& calculator) {
+       auto* ok = qobject_cast<QAbstractButton*>(calculator.GetDlgItem(ui::IDOK));
+       ASSERT_NE(ok, nullptr);
+       QTest::mouseClick(ok, Qt::LeftButton);
+     }},
+    {"Escape",
+     [](CPlannerDlg& calculator) { QTest::keyClick(calculator.windowHandle(), Qt::Key_Escape); }},
+    // As the window manager asks when its close box is clicked.
+    {"CloseBox", [](CPlannerDlg& calculator) { calculator.windowHandle()->close(); }},
+    {"WindowMenuClose",
+     [](CPlannerDlg& calculator) {
+       QMenu* menu = window_menu::OpenByKeys(&calculator);
+       window_menu::ClickItem(menu, window_menu::Item(menu, QStringLiteral("Close")));
+     }},
+};
+
+struct AnswerRow {
+  const char* name;
+  ui::SaveAnswer answer;
+  bool ends;
+  bool saved;
+};
+
+const AnswerRow kAnswerRows[] = {
+    {"Cancel", ui::SaveAnswer::kCancel, false, false},
+    {"Discard", ui::SaveAnswer::kDiscard, true, false},
+    {"Save", ui::SaveAnswer::kSave, true, true},
+};
+
+class CalculatorEnd : public LinkFixture<testing::TestWithParam<std::tuple<EndRow, AnswerRow>>> {
+protected:
+  CalculatorEnd()
+      : previousQuestion_(ui::SetSaveQuestionHook([this](const ui::SaveQuestionCall& call) {
+          questions_.push_back(call);
+          return std::get<1>(GetParam()).answer;
+        })),
+        previousFiles_(ui::SetFileDialogHook([this](const ui::FileDialogCall&) {
+          return QString::fromStdString((saved_ / "site.json").string());
+        })) {}
+  ~CalculatorEnd() override {
+    ui::SetFileDialogHook(std::move(previousFiles_));
+    ui::SetSaveQuestionHook(std::move(previousQuestion_));
+  }
+
+  std::vector<ui::SaveQuestionCall> questions_;
+  TempDir saved_;
+
+private:
+  ui::SaveQuestionHook previousQuestion_;
+  ui::FileDialogHook previousFiles_;
+};
+
+TEST_P(CalculatorEnd, AsksThePlanWindowsQuestionFirst) {
+  const auto& [end, answer] = GetParam();
+  ASSERT_TRUE(Open());
+  QWidget* plan = OpenPlanWindow(true);
+  ASSERT_NE(plan, nullptr);
+  auto* name = plan->findChild<QLineEdit*>(QStringLiteral("planName"));
+  QTest::mouseClick(name, Qt::LeftButton);
+  QTest::keyClick(name, Qt::Key_X);
+  ASSERT_TRUE(plan->isWindowModified());
+  ASSERT_TRUE(window_menu::Active(&dlg()));
+
+  end.end(dlg());
+  QCoreApplication::processEvents();
+
+  ASSERT_EQ(questions_.size(), 1u);
+  EXPECT_EQ(questions_[0].owner, plan);
+  EXPECT_EQ(dlg().isVisible(), !answer.ends);
+  EXPECT_EQ(plan->isVisible(), !answer.ends);
+  EXPECT_EQ(std::filesystem::exists(saved_ / "site.json"), answer.saved);
+}
+
+std::string EndAndAnswerName(const testing::TestParamInfo<std::tuple<EndRow, AnswerRow>>& info) {
+  return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CalculatorEnd,
+                         testing::Combine(testing::ValuesIn(kEndRows),
+                                          testing::ValuesIn(kAnswerRows)),
+                         EndAndAnswerName);
+
+// Without changes the calculator ends at once, the plan window with it.
+TEST_F(CalculatorLink, EndsWithoutAQuestionWhenThePlanIsSaved) {
+  const ui::SaveQuestionHook previous = ui::SetSaveQuestionHook([](const ui::SaveQuestionCall&) {
+    ADD_FAILURE() << "a question without changes";
+    return ui::SaveAnswer::kCancel;
+  });
+  ASSERT_TRUE(Open());
+  QWidget* plan = OpenPlanWindow(true);
+  ASSERT_NE(plan, nullptr);
+  ASSERT_TRUE(window_menu::Active(&dlg()));
+
+  QTest::keyClick(dlg().windowHandle(), Qt::Key_Escape);
+
+  EXPECT_FALSE(dlg().isVisible());
+  EXPECT_FALSE(plan->isVisible());
+  ui::SetSaveQuestionHook(previous);
 }
 
 }  // namespace

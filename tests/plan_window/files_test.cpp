@@ -14,6 +14,7 @@
 #include "plan/plan_reader.h"
 #include "plan_window/plan_window_fixture.h"
 #include "support/named_rows.h"
+#include "support/program_in.h"
 
 namespace fs = std::filesystem;
 
@@ -258,6 +259,58 @@ TEST_P(UnsavedChanges, AskBeforeTheyGo) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, UnsavedChanges, testing::ValuesIn(kQuestionRows),
                          RowName<QuestionRow>);
+
+// Changes kept when an earlier run ended without a question, in the folder
+// of the settings, which here is the program's: offered as the window
+// opens; opened, they are the window's changes not saved, even with a
+// recorder still to mend; dealt with, their file goes.
+struct KeptRow {
+  const char* name;
+  ui::KeptAnswer answer;
+  bool opened;
+  bool fileStays;  // once the window has dealt with what it opened
+};
+
+const KeptRow kKeptRows[] = {
+    {"Open", ui::KeptAnswer::kOpen, true, false},
+    {"Discard", ui::KeptAnswer::kDiscard, false, false},
+    {"Later", ui::KeptAnswer::kLater, false, true},
+};
+
+class KeptChanges : public PlanWindowFixture<testing::TestWithParam<KeptRow>> {};
+
+TEST_P(KeptChanges, AreOfferedAsTheWindowOpens) {
+  const ProgramIn program(folder_.path());
+  const fs::path kept = folder_ / "Vardex-unsaved-plan-00000001-00000001.json";
+  // Six cameras where RX-A takes four.
+  WriteBytes(kept, R"({"format": "vardex-plan", "version": 1, "name": "Kept", "recorders": [
+                 {"name": "Dock", "model": "RX-A", "groups": [{"cameras": 3, "hours": 24,
+                  "picture": "full"}, {"cameras": 3, "hours": 24, "picture": "full"}]}]})");
+  ASSERT_TRUE(Open());
+  keptAnswers_ = {GetParam().answer};
+
+  window()->OfferKeptChanges();
+
+  ASSERT_EQ(keptQuestions_.size(), 1u);
+  EXPECT_EQ(keptQuestions_[0].owner, window());
+  EXPECT_EQ(fs::exists(kept), GetParam().answer != ui::KeptAnswer::kDiscard);
+  EXPECT_EQ(window()->isWindowModified(), GetParam().opened);
+  if (!GetParam().opened) {
+    EXPECT_EQ(Find<QLineEdit>("planName")->text(), QStringLiteral("New site"));
+    return;
+  }
+  EXPECT_EQ(Title(*this), QStringLiteral("Untitled[*] - Kept - Site plan"));
+  EXPECT_EQ(Message(),
+            QStringLiteral("Dock: its groups hold 6 cameras, more than the 4 that RX-A takes"));
+  // Mended and saved, the changes are dealt with.
+  TypeInCell(0, 0, QStringLiteral("1"));
+  files_ = {folder_ / "kept.json"};
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(std::get<plan::Plan>(plan::OpenPlan(folder_ / "kept.json")).name, "Kept");
+  EXPECT_EQ(fs::exists(kept), GetParam().fileStays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, KeptChanges, testing::ValuesIn(kKeptRows), RowName<KeptRow>);
 
 TEST_F(PlanWindowTest, ClosingWithoutChangesAsksNothing) {
   ASSERT_TRUE(Open());

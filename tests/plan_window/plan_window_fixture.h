@@ -1,8 +1,8 @@
 // The site plan window opened for a test and used as a user uses it: keys
 // and clicks through its window, the group table's cells typed into, its
 // menu opened with Alt and its shortcuts. Every box goes through its seam:
-// messages are recorded, the question before changes are lost and the file
-// boxes are answered from the test's lists, and Print writes a PDF file.
+// messages are recorded, the questions about changes not saved and the file
+// boxes are answered from the test's lists, and Print prints to a file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -49,6 +49,16 @@ public:
       answers_.pop_front();
       return answer;
     });
+    previousKeptHook_ = ui::SetKeptQuestionHook([this](const ui::SaveQuestionCall& call) {
+      keptQuestions_.push_back(call);
+      if (keptAnswers_.empty()) {
+        ADD_FAILURE() << "a question of kept changes that the test did not expect";
+        return ui::KeptAnswer::kLater;
+      }
+      const ui::KeptAnswer answer = keptAnswers_.front();
+      keptAnswers_.pop_front();
+      return answer;
+    });
     previousFileHook_ = ui::SetFileDialogHook([this](const ui::FileDialogCall& call) {
       fileCalls_.push_back(call);
       if (files_.empty()) return QString();
@@ -58,7 +68,7 @@ public:
     });
     previousPrintHook_ = ui::SetPrintDialogHook([this](QPrinter& printer) {
       printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(QString::fromStdString((folder_ / "printed.pdf").string()));
+      printer.setOutputFileName(QString::fromStdString(printTo_.string()));
       return true;
     });
   }
@@ -67,6 +77,7 @@ public:
     delete window_.data();
     ui::SetPrintDialogHook(std::move(previousPrintHook_));
     ui::SetFileDialogHook(std::move(previousFileHook_));
+    ui::SetKeptQuestionHook(std::move(previousKeptHook_));
     ui::SetSaveQuestionHook(std::move(previousQuestionHook_));
     ui::SetMessageBoxHook(std::move(previousBoxHook_));
   }
@@ -250,12 +261,17 @@ public:
   }
 
   TempDir folder_;
+  // Where the print box's seam points the printer.
+  std::filesystem::path printTo_ = folder_ / "printed.pdf";
   // What the file boxes answer, in turn; empty: the user cancels.
   std::deque<std::filesystem::path> files_;
   std::vector<ui::FileDialogCall> fileCalls_;
   // What the questions before changes are lost answer, in turn.
   std::deque<ui::SaveAnswer> answers_;
   int questions_ = 0;
+  // What the questions of changes kept by an earlier run answer, in turn.
+  std::deque<ui::KeptAnswer> keptAnswers_;
+  std::vector<ui::SaveQuestionCall> keptQuestions_;
   std::vector<ui::MessageBoxCall> boxes_;
 
 private:
@@ -263,6 +279,7 @@ private:
   QPointer<plan_window::PlanWindow> window_;
   ui::MessageBoxHook previousBoxHook_;
   ui::SaveQuestionHook previousQuestionHook_;
+  ui::KeptQuestionHook previousKeptHook_;
   ui::FileDialogHook previousFileHook_;
   ui::PrintDialogHook previousPrintHook_;
 };

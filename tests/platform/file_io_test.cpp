@@ -8,10 +8,12 @@
 
 #include "support/named_rows.h"
 #include "support/other_user.h"
+#include "support/small_disk.h"
 #include "support/temp_dir.h"
 #include "support/watchdog.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -19,7 +21,8 @@ using namespace std::string_literals;
 using platform::FileAttributes;
 using platform::MayReplace;
 using platform::ReadRegularFile;
-using platform::ReplaceFile;
+using platform::SaveFile;
+using platform::WriteFailure;
 
 namespace {
 
@@ -164,7 +167,7 @@ TEST(RegularFileAttributes, AsReadingTellsThem) {
 }
 
 // ---------------------------------------------------------------------------
-// Replacing: the new file has the old one's mode, owner and group.
+// Saving: the new file has the old one's mode, owner and group.
 
 constexpr fs::perms Mode(unsigned bits) { return static_cast<fs::perms>(bits); }
 
@@ -180,13 +183,6 @@ private:
   mode_t previous_;
 };
 
-// The attributes a replacement keeps, as the writer takes them.
-std::optional<FileAttributes> AttributesOf(const fs::path& path) {
-  const std::optional<platform::RegularFile> file = ReadRegularFile(path);
-  if (!file) return std::nullopt;
-  return file->attributes;
-}
-
 struct ModeRow {
   const char* name;
   std::optional<fs::perms> before;  // nothing: a new file
@@ -198,14 +194,13 @@ const ModeRow kModeRows[] = {
     {"PrivateModeKept", Mode(0600), 022, Mode(0600)},
     {"GroupReadableKept", Mode(0640), 022, Mode(0640)},
     {"WhatTheUmaskWouldTakeKept", Mode(0666), 077, Mode(0666)},
-    {"ModeWithoutOwnerWriteKept", Mode(0406), 022, Mode(0406)},
     {"NewFileTakesTheUmask", std::nullopt, 027, Mode(0640)},
     {"NewFileWithoutUmaskOpenToAll", std::nullopt, 0, Mode(0666)},
 };
 
-class ReplaceModeTest : public testing::TestWithParam<ModeRow> {};
+class SaveModeTest : public testing::TestWithParam<ModeRow> {};
 
-TEST_P(ReplaceModeTest, NewFileHasTheMode) {
+TEST_P(SaveModeTest, NewFileHasTheMode) {
   const ModeRow& row = GetParam();
   const TempDir dir;
   const fs::path file = dir / "Vardex.ini";
@@ -213,26 +208,25 @@ TEST_P(ReplaceModeTest, NewFileHasTheMode) {
     WriteBytes(file, "old");
     fs::permissions(file, *row.before);
   }
-  const std::optional<FileAttributes> keep = row.before ? AttributesOf(file) : std::nullopt;
   {
     const Umask mask(row.umask);
-    ASSERT_TRUE(ReplaceFile(file, "new", keep));
+    ASSERT_EQ(SaveFile(file, "new"), WriteFailure::kNone);
   }
 
   EXPECT_EQ(ReadBytes(file), "new");
   EXPECT_EQ(fs::status(file).permissions(), row.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ReplaceModeTest, testing::ValuesIn(kModeRows), RowName<ModeRow>);
+INSTANTIATE_TEST_SUITE_P(Modes, SaveModeTest, testing::ValuesIn(kModeRows), RowName<ModeRow>);
 
-TEST(ReplaceFile, KeepsOwnerAndGroup) {
+TEST(SaveFile, KeepsOwnerAndGroup) {
   if (!CanBecomeOtherUser()) GTEST_SKIP() << "only root may give a file to another user";
   const TempDir dir;
   const fs::path file = dir / "Vardex.ini";
   WriteBytes(file, "old");
   ASSERT_EQ(chown(file.c_str(), kOtherUser, kOtherGroup), 0);
 
-  ASSERT_TRUE(ReplaceFile(file, "new", AttributesOf(file)));
+  ASSERT_EQ(SaveFile(file, "new"), WriteFailure::kNone);
 
   struct stat info {};
   ASSERT_EQ(stat(file.c_str(), &info), 0);
@@ -242,7 +236,7 @@ TEST(ReplaceFile, KeepsOwnerAndGroup) {
 
 // A user who may write a shared file of his group, but not give it back to
 // its owner, keeps the group: its members keep their access.
-TEST(ReplaceFile, KeepsGroupWhereOwnerCannotBeKept) {
+TEST(SaveFile, KeepsGroupWhereOwnerCannotBeKept) {
   if (!CanBecomeOtherUser()) GTEST_SKIP() << "needs root to act as two users";
   constexpr gid_t kSharedGroup = 12345;
   const TempDir dir;
@@ -251,9 +245,10 @@ TEST(ReplaceFile, KeepsGroupWhereOwnerCannotBeKept) {
   WriteBytes(file, "old");
   ASSERT_EQ(chown(file.c_str(), 0, kSharedGroup), 0);
   fs::permissions(file, Mode(0664));
-  const std::optional<FileAttributes> keep = AttributesOf(file);
 
-  EXPECT_EQ(AsOtherUser([&] { return ReplaceFile(file, "new", keep) ? 0 : 1; }, kSharedGroup), 0);
+  EXPECT_EQ(AsOtherUser([&] { return SaveFile(file, "new") == WriteFailure::kNone ? 0 : 1; },
+                        kSharedGroup),
+            0);
 
   struct stat info {};
   ASSERT_EQ(stat(file.c_str(), &info), 0);
@@ -261,6 +256,128 @@ TEST(ReplaceFile, KeepsGroupWhereOwnerCannotBeKept) {
   EXPECT_EQ(info.st_uid, kOtherUser);
   EXPECT_EQ(info.st_gid, kSharedGroup);
   EXPECT_EQ(info.st_mode & 07777, 0664u);
+}
+
+// ---------------------------------------------------------------------------
+// A save that cannot be made says why, and leaves the path as it was: a
+// FIFO or a device is never opened, let alone replaced by a file.
+
+// A character device of the test's own with the numbers of the null device:
+// only root may make one.
+bool MakeNullDevice(const fs::path& path) {
+  return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+
+struct RefusalRow {
+  const char* name;
+  // Makes folder / "site.json", or says it cannot.
+  bool (*make)(const fs::path& folder);
+  WriteFailure failure;
+};
+
+bool MakeOldFile(const fs::path& folder) {
+  WriteBytes(folder / "site.json", "old");
+  return true;
+}
+
+const RefusalRow kRefusalRows[] = {
+    {"Fifo",
+     [](const fs::path& folder) {
+       MakeFifo(folder / "site.json");
+       return true;
+     },
+     WriteFailure::kNotAFile},
+    {"LinkToAFifo",
+     [](const fs::path& folder) {
+       MakeFifo(folder / "pipe");
+       fs::create_symlink("pipe", folder / "site.json");
+       return true;
+     },
+     WriteFailure::kNotAFile},
+    {"Device", [](const fs::path& folder) { return MakeNullDevice(folder / "site.json"); },
+     WriteFailure::kNotAFile},
+    {"LinkToADevice",
+     [](const fs::path& folder) {
+       fs::create_symlink("null", folder / "site.json");
+       return MakeNullDevice(folder / "null");
+     },
+     WriteFailure::kNotAFile},
+    {"Folder", [](const fs::path& folder) { return fs::create_directory(folder / "site.json"); },
+     WriteFailure::kNotAFile},
+    {"HardLink",
+     [](const fs::path& folder) {
+       MakeOldFile(folder);
+       fs::create_hard_link(folder / "site.json", folder / "backup.json");
+       return true;
+     },
+     WriteFailure::kOtherNames},
+    // The owner's write bit binds root too.
+    {"ReadOnlyFile",
+     [](const fs::path& folder) {
+       MakeOldFile(folder);
+       fs::permissions(folder / "site.json", Mode(0444));
+       return true;
+     },
+     WriteFailure::kReadOnlyFile},
+};
+
+class SaveRefusalTest : public testing::TestWithParam<RefusalRow> {};
+
+TEST_P(SaveRefusalTest, SaysWhyAndChangesNothing) {
+  const TempDir dir;
+  if (!GetParam().make(dir.path())) GTEST_SKIP() << "only root may make a device node";
+  const fs::file_type before = fs::symlink_status(dir / "site.json").type();
+  const Watchdog watchdog;
+
+  EXPECT_EQ(platform::WhyNotWritable(dir / "site.json"), GetParam().failure);
+  EXPECT_EQ(SaveFile(dir / "site.json", "new"), GetParam().failure);
+
+  EXPECT_EQ(fs::symlink_status(dir / "site.json").type(), before);
+  if (before == fs::file_type::regular) {
+    EXPECT_EQ(ReadBytes(dir / "site.json"), "old");
+  }
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SaveRefusalTest, testing::ValuesIn(kRefusalRows),
+                         RowName<RefusalRow>);
+
+// A folder the runner may not write takes neither a new file nor the
+// replacement of an old one; root writes every folder, so he plays
+// another user.
+TEST(SaveFile, FolderThatCannotBeWritten) {
+  const TempDir dir;
+  fs::permissions(dir.path(), Mode(0755));
+  MakeOldFile(dir.path());
+  fs::permissions(dir / "site.json", Mode(0666));
+  const auto saves = [&] {
+    return static_cast<int>(SaveFile(dir / "site.json", "new")) * 10 +
+           static_cast<int>(SaveFile(dir / "new.json", "new"));
+  };
+  const int expected = static_cast<int>(WriteFailure::kReadOnlyFolder) * 11;
+  if (CanBecomeOtherUser()) {
+    EXPECT_EQ(AsOtherUser(saves), expected);
+  } else {
+    fs::permissions(dir.path(), Mode(0555));
+    EXPECT_EQ(saves(), expected);
+  }
+  EXPECT_EQ(ReadBytes(dir / "site.json"), "old");
+  EXPECT_FALSE(fs::exists(dir / "new.json"));
+}
+
+// A full disk keeps the old file whole and leaves no part of the new one.
+TEST(SaveFile, FullDiskKeepsTheOldFile) {
+  const SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << "only root may mount a small disk";
+  WriteBytes(disk / "site.json", "old");
+
+  EXPECT_EQ(SaveFile(disk / "site.json", std::string(64 * 1024, 'x')), WriteFailure::kDiskFull);
+  EXPECT_EQ(SaveFile(disk / "new.json", std::string(64 * 1024, 'x')), WriteFailure::kDiskFull);
+
+  EXPECT_EQ(ReadBytes(disk / "site.json"), "old");
+  EXPECT_FALSE(fs::exists(disk / "new.json"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(disk / ""), fs::directory_iterator()), 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -306,7 +423,7 @@ TEST_P(LeftoverTest, OnlyOwnLeftoversRemoved) {
   WriteBytes(dir / "Vardex.ini", "old");
   row.make(dir / row.entry);
 
-  ASSERT_TRUE(ReplaceFile(dir / "Vardex.ini", "new", std::nullopt));
+  ASSERT_EQ(SaveFile(dir / "Vardex.ini", "new"), WriteFailure::kNone);
 
   EXPECT_EQ(fs::exists(fs::symlink_status(dir / row.entry)), !row.removed);
   EXPECT_EQ(ReadBytes(dir / "Vardex.ini"), "new");

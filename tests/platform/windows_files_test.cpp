@@ -122,16 +122,15 @@ TEST_P(WindowsReplace, PutsTheNewTextUnderTheName) {
   const ReplaceRow& row = GetParam();
   const TempDir dir;
   const fs::path file = dir / "Vardex.ini";
-  std::optional<platform::FileAttributes> keep;
   if (row.attributes) {
     WriteBytes(file, "[Languages]\r\nLanguageID=EN\r\n");
     ASSERT_TRUE(SetFileAttributesW(file.c_str(), *row.attributes));
     ASSERT_EQ(Attributes(file) & kKeptAttributes, *row.attributes & kKeptAttributes);
-    keep = platform::ReadRegularFile(file)->attributes;
   }
   WriteBytes(dir / "Vardex.ini.tmp-5eed", "left by a crash");
 
-  ASSERT_TRUE(platform::ReplaceFile(file, "[Languages]\r\nLanguageID=DE\r\n", keep));
+  ASSERT_EQ(platform::SaveFile(file, "[Languages]\r\nLanguageID=DE\r\n"),
+            platform::WriteFailure::kNone);
 
   EXPECT_EQ(ReadBytes(file), "[Languages]\r\nLanguageID=DE\r\n");
   EXPECT_EQ(Attributes(file) & kKeptAttributes, row.after & kKeptAttributes);
@@ -152,7 +151,7 @@ TEST(WindowsReplace, FileHeldOpenKeepsItsText) {
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
-  const bool replaced = platform::ReplaceFile(file, "new", std::nullopt);
+  const bool replaced = platform::SaveFile(file, "new") == platform::WriteFailure::kNone;
   CloseHandle(held);
 
   EXPECT_FALSE(replaced);

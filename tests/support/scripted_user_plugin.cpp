@@ -16,6 +16,8 @@
 //   key KEYS        a key press and release on the window with the keyboard
 //                   focus, the open menu first ("Shift+F10", "Down")
 //   item TEXT       a left click on the item TEXT of the open menu
+//   button TEXT     a left click on the button TEXT of the active message
+//                   box, its shortcut mark left out ("Discard")
 //   signal NAME     sends the process SIGTERM, SIGINT or SIGHUP
 //   quit            the application's Quit event, as a session manager's
 //                   "die" message sends it
@@ -33,6 +35,7 @@
 // is still sending its events (which may process others), the next waits.
 // A step that cannot be carried out within the limit ends the program with
 // status 3.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -143,6 +146,8 @@ private:
       return OpenMenu() == nullptr && IsNamed(QApplication::activeWindow(), step.argument);
     }
     if (step.verb == QLatin1String("item")) return OpenMenu() != nullptr;
+    if (step.verb == QLatin1String("button"))
+      return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
     if (step.verb == QLatin1String("activate")) return ShownWindow(step.argument) != nullptr;
     // A window that has just become active may not have the focus yet.
     if (step.verb == QLatin1String("key"))
@@ -158,6 +163,7 @@ private:
     if (verb == QLatin1String("activate")) return Activate(step.argument);
     if (verb == QLatin1String("key")) return Key(step.argument);
     if (verb == QLatin1String("item")) return ChooseItem(step.argument);
+    if (verb == QLatin1String("button")) return ClickButton(step.argument);
     if (verb == QLatin1String("signal")) {
       const int number = SignalNamed(step.argument);
       return number != 0 && std::raise(number) == 0;
@@ -238,6 +244,19 @@ private:
     if (window == nullptr) return false;
     QTest::keyClick(window, sequence[0].key(), sequence[0].keyboardModifiers());
     return true;
+  }
+
+  static bool ClickButton(const QString& text) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+    if (box == nullptr) return false;
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text().remove(QLatin1Char('&')) != text) continue;
+      const QPoint centre = button->mapTo(box, button->rect().center());
+      QTest::mouseMove(box->windowHandle(), centre);
+      QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, centre);
+      return true;
+    }
+    return false;
   }
 
   static bool ChooseItem(const QString& text) {
