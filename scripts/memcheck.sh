@@ -23,7 +23,7 @@ names=()
 for binary in vardex_ui_tests vardex_program_tests; do
   for ((shard = 0; shard < shards; shard++)); do
     GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard QT_QPA_PLATFORM=offscreen LC_ALL=C \
-      "${valgrind[@]}" "$build/$binary" >"$logs/$binary.$shard" 2>&1 &
+      "${valgrind[@]}" "$build/tests/$binary" >"$logs/$binary.$shard" 2>&1 &
     pids+=($!)
     names+=("$binary.$shard")
   done
