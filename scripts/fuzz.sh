@@ -9,11 +9,10 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 targets=(profile_file language_file calc_texts plan_file)
 
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVARDEX_FUZZ=ON \
-  -DVARDEX_BUILD_UI=OFF -DBUILD_TESTING=OFF -DVARDEX_WERROR="${VARDEX_WERROR:-OFF}"
+cmake --preset fuzz -DVARDEX_WERROR="${VARDEX_WERROR:-OFF}"
 # Only the targets: the other programs of the core are not linked against
 # the fuzzer's runtime.
-cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --build --preset fuzz -j"${VARDEX_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 # Every execution writes a file: into memory where the system allows.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
