@@ -8,7 +8,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?build folder}
-jobs=${VARDEX_JOBS:-$(nproc)}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
@@ -21,28 +20,19 @@ valgrind=(valgrind -q --error-exitcode=99 --leak-check=no
           --trace-children=yes
           --trace-children-skip='*/Xvfb,*/xkbcomp,*/sh,*/pdftotext,*/pdftoppm,*/vardex-calc')
 
-declare -A names=()
-status=0
-# Waits for one shard to end, and tells what it found when it failed.
-reap() {
-  local pid= code=0
-  wait -n -p pid || code=$?
-  if [ "$code" -ne 0 ]; then
-    status=1
-    echo "memcheck: ${names[$pid]} failed:"
-    grep -E '^==[0-9]+==|FAILED|Failure' "$logs/${names[$pid]}" | head -n 80
-  fi
-  unset "names[$pid]"
+. scripts/jobs.sh
+job_failed() {
+  echo "memcheck: $1 failed:"
+  grep -E '^==[0-9]+==|FAILED|Failure' "$logs/$1" | head -n 80 || true
+}
+shard() {
+  GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$2 QT_QPA_PLATFORM=offscreen LC_ALL=C \
+    "${valgrind[@]}" "$build/tests/$1" >"$logs/$1.$2" 2>&1
 }
 
 for binary in vardex_ui_tests vardex_program_tests; do
-  for ((shard = 0; shard < jobs; shard++)); do
-    [ "${#names[@]}" -lt "$jobs" ] || reap
-    GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$shard QT_QPA_PLATFORM=offscreen LC_ALL=C \
-      "${valgrind[@]}" "$build/tests/$binary" >"$logs/$binary.$shard" 2>&1 &
-    names[$!]=$binary.$shard
-  done
+  for ((index = 0; index < jobs; index++)); do job "$binary.$index" shard "$binary" "$index"; done
 done
-while [ "${#names[@]}" -gt 0 ]; do reap; done
-[ "$status" -eq 0 ] && echo "memcheck: no errors in the window's and the program's tests"
-exit "$status"
+wait_for_jobs
+[ "$jobs_status" -eq 0 ] && echo "memcheck: no errors in the window's and the program's tests"
+exit "$jobs_status"
