@@ -19,8 +19,9 @@ scripts/install-deps.sh
 # In CI a warning fails the build, in every build it makes.
 if [ -n "${CI:-}" ]; then export VARDEX_WERROR=ON; fi
 export VARDEX_JOBS=${VARDEX_JOBS:-$(nproc)}
-# Each build starts afresh, and the compiler's cache gives back what an
-# earlier run compiled from the same sources, wherever the tree lies.
+# Each build starts afresh, and the compiler's cache, kept outside the
+# tree, gives back what an earlier run on this machine compiled from the
+# same sources and flags; a fresh machine compiles everything.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
 
 pass() {
