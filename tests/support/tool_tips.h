@@ -28,7 +28,9 @@ inline std::chrono::milliseconds Delay() {
 
 class Clock {
 public:
-  Clock() : previous_(ui::SetTipTimerMaker([this](auto timeout) { return Make(timeout); })) {}
+  Clock()
+      : previous_(ui::SetTipTimerMaker([this](auto timeout) { return Make(std::move(timeout)); })) {
+  }
   ~Clock() { ui::SetTipTimerMaker(std::move(previous_)); }
   Clock(const Clock&) = delete;
   Clock& operator=(const Clock&) = delete;
