@@ -21,8 +21,10 @@ if [ -n "${CI:-}" ]; then export VARDEX_WERROR=ON; fi
 export VARDEX_JOBS=${VARDEX_JOBS:-$(nproc)}
 # Each build starts afresh, and the compiler's cache, kept outside the
 # tree, gives back what an earlier run on this machine compiled from the
-# same sources and flags; a fresh machine compiles everything.
-export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+# same sources and flags; a fresh machine compiles everything. It reads the
+# headers a source includes from the compiler's own list (-MD), so that a
+# miss costs no second run of the preprocessor.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DEPEND=true CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
 
 pass() {
   local name=$1 start=$SECONDS
@@ -55,8 +57,8 @@ else
   echo "Building and testing as $user in $tree"
   as_tester() {
     runuser -u "$user" -- env HOME="$home" VARDEX_WERROR="${VARDEX_WERROR:-OFF}" \
-      VARDEX_JOBS="$VARDEX_JOBS" CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$tree" \
-      CCACHE_NOHASHDIR=true "$@"
+      VARDEX_JOBS="$VARDEX_JOBS" CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DEPEND=true \
+      CCACHE_BASEDIR="$tree" CCACHE_NOHASHDIR=true "$@"
   }
 fi
 
