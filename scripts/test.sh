@@ -44,11 +44,9 @@ else
   user=vardex-tests
   id "$user" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$user"
   home=$(getent passwd "$user" | cut -d: -f6)
-  # Always the same folder, so that the user's compiler cache finds the
-  # paths it saw; one gate at a time.
-  tree=$home/tree
-  exec {lock}>"$home/tree.lock"
-  flock "$lock"
+  # A folder named by this tree's place, so that the user's compiler cache
+  # finds the paths it saw when this tree was tested before.
+  tree=$home/tree-$(pwd | sha256sum | cut -c1-16)
   trap 'rm -rf "$tree"' EXIT
   rm -rf "$tree"
   mkdir "$tree"
