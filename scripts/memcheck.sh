@@ -25,13 +25,17 @@ job_failed() {
   echo "memcheck: $1 failed:"
   grep -E '^==[0-9]+==|FAILED|Failure' "$logs/$1" | head -n 80 || true
 }
+# Shards small enough that the few long tests (the site plan's files under
+# valgrind take a quarter of a minute each) even out among the jobs; a
+# valgrind starts in a second or two.
+shards=$((4 * jobs))
 shard() {
-  GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$2 QT_QPA_PLATFORM=offscreen LC_ALL=C \
+  GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$2 QT_QPA_PLATFORM=offscreen LC_ALL=C \
     "${valgrind[@]}" "$build/tests/$1" >"$logs/$1.$2" 2>&1
 }
 
 for binary in vardex_ui_tests vardex_program_tests; do
-  for ((index = 0; index < jobs; index++)); do job "$binary.$index" shard "$binary" "$index"; done
+  for ((index = 0; index < shards; index++)); do job "$binary.$index" shard "$binary" "$index"; done
 done
 wait_for_jobs
 [ "$jobs_status" -eq 0 ] && echo "memcheck: no errors in the window's and the program's tests"
