@@ -97,8 +97,9 @@ inline HANDLE StreamFile(const std::filesystem::path& path, DWORD access, DWORD 
                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Starts the program with its streams in those files and waits for its end:
-// 0 and its exit status, or the error of a start that failed.
+// Starts the program with its streams in those files and waits for its end.
+// Returns 0, with the program's exit status in status, or the error of a
+// start that failed.
 inline DWORD StartAndWait(const std::filesystem::path& program, std::wstring commandLine,
                           std::wstring environment, const std::string& outPath,
                           const std::string& errPath, int& status) {
