@@ -25,10 +25,11 @@ job_failed() {
   echo "memcheck: $1 failed:"
   grep -E '^==[0-9]+==|FAILED|Failure' "$logs/$1" | head -n 80 || true
 }
-# Shards small enough that the few long tests (the site plan's files under
-# valgrind take a quarter of a minute each) even out among the jobs; a
-# valgrind starts in a second or two.
-shards=$((4 * jobs))
+# A shard a job, and at least eight a program, so that on few processors
+# the few long tests (the site plan's files take a quarter of a minute each
+# under valgrind) even out among the jobs; a valgrind starts in a second or
+# two.
+shards=$((jobs > 8 ? jobs : 8))
 shard() {
   GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$2 QT_QPA_PLATFORM=offscreen LC_ALL=C \
     "${valgrind[@]}" "$build/tests/$1" >"$logs/$1.$2" 2>&1
