@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of fuzz/ with clang in build-fuzz and runs them all
-# at once for SECONDS each (default 30), each over a fresh copy of its seeds.
+# Builds the fuzz targets of fuzz/ with clang in build-fuzz and runs them,
+# VARDEX_JOBS at once (default: as many as there are processors), for
+# SECONDS each (default 30), each over a fresh copy of its seeds.
 # Fails when any target finds a crash, a leak, a hang or a sanitizer report;
 # the input that did it is saved in build-fuzz/runs/TARGET/.
 # Usage: scripts/fuzz.sh [SECONDS]
@@ -8,12 +9,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 targets=(profile_file language_file calc_texts plan_file)
+. scripts/jobs.sh
 
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVARDEX_FUZZ=ON \
-  -DVARDEX_BUILD_UI=OFF -DBUILD_TESTING=OFF -DVARDEX_WERROR="${VARDEX_WERROR:-OFF}"
+cmake --preset fuzz -DVARDEX_WERROR="${VARDEX_WERROR:-OFF}"
 # Only the targets: the other programs of the core are not linked against
 # the fuzzer's runtime.
-cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --build --preset fuzz -j"$jobs" --target "${targets[@]/#/fuzz_}"
 
 # Every execution writes a file: into memory where the system allows.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
@@ -28,22 +29,16 @@ fuzz() {
     -artifact_prefix="$run/" >"$run/log" 2>&1
 }
 
-echo "Fuzzing each target for $seconds s"
-pids=()
-for target in "${targets[@]}"; do
-  fuzz "$target" &
-  pids+=($!)
-done
-status=0
-for i in "${!targets[@]}"; do
-  if ! wait "${pids[$i]}"; then
-    status=1
-    echo "fuzz_${targets[$i]} found a fault:"
-    tail -n 40 "build-fuzz/runs/${targets[$i]}/log"
-  fi
-done
+job_failed() {
+  echo "fuzz_$1 found a fault:"
+  tail -n 40 "build-fuzz/runs/$1/log"
+}
+
+echo "Fuzzing each target for $seconds s, $jobs at once"
+for target in "${targets[@]}"; do job "$target" fuzz "$target"; done
+wait_for_jobs
 for target in "${targets[@]}"; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/runs/$target/log")
   echo "fuzz_$target: ${runs:-no} executions"
 done
-exit "$status"
+exit "$jobs_status"

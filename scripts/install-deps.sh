@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make              # the build
+  ccache                      # the gate's compiler cache (scripts/test.sh)
   qt6-base-dev                # Qt 6 Widgets and QTest, and the printer of the site plan window
   libfontconfig-dev           # the fonts' scan that the window begins before Qt starts
   qt6-charts-dev libqt6opengl6-dev  # the site plan window's chart (Qt Charts needs Qt's OpenGL)

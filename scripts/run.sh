@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -DBUILD_TESTING=OFF
-cmake --build build -j"$(nproc)"
+cmake --preset release
+cmake --build --preset release -j"${VARDEX_JOBS:-$(nproc)}"
 exec build/vardex

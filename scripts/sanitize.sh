@@ -12,7 +12,7 @@ export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_string_checks=1:supp
 export UBSAN_OPTIONS="print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 
-cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
-  -DVARDEX_SANITIZE=ON -DVARDEX_WERROR="${VARDEX_WERROR:-OFF}"
-cmake --build build-sanitize -j"$(nproc)"
-ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+jobs=${VARDEX_JOBS:-$(nproc)}
+cmake --preset sanitize -DVARDEX_WERROR="${VARDEX_WERROR:-OFF}"
+cmake --build --preset sanitize -j"$jobs"
+ctest --preset sanitize -j"$jobs"

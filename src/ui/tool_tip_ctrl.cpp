@@ -16,10 +16,7 @@ QString AsTipText(const QString& text) {
 
 }  // namespace
 
-CToolTipCtrl::CToolTipCtrl() {
-  wakeUp_.setSingleShot(true);
-  QObject::connect(&wakeUp_, &QTimer::timeout, [this] { Show(); });
-}
+CToolTipCtrl::CToolTipCtrl() : wakeUp_(MakeTipTimer([this] { Show(); })) {}
 
 CToolTipCtrl::~CToolTipCtrl() { Hide(); }
 
@@ -27,7 +24,8 @@ bool CToolTipCtrl::Create(QWidget* owner, unsigned style) {
   if (!owner || IsWindow()) return false;
   owner_ = owner;
   style_ = style;
-  wakeUp_.setInterval(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+  wakeUpDelay_ =
+      std::chrono::milliseconds(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
   return true;
 }
 
@@ -74,7 +72,7 @@ void CToolTipCtrl::RelayEvent(const MouseMessage& message) {
   }
   pointer_ = message.window->mapToGlobal(message.point);
   // The delay runs from the last move: the pointer has to rest.
-  if (!pressed_ && !IsShowing()) wakeUp_.start();
+  if (!pressed_ && !IsShowing()) wakeUp_->Start(wakeUpDelay_);
 }
 
 void CToolTipCtrl::UpdateTipText(const QString& text, QWidget* window, unsigned toolId) {
@@ -120,7 +118,7 @@ void CToolTipCtrl::Show() {
 }
 
 void CToolTipCtrl::Hide() {
-  wakeUp_.stop();
+  wakeUp_->Stop();
   if (IsShowing()) QToolTip::hideText();
   shownText_.clear();
 }

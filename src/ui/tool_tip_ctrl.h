@@ -13,11 +13,13 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <memory>
 #include <vector>
 
 #include "ui/mouse_message.h"
+#include "ui/tip_timer.h"
 
 namespace ui {
 
@@ -82,7 +84,8 @@ private:
   bool pressed_ = false;  // a button went down on the current tool
   QPoint pointer_;        // where the pointer rests, on the screen
   QString shownText_;     // the text as handed to Qt's tooltip
-  QTimer wakeUp_;
+  std::chrono::milliseconds wakeUpDelay_{0};
+  std::unique_ptr<TipTimer> wakeUp_;
 };
 
 }  // namespace ui

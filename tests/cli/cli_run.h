@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -97,6 +98,52 @@ inline HANDLE StreamFile(const std::filesystem::path& path, DWORD access, DWORD 
                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// Starts the program with its streams in those files and waits for its end.
+// Returns 0, with the program's exit status in status, or the error of a
+// start that failed.
+inline DWORD StartAndWait(const std::filesystem::path& program, std::wstring commandLine,
+                          std::wstring environment, const std::string& outPath,
+                          const std::string& errPath, int& status) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = StreamFile(L"NUL", GENERIC_READ, OPEN_EXISTING);
+  startup.hStdOutput = StreamFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
+  startup.hStdError = StreamFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
+  PROCESS_INFORMATION process{};
+  const BOOL started =
+      CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                     CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr, &startup, &process);
+  const DWORD error = started ? 0 : GetLastError();
+  for (const HANDLE stream : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+    CloseHandle(stream);
+  if (!started) return error;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD exitCode = 0;
+  GetExitCodeProcess(process.hProcess, &exitCode);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  status = static_cast<int>(exitCode);
+  return 0;
+}
+
+// Under Wine on a busy machine a run now and then fails in Wine itself, never
+// in the program: the start gives ERROR_INTERNAL_ERROR when the new process
+// died before the program ran, or Wine's part of the new process ends it
+// with a word of its own on standard error, having lost the Wine server or
+// at the loader's exit. Says which, or nothing for a run that stands.
+inline std::string WineFailure(DWORD startError, const std::string& errPath) {
+  if (startError == ERROR_INTERNAL_ERROR) return "the start gave ERROR_INTERNAL_ERROR";
+  if (startError != 0) return {};
+  const std::string err = ReadBytes(errPath);
+  for (const std::string_view word : {"wine client error:", "Inconsistency detected by ld.so"}) {
+    const std::size_t at = err.find(word);
+    if (at != std::string::npos && (at == 0 || err[at - 1] == '\n'))
+      return err.substr(at, err.find('\n', at) - at);
+  }
+  return {};
+}
+
 #endif
 
 // Where a run's standard output goes instead of a file that the run reads
@@ -126,28 +173,20 @@ inline CliResult RunCli(const std::filesystem::path& program,
   for (const std::string& variable : ChildEnvironment(environmentChanges))
     environment += Wide(variable) + L'\0';
   environment += L'\0';
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = StreamFile(L"NUL", GENERIC_READ, OPEN_EXISTING);
-  startup.hStdOutput = StreamFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
-  startup.hStdError = StreamFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
-  PROCESS_INFORMATION process{};
-  const BOOL started =
-      CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                     CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr, &startup, &process);
-  for (const HANDLE stream : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
-    CloseHandle(stream);
-  if (!started) {
-    ADD_FAILURE() << "could not start " << program.string() << ": error " << GetLastError();
-    return result;
+  constexpr int kTries = 3;
+  for (int attempt = 1;; ++attempt) {
+    const DWORD error =
+        StartAndWait(program, commandLine, environment, outPath, errPath, result.status);
+    const std::string failure = WineFailure(error, errPath);
+    if (failure.empty() || attempt == kTries) {
+      if (error == 0) break;
+      ADD_FAILURE() << "could not start " << program.string() << ": error " << error;
+      return result;
+    }
+    std::cerr << "Wine failed running " << program.string() << " (try " << attempt << " of "
+              << kTries << "): " << failure << "\n";
+    result.status = -1;
   }
-  WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD status = 0;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  result.status = static_cast<int>(status);
 #else
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

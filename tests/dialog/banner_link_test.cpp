@@ -31,9 +31,10 @@ protected:
   bool RestInTheZone() {
     MoveTo(kInZone);
     MoveTo(kAlsoInZone);
-    return tool_tips::ComesUp();
+    return clock_.ComesUp();
   }
 
+  tool_tips::Clock clock_;
   UrlRecorder urls_;
 };
 
@@ -119,10 +120,10 @@ TEST_F(BannerTest, TipShowsAfterARestInTheZone) {
   ASSERT_TRUE(Open());
   MoveTo(kOutOfZone);
   MoveTo(kInZone);
-  EXPECT_TRUE(tool_tips::StaysAway());
+  EXPECT_TRUE(clock_.StaysAway());
   MoveTo(kAlsoInZone);
   EXPECT_FALSE(QToolTip::isVisible()) << "the tip came without a delay";
-  ASSERT_TRUE(tool_tips::ComesUp());
+  ASSERT_TRUE(clock_.ComesUp());
   EXPECT_EQ(QToolTip::text(), Shown(TELVARA_LNK_INFOTXT));
   EXPECT_TRUE(dlg().bannerTip().IsShowing());
 }
@@ -134,7 +135,7 @@ TEST_F(BannerTest, PressHidesTheTipUntilThePointerLeavesAndComesBack) {
   EXPECT_TRUE(tool_tips::Goes());
   ReleaseAt(kAlsoInZone);
   MoveTo(kInZone);
-  EXPECT_TRUE(tool_tips::StaysAway());
+  EXPECT_TRUE(clock_.StaysAway());
 
   MoveTo(kOutOfZone);
   MoveTo(kAlsoOutOfZone);
@@ -161,7 +162,7 @@ TEST_F(BannerTest, NoTipOverAControl) {
   MoveTo(CentreOf(IDC_LANG_ES));
   EXPECT_TRUE(tool_tips::Goes());
   MoveTo(CentreOf(IDC_LANG_ES) + QPoint(1, 1));
-  EXPECT_TRUE(tool_tips::StaysAway());
+  EXPECT_TRUE(clock_.StaysAway());
   EXPECT_EQ(dlg().cursor().shape(), Qt::PointingHandCursor);
 }
 
@@ -172,7 +173,7 @@ TEST_F(BannerTest, NoTipOnceThePointerHasLeftTheWindow) {
   MoveTo(kInZone);
   MoveTo(kAlsoInZone);
   pointer::LeaveWindow(&dlg());
-  EXPECT_TRUE(tool_tips::StaysAway());
+  EXPECT_TRUE(clock_.StaysAway());
 }
 
 TEST_F(BannerTest, TipGoesWhenThePointerLeavesTheWindow) {
@@ -191,7 +192,7 @@ TEST_F(BannerTest, NoTipWhileAnotherWindowIsActive) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   MoveTo(kInZone);
   MoveTo(kAlsoInZone);
-  EXPECT_TRUE(tool_tips::StaysAway());
+  EXPECT_TRUE(clock_.StaysAway());
   // The page still opens: only the tip waits for the window.
   PressAt(kAlsoInZone);
   EXPECT_EQ(urls_.opened, QStringList{kHomePageUrl});

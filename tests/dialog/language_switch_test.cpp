@@ -30,6 +30,7 @@ QString BannerTip(CPlannerDlg& dlg) { return dlg.bannerTip().GetText(&dlg, 0); }
 class LanguageSwitchTest : public DialogTest {
 protected:
   ProgramFolder folder_;
+  tool_tips::Clock clock_;
 };
 
 TEST_F(LanguageSwitchTest, NewTextsReplaceTheOldOnes) {
@@ -174,7 +175,7 @@ TEST_F(LanguageSwitchTest, BannerTipShowsTheNewText) {
   Click(IDC_LANG_ES);
   MoveTo({300, 50});
   MoveTo({302, 52});
-  ASSERT_TRUE(tool_tips::ComesUp());
+  ASSERT_TRUE(clock_.ComesUp());
   EXPECT_EQ(QToolTip::text(), QStringLiteral("es:TELVARA_LNK_INFOTXT"));
   QToolTip::hideText();
 }

@@ -10,6 +10,12 @@ program=
 trap 'kill "$program" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The build folder can be used as it is: the programs in it are the ones
+# the tree ships, the tests' lie apart.
+programs=$(find "$build" -maxdepth 1 -type f -executable -printf '%f ' | tr ' ' '\n' | sort | xargs)
+[ "$programs" = "vardex vardex-calc vardex-plan.so" ] ||
+  fail "the build folder holds other programs than the ones it ships: $programs"
+
 cmake --install "$build" --prefix "$work/first" >/dev/null
 # The links in bin/ are relative: the tree works wherever it lies.
 mv "$work/first" "$work/prefix"

@@ -45,6 +45,7 @@ protected:
   void TearDown() override { QToolTip::hideText(); }
 
   SavedTextTable savedTexts_;
+  tool_tips::Clock clock_;
   UrlRecorder urls_;
 };
 
@@ -136,7 +137,7 @@ TEST_F(AboutBoxTest, LinkOpensTheHomePageAndShowsItsTip) {
   ASSERT_NE(link, nullptr);
   const QPoint onLink = pointer::InWindow(link, {5, 5});
   pointer::MoveTo(&box, onLink);
-  ASSERT_TRUE(tool_tips::ComesUp());
+  ASSERT_TRUE(clock_.ComesUp());
   EXPECT_EQ(QToolTip::text(), ui::FromTableText(Text(TELVARA_LNK_INFOTXT)));
   pointer::ClickAt(&box, onLink);
   EXPECT_EQ(urls_.opened, QStringList{QStringLiteral("https://") + QString::fromLatin1(kHomePage)});

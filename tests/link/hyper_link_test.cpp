@@ -85,6 +85,7 @@ protected:
     return pointer::InWindow(host.label(), point);
   }
 
+  tool_tips::Clock clock_;
   UrlRecorder urls_;
 };
 
@@ -187,7 +188,7 @@ TEST_F(HyperLinkTest, TipShowsAfterARestEvenWhileTheWindowIsInactive) {
   ASSERT_TRUE(pointer::ShowActive(&other));
   pointer::MoveTo(&host, Inside(host));
   EXPECT_FALSE(QToolTip::isVisible()) << "the tip came without a delay";
-  ASSERT_TRUE(tool_tips::ComesUp());
+  ASSERT_TRUE(clock_.ComesUp());
   EXPECT_EQ(QToolTip::text(), QStringLiteral("Visit the example"));
   pointer::MoveTo(&host, QPoint(1, 1));
   EXPECT_TRUE(tool_tips::Goes());
