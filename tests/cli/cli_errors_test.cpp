@@ -313,6 +313,15 @@ const LongPathRow kLongPathRows[] = {
     {"LanguageFileBeyondTheLongestPath", 4083},
 };
 
+// AddressSanitizer's runtime, too, cannot read the path of a program beyond
+// the longest path, and says so first in a line of its own.
+std::string WithoutSanitizerNote(const std::string& err) {
+  const std::size_t lineEnd = err.find('\n');
+  const bool note = err.starts_with("==") && lineEnd != std::string::npos &&
+                    err.find("==WARNING: reading executable name failed") < lineEnd;
+  return note ? err.substr(lineEnd + 1) : err;
+}
+
 class CliLongPath : public testing::TestWithParam<LongPathRow> {};
 
 TEST_P(CliLongPath, SaysThePathIsTooLong) {
@@ -334,7 +343,7 @@ TEST_P(CliLongPath, SaysThePathIsTooLong) {
         std::vector<std::string>{"--plan", (plans / "site.json").string(), "--lang", "DE"}}) {
     const CliResult result = RunCli(program, arguments);
     EXPECT_EQ(result.status, 2) << arguments.front();
-    EXPECT_EQ(result.err, tooLong) << arguments.front();
+    EXPECT_EQ(WithoutSanitizerNote(result.err), tooLong) << arguments.front();
   }
 }
 
