@@ -24,16 +24,6 @@ struct EventCounts {
 // events as the original did; the site plan refuses them.
 bool EventsOutlastHours(const EventCounts& events, int hours);
 
-struct RecorderSettings {
-  const RecorderModel* model;
-  int cameras;
-  int hours;
-  const PictureSize* picture;
-  // Smart recording is on when either is given; events win over motion.
-  std::optional<int> motionPercent;
-  std::optional<EventCounts> events;
-};
-
 class ControlTexts {
 public:
   explicit ControlTexts(const RecorderSettings& settings);

@@ -44,7 +44,40 @@ double EventHours(const StorageInputs& in) {
   return ((minutes * count) * kOneSixtieth) * kOneTwentyFourth;
 }
 
+// Hours a day at the model's full rate for events: the events' total
+// minutes, scaled by 1/60 and then by 1/24.
+double EventHours(const EventRecording& events) {
+  return ((events.minutes * static_cast<double>(events.count)) * kOneSixtieth) * kOneTwentyFourth;
+}
+
 }  // namespace
+
+double KilobytesPerDay(const RecorderSettings& settings) {
+  const double imagesPerSecond = settings.model != nullptr ? settings.model->imagesPerSecond : 0.0;
+  const double hours = settings.hours;
+  const double cameras = settings.cameras;
+  const double kilobytesPerImage = KilobytesPerImage(settings.picture);
+  const double fullRate = (cameras * imagesPerSecond) * kilobytesPerImage;
+
+  // Outside motion or events every camera records one image per second.
+  const double fullPerHour = (fullRate * kSixty) * kSixty;
+  const double slowPerHour = ((cameras * kilobytesPerImage) * kSixty) * kSixty;
+  if (const auto* motion = std::get_if<MotionRecording>(&settings.smart);
+      motion != nullptr && motion->percent > 0) {
+    const double motionHours = (hours * kPercent) * motion->percent;
+    return fullPerHour * motionHours + (hours - motionHours) * slowPerHour;
+  }
+  // Event hours above the recording hours are taken as they are.
+  if (const auto* events = std::get_if<EventRecording>(&settings.smart)) {
+    if (const double eventHours = EventHours(*events); eventHours > 0.0)
+      return fullPerHour * eventHours + (hours - eventHours) * slowPerHour;
+  }
+  return fullPerHour * hours;
+}
+
+double StorageAnswer(CalcMode mode, double kilobytesPerDay, double mainValue) {
+  return StorageAnswerAtRate(mode, kilobytesPerDay, mainValue);
+}
 
 double KilobytesPerDay(const StorageInputs& in) {
   const double imagesPerSecond = ImagesPerSecond(in.product);

@@ -21,8 +21,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "calc/picture_sizes.h"
+#include "calc/recorder_models.h"
 #include "texts/text_table.h"
 
 enum class CalcMode { Time, Disk };
@@ -37,6 +39,38 @@ inline constexpr std::int64_t kLargestInput = [] {
   return nines;
 }();
 static_assert(kLargestInput < (std::int64_t{1} << 53));
+
+// Smart recording: the model's full rate only while there is motion, so
+// many percent of the recording hours, or only during events, so many a day
+// of so many minutes each.
+struct MotionRecording {
+  int percent;
+};
+struct EventRecording {
+  std::int64_t count;
+  double minutes;
+};
+// None: the full rate all the recording hours.
+using SmartRecording = std::variant<std::monostate, MotionRecording, EventRecording>;
+
+// One recorder's cameras, as the window's controls, a site plan's group and
+// the command line's options give them. A model or picture size that none
+// of the tables holds counts 0 pictures a second or 0 KB a picture.
+struct RecorderSettings {
+  const RecorderModel* model = nullptr;
+  int cameras = 0;
+  int hours = 0;  // of recording a day
+  const PictureSize* picture = nullptr;
+  SmartRecording smart = {};
+};
+
+// Kilobytes written per day.
+double KilobytesPerDay(const RecorderSettings& settings);
+
+// The answer for a recorder that writes so many kilobytes a day: the days a
+// disk of mainValue GB holds (time), or the GB that mainValue days need
+// (disk). A disk need not be whole GB: one sold as 4 TB holds 3725.29... GB.
+double StorageAnswer(CalcMode mode, double kilobytesPerDay, double mainValue);
 
 // Every member has an initializer, so that a caller names only the inputs
 // it sets; an input left out reads as an empty text, or as no picture size.

@@ -3,15 +3,16 @@
 #include "calc/control_texts.h"
 
 Answers Calculate(const CalcOptions& options) {
-  const RecorderSettings settings{
-      .model = options.model,
-      .cameras = options.cameras,
-      .hours = options.hours,
-      .picture = options.picture,
-      .motionPercent = options.motionPercent,
-      .events = options.events
-                    ? std::optional(EventCounts{options.events->count, options.events->minutes})
-                    : std::nullopt};
+  SmartRecording smart;
+  if (options.events)
+    smart = EventRecording{options.events->count, static_cast<double>(options.events->minutes)};
+  else if (options.motionPercent)
+    smart = MotionRecording{*options.motionPercent};
+  const RecorderSettings settings{.model = options.model,
+                                  .cameras = options.cameras,
+                                  .hours = options.hours,
+                                  .picture = options.picture,
+                                  .smart = smart};
   const ControlTexts texts(settings);
   const double perDay = KilobytesPerDay(texts.Inputs());
 

@@ -27,12 +27,17 @@ constexpr double kSecondsPerDay = 86'400;
 // The calculator window's own answer for the group's choices.
 double PictureKilobytesPerDay(const PictureRecording& recording, const Group& group,
                               const RecorderModel& model) {
+  SmartRecording smart;
+  if (recording.events)
+    smart = EventRecording{recording.events->count,
+                           static_cast<double>(recording.events->minutes)};
+  else if (recording.motionPercent)
+    smart = MotionRecording{*recording.motionPercent};
   const RecorderSettings settings{.model = &model,
                                   .cameras = group.cameras,
                                   .hours = group.hours,
                                   .picture = recording.picture,
-                                  .motionPercent = recording.motionPercent,
-                                  .events = recording.events};
+                                  .smart = smart};
   return KilobytesPerDay(ControlTexts(settings).Inputs());
 }
 

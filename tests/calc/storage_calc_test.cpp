@@ -10,7 +10,11 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
+#include "calc/recorder_models.h"
 #include "support/named_rows.h"
 #include "support/saved_text_table.h"
 #include "texts/text_table.h"
@@ -182,6 +186,73 @@ INSTANTIATE_TEST_SUITE_P(WideNumbers, StorageCalcTest, testing::ValuesIn(kWideNu
                          RowName<CalcRow>);
 INSTANTIATE_TEST_SUITE_P(FallThrough, StorageCalcTest, testing::ValuesIn(kFallThrough),
                          RowName<CalcRow>);
+
+// ---------------------------------------------------------------------------
+// The calculation of typed settings against the one of the texts the
+// window's controls hold for them, over a grid of every model, picture size
+// and kind of smart recording: the same bits, for the kilobytes a day and
+// both answers.
+
+struct Smart {
+  SmartRecording typed;
+  std::string_view count;    // the window's event fields
+  std::string_view minutes;  // for the same
+  std::string_view motion;   // the window's motion list
+};
+
+const Smart kSmartGrid[] = {
+    {std::monostate{}, "", "", ""},
+    {MotionRecording{10}, "", "", "10%"},
+    {MotionRecording{50}, "", "", "50%"},
+    {MotionRecording{90}, "", "", "90%"},
+    {EventRecording{10, 6}, "10", "6", ""},
+    {EventRecording{100, 30}, "100", "30", ""},
+    {EventRecording{0, 6}, "0", "6", ""},
+    {EventRecording{7, 0}, "7", "0", ""},
+    {EventRecording{99'999'999'999, 6}, "99999999999", "6", ""},
+    {EventRecording{999'999'999'999'999, 999'999'999'999'999.0}, "999999999999999",
+     "999999999999999", ""},
+    // One event field empty: the events count for nothing.
+    {EventRecording{0, 0}, "10", "", ""},
+};
+
+TEST(TypedCalculation, GivesTheAnswersOfTheTextsBitForBit) {
+  std::vector<const RecorderModel*> models{nullptr};
+  for (const RecorderModel& model : kRecorderModels) models.push_back(&model);
+  std::vector<const PictureSize*> pictures{nullptr};
+  for (const PictureSize& size : kPictureSizes) pictures.push_back(&size);
+  const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+  int compared = 0;
+  for (const RecorderModel* model : models)
+    for (const PictureSize* picture : pictures)
+      for (const int cameras : {1, 4, 16})
+        for (const int hours : {1, 9, 24})
+          for (const Smart& smart : kSmartGrid) {
+            const RecorderSettings typed{model, cameras, hours, picture, smart.typed};
+            const std::string cameraText = std::to_string(cameras);
+            const std::string hourText = (hours < 10 ? " " : "") + std::to_string(hours);
+            const StorageInputs texts{
+                .product = model ? model->name : "RX-Z",
+                .hours = hourText,
+                .cameras = cameraText,
+                .pictureSize = picture,
+                .smartRecording = !std::holds_alternative<std::monostate>(smart.typed),
+                .eventCount = smart.count,
+                .eventDuration = smart.minutes,
+                .motion = smart.motion};
+            const double perDay = KilobytesPerDay(typed);
+            ASSERT_EQ(bits(perDay), bits(KilobytesPerDay(texts))) << compared;
+            for (const auto& [mode, value] : {std::pair{CalcMode::Time, 500}, {CalcMode::Disk, 30}}) {
+              StorageInputs asked = texts;
+              asked.mode = mode;
+              asked.mainValue = value;
+              ASSERT_EQ(bits(StorageAnswer(mode, perDay, value)), bits(StorageAnswer(asked)))
+                  << compared;
+            }
+            ++compared;
+          }
+  EXPECT_EQ(compared, 7 * 7 * 3 * 3 * 11);
+}
 
 // ---------------------------------------------------------------------------
 // The factors from the model and the picture size. One camera recording one
