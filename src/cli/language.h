@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/storage_calc.h"
+#include "texts/result_line.h"
 
 // The line, without the program's name, that says why --lang CODE has no
 // file to read: none beside the program, or one whose path is longer than

@@ -150,15 +150,15 @@ void ReadModel(const GivenOptions& given, CalcOptions& options) {
   const std::string accepts =
       OneOf(kRecorderModels, [](const RecorderModel& model) { return model.name; }) +
       " (exactly as written)";
-  options.model = FindRecorderModel(ValueOf(given[kModel], kModel, accepts));
-  if (options.model == nullptr) Reject("--model must be " + accepts);
+  options.recorder.model = FindRecorderModel(ValueOf(given[kModel], kModel, accepts));
+  if (options.recorder.model == nullptr) Reject("--model must be " + accepts);
 }
 
 void ReadPicture(const GivenOptions& given, CalcOptions& options) {
   const std::string accepts =
       OneOf(kPictureSizes, [](const PictureSize& size) { return size.key; });
-  options.picture = FindPictureSizeByKey(ValueOf(given[kPicture], kPicture, accepts));
-  if (options.picture == nullptr) Reject("--picture must be " + accepts);
+  options.recorder.picture = FindPictureSizeByKey(ValueOf(given[kPicture], kPicture, accepts));
+  if (options.recorder.picture == nullptr) Reject("--picture must be " + accepts);
 }
 
 void ReadSmartRecording(const GivenOptions& given, CalcOptions& options) {
@@ -166,7 +166,7 @@ void ReadSmartRecording(const GivenOptions& given, CalcOptions& options) {
     const std::string accepts = Range(10, 90, "percent") + " in steps of ten";
     const auto percent = static_cast<int>(NumberOf(given[kMotion], kMotion, 10, 90, accepts));
     if (percent % 10 != 0) Reject("--motion must be " + accepts);
-    options.motionPercent = percent;
+    options.recorder.smart = MotionRecording{percent};
   }
 
   const bool events = given[kEvents].present;
@@ -174,10 +174,10 @@ void ReadSmartRecording(const GivenOptions& given, CalcOptions& options) {
     Reject(std::string(events ? "--events needs --minutes" : "--minutes needs --events") +
            " too: both whole numbers from 0 to " + std::to_string(kLargestInput));
   if (!events) return;
-  options.events = EventInput{
+  options.recorder.smart = EventRecording{
       NumberOf(given[kEvents], kEvents, 0, kLargestInput, Range(0, kLargestInput, "events a day")),
-      NumberOf(given[kMinutes], kMinutes, 0, kLargestInput,
-               Range(0, kLargestInput, "minutes an event"))};
+      static_cast<double>(NumberOf(given[kMinutes], kMinutes, 0, kLargestInput,
+                                   Range(0, kLargestInput, "minutes an event")))};
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -209,10 +209,11 @@ CalcOptions ReadCalcOptions(const GivenOptions& given) {
   CalcOptions options;
   ReadMode(given, options);
   ReadModel(given, options);
-  options.cameras = static_cast<int>(
-      NumberOf(given[kCameras], kCameras, 1, options.model->cameras,
-               Range(1, options.model->cameras) + " for " + std::string(options.model->name)));
-  options.hours = static_cast<int>(NumberOf(given[kHours], kHours, 1, 24, Range(1, 24)));
+  const RecorderModel& model = *options.recorder.model;
+  options.recorder.cameras =
+      static_cast<int>(NumberOf(given[kCameras], kCameras, 1, model.cameras,
+                                Range(1, model.cameras) + " for " + std::string(model.name)));
+  options.recorder.hours = static_cast<int>(NumberOf(given[kHours], kHours, 1, 24, Range(1, 24)));
   ReadPicture(given, options);
   ReadSmartRecording(given, options);
   options.language = ReadLanguage(given);

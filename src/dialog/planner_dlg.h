@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/storage_calc.h"
 #include "ui/dialog.h"
 #include "ui/tool_tip_ctrl.h"
 
@@ -137,6 +138,8 @@ private:
 
   // Calculation and result field.
   void OnCalculate();
+  int ListNumber(int id) const;
+  SmartRecording ChosenSmartRecording() const;
   void CreateResultFont();
 
   std::unique_ptr<QFont> m_pResultFont;

@@ -8,6 +8,7 @@
 #include "calc/recorder_models.h"
 #include "dialog/planner_dlg.h"
 #include "resource.h"
+#include "texts/picture_size_texts.h"
 #include "texts/text_table.h"
 #include "ui/combo_box.h"
 
@@ -61,7 +62,7 @@ void CPlannerDlg::ApplyTexts() {
   if (QComboBox* sizes = Item<QComboBox>(IDC_PICSIZE)) {
     sizes->clear();
     for (const PictureSize& size : kPictureSizes)
-      if (size.listed) ui::AddString(sizes, Text(size.text));
+      if (size.listed) ui::AddString(sizes, Text(PictureSizeText(size)));
     ui::SelectString(sizes, Text(COMBO_MODE_FULLSIZE));
   }
 

@@ -22,7 +22,8 @@
 #include <variant>
 #include <vector>
 
-#include "calc/control_texts.h"
+#include <cstdint>
+
 #include "calc/picture_sizes.h"
 #include "calc/recorder_models.h"
 #include "plan/raid.h"
@@ -34,6 +35,13 @@ namespace plan {
 // their place, and saving writes the model's values there. An empty
 // object for a level that the program made.
 using FileMembers = nlohmann::ordered_json;
+
+// Smart recording by events, as a file of version 1 writes them: so many a
+// day, each so many whole minutes long.
+struct EventCounts {
+  std::int64_t count;
+  std::int64_t minutes;
+};
 
 // Cameras that record pictures of one size, as the calculator window asks:
 // at the model's full rate, or with smart recording by motion or by events.

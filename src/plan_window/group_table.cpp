@@ -8,6 +8,7 @@
 #include "plan/plan_limits.h"
 #include "plan_window/number_fields.h"
 #include "plan_window/plan_text.h"
+#include "texts/picture_size_texts.h"
 #include "ui/table_text.h"
 
 namespace plan_window {
@@ -25,7 +26,7 @@ constexpr int kKbpsDecimals = 3;
 
 QString PictureText(int item, const PlanTexts& texts) {
   if (item == kMeasuredItem) return PlanText(texts, PLAN_MEASURED);
-  return ui::FromTableText(Text(kPictureSizes[static_cast<std::size_t>(item)].text));
+  return ui::FromTableText(Text(PictureSizeText(kPictureSizes[static_cast<std::size_t>(item)])));
 }
 
 QString MotionText(int item) {
@@ -77,7 +78,7 @@ void SetEventValue(plan::PictureRecording& recording, int column, const QString&
   }
   const std::optional<double> value = numbers.Read(text, 0);
   if (!value) return;
-  EventCounts events = recording.events.value_or(EventCounts{0, 0});
+  plan::EventCounts events = recording.events.value_or(plan::EventCounts{0, 0});
   (column == kEventsColumn ? events.count : events.minutes) = static_cast<std::int64_t>(*value);
   recording.events = events;
 }
