@@ -55,8 +55,12 @@ const ui::MessageEntry<CPlannerDlg> CPlannerDlg::kMessageMap[] = {
     {CBN_SELCHANGE, IDC_PICSIZE, &CPlannerDlg::ClearResult},
 };
 
-CPlannerDlg::CPlannerDlg(QWidget* parent, char* languageCode)
-    : ui::CDialog(kMainDialogTemplate, parent), m_languageCode(languageCode) {}
+CPlannerDlg::CPlannerDlg(QWidget* parent, char* languageCode, ui::Prompts* prompts,
+                         PlanWindowMaker makePlanWindow)
+    : ui::CDialog(kMainDialogTemplate, parent),
+      m_languageCode(languageCode),
+      prompts_(prompts),
+      makePlanWindow_(makePlanWindow) {}
 
 CPlannerDlg::~CPlannerDlg() { DestroyWindow(); }
 

@@ -39,20 +39,21 @@
 #include <vector>
 
 #include "calc/storage_calc.h"
+#include "dialog/plan_window_maker.h"
 #include "ui/dialog.h"
+#include "ui/prompts.h"
 #include "ui/tool_tip_ctrl.h"
-
-namespace plan_window {
-class SitePlanWindow;
-}
 
 class CPlannerDlg : public ui::CDialog {
   Q_OBJECT
 
 public:
   // languageCode: where the flags put the language they switch to, room
-  // for two letters and the terminating zero; the program's own code.
-  CPlannerDlg(QWidget* parent, char* languageCode);
+  // for two letters and the terminating zero; the program's own code. The
+  // window and its site plan windows ask the user through prompts, the real
+  // boxes when null, and get the plan windows from makePlanWindow.
+  CPlannerDlg(QWidget* parent, char* languageCode, ui::Prompts* prompts = nullptr,
+              PlanWindowMaker makePlanWindow = &MakePlanWindowFromModule);
   ~CPlannerDlg() override;
 
   // The selected item's text of the list id; empty without a selection or
@@ -136,6 +137,8 @@ private:
   void OnEventFieldChanged();
   bool HasEventInput() const;
 
+  ui::Prompts& Ask() { return prompts_ != nullptr ? *prompts_ : boxes_; }
+
   // Calculation and result field.
   void OnCalculate();
   int ListNumber(int id) const;
@@ -150,6 +153,9 @@ private:
   int m_bOverBanner = 0;
   bool m_bLargeIconsDue = true;
   char* m_languageCode;
+  ui::Prompts* prompts_;
+  ui::Boxes boxes_;
+  PlanWindowMaker makePlanWindow_;
   // The site plan windows, the one opened last at the end. Each lives as
   // long as this window at most, as its child; once closed, until another
   // opens.

@@ -9,7 +9,6 @@
 #include "texts/picture_size_texts.h"
 #include "texts/result_line.h"
 #include "texts/text_table.h"
-#include "ui/message_box.h"
 #include "ui/static_text.h"
 #include "ui/table_text.h"
 
@@ -18,8 +17,7 @@ void CPlannerDlg::OnCalculate() {
   const std::string mainText = GetDlgItemText(timeMode ? IDC_DISKSIZE : IDC_DURATION);
   if (mainText.empty()) {
     const TextId message = timeMode ? ERROR_NO_HARDDISK_SIZE : ERROR_NO_RECORDING_DURATION;
-    ui::InfoMessageBox(this, ui::FromTableText(Text(message)),
-                       ui::FromTableText(Text(MAIN_WINDOWTITLE)));
+    Ask().Inform(this, ui::FromTableText(Text(message)), ui::FromTableText(Text(MAIN_WINDOWTITLE)));
     return;
   }
 

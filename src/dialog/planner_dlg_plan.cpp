@@ -3,7 +3,6 @@
 // switches this window switches the plan window too. The plan window ends
 // with this window: its changes not saved are asked about, or kept where
 // the program ends without a question.
-#include "dialog/plan_window_maker.h"
 #include "dialog/planner_dlg.h"
 #include "plan_window/site_plan_window.h"
 #include "resource.h"
@@ -46,7 +45,7 @@ plan_window::SitePlanWindow* CPlannerDlg::NewPlanWindow() {
     delete closed;
     return true;
   });
-  plan_window::SitePlanWindow* window = MakePlanWindow(CodeOrNone(m_languageCode), this);
+  plan_window::SitePlanWindow* window = makePlanWindow_(CodeOrNone(m_languageCode), prompts_, this);
   if (window != nullptr) m_planWindows.emplace_back(window);
   return window;
 }

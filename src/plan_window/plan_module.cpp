@@ -9,9 +9,10 @@
 #include "texts/text_table.h"
 
 extern "C" Q_DECL_EXPORT plan_window::SitePlanWindow* vardex_make_site_plan_window(
-    const char* languageCode, QWidget* parent, const TextEntry* calculatorTexts) {
+    const char* languageCode, ui::Prompts* prompts, QWidget* parent,
+    const TextEntry* calculatorTexts) {
   g_shownTextTable = calculatorTexts;
-  return new plan_window::PlanWindow(languageCode, parent);
+  return new plan_window::PlanWindow(languageCode, prompts, parent);
 }
 
 static_assert(

@@ -25,6 +25,7 @@
 #include "plan_window/recorder_editor.h"
 #include "report/plan_table.h"
 #include "ui/path_text.h"
+#include "ui/print_dialog.h"
 #include "ui/table_text.h"
 
 namespace plan_window {
@@ -36,8 +37,10 @@ constexpr int kAnswerRowsShown = 5;
 
 }  // namespace
 
-PlanWindow::PlanWindow(const char* languageCode, QWidget* parent)
+PlanWindow::PlanWindow(const char* languageCode, ui::Prompts* prompts, QWidget* parent)
     : SitePlanWindow(parent),
+      boxes_(&ui::AskPrinterBox),
+      prompts_(prompts != nullptr ? *prompts : boxes_),
       texts_(LoadPlanTexts(languageCode).value_or(EnglishPlanTexts())),
       reportTexts_(EnglishReportTexts()),
       numbers_(WindowNumbers::OfLanguage(languageCode)) {

@@ -38,6 +38,7 @@
 #include "platform/file_io.h"
 #include "texts/plan_texts.h"
 #include "texts/report_texts.h"
+#include "ui/prompts.h"
 
 class QAction;
 class QChart;
@@ -57,8 +58,9 @@ class PlanWindow : public SitePlanWindow {
 
 public:
   // A window of a new plan, in the language of the code's file (English
-  // without one). Closed, it only hides: its owner makes a new one.
-  PlanWindow(const char* languageCode, QWidget* parent);
+  // without one), asking the user through prompts, the real boxes when
+  // null. Closed, it only hides: its owner makes a new one.
+  PlanWindow(const char* languageCode, ui::Prompts* prompts, QWidget* parent);
   ~PlanWindow() override;
 
   bool OpenFile(const QString& path) override;
@@ -110,6 +112,8 @@ private:
   bool WriteFileAt(const QString& path, std::string_view bytes);
   void TellWriteFailed(const QString& path, platform::WriteFailure failure);
 
+  ui::Boxes boxes_;
+  ui::Prompts& prompts_;
   PlanTexts texts_;
   ReportTexts reportTexts_;
   WindowNumbers numbers_;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "texts/text_table.h"
+#include "ui/prompts.h"
 
 namespace plan_window {
 
@@ -41,8 +42,9 @@ public:
 // The module's one entry, found by its name: a window of a new plan, in
 // the language of the code's file, whose picture sizes are named by the
 // program's text table (calculatorTexts), the one the language files fill.
-using MakeSitePlanWindow = SitePlanWindow*(const char* languageCode, QWidget* parent,
-                                           const TextEntry* calculatorTexts);
+// It asks the user through prompts, its own real boxes when null.
+using MakeSitePlanWindow = SitePlanWindow*(const char* languageCode, ui::Prompts* prompts,
+                                           QWidget* parent, const TextEntry* calculatorTexts);
 inline constexpr char kMakeSitePlanWindowEntry[] = "vardex_make_site_plan_window";
 
 }  // namespace plan_window

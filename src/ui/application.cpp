@@ -52,7 +52,7 @@ int CWinApp::Run(int argc, char** argv) {
   // The core's one message, about a missing language file, belongs to no
   // window.
   platform::SetInfoMessageHandler([](std::string_view text, std::string_view caption) {
-    InfoMessageBox(nullptr, FromTableText(text), FromTableText(caption));
+    ShowMessageBox({nullptr, FromTableText(text), FromTableText(caption), BoxIcon::kInformation});
   });
   EndDialogsOnTermination();
   QObject::connect(&application, &QGuiApplication::commitDataRequest,

@@ -100,8 +100,7 @@ const QString kShownLatin1Name = QStringLiteral("caf\uFFFD.json");
 class OpenBoxTest : public PlanWindowTest {
 protected:
   // The real box, not the test's answers.
-  void SetUp() override { fileHook_ = ui::SetFileDialogHook({}); }
-  void TearDown() override { ui::SetFileDialogHook(std::move(fileHook_)); }
+  void SetUp() override { prompts_.fileName = nullptr; }
 
   // What the box's list shows, line by line.
   static QStringList Lines(QListWidget* list) {
@@ -139,8 +138,6 @@ protected:
   static void TypeOn(QDialog& box, const std::string& text) {
     for (const char c : text) QTest::keyClick(box.windowHandle(), c);
   }
-
-  ui::FileDialogHook fileHook_;
 };
 
 TEST_F(OpenBoxTest, ListsANameThatIsNotUtf8AndSavesItBackUnderItsBytes) {
