@@ -121,7 +121,8 @@ bool Ready(CPlannerDlg& dlg, const Entry& entry, const CountedBoxes& boxes) {
 
 void BM_Calculate(benchmark::State& state, const Entry& entry) {
   CountedBoxes boxes;
-  char language[3] = "EN";
+  char code[3] = "EN";
+  ui::LanguageCode language(code);
   CPlannerDlg dlg(nullptr, language, &boxes);
   if (!Ready(dlg, entry, boxes)) {
     state.SkipWithError("the window gave no answer");
@@ -141,7 +142,8 @@ void BM_Calculate(benchmark::State& state, const Entry& entry) {
 
 void BM_PressCalculate(benchmark::State& state, const Entry& entry) {
   CountedBoxes boxes;
-  char language[3] = "EN";
+  char code[3] = "EN";
+  ui::LanguageCode language(code);
   CPlannerDlg dlg(nullptr, language, &boxes);
   if (!Ready(dlg, entry, boxes)) {
     state.SkipWithError("the window gave no answer");

@@ -14,9 +14,10 @@ CPlannerApp theApp;
 bool CPlannerApp::InitInstance() {
   std::strcpy(m_szLanguage, "EN");
   ReadLanguageId(m_szLanguage);
-  if (LoadLanguageTexts(m_szLanguage, 0) > 0) ui::UseToolkitLanguage(m_szLanguage);
+  LoadLanguageFile(m_szLanguage, 0);
+  ui::FollowLoadedLanguage(m_szLanguage);
 
-  CPlannerDlg dialog(nullptr, m_szLanguage);
+  CPlannerDlg dialog(nullptr, language_);
   // Once the calculator runs, so that the plan windows come up above it.
   if (!m_planFiles.empty()) {
     QStringList files;

@@ -10,24 +10,18 @@
 #include "platform/utf8_terminal.h"
 #include "report/plan_csv.h"
 #include "report/plan_table.h"
-#include "texts/report_texts.h"
+#include "texts/language.h"
 
 namespace {
 
 // All of the report's texts from the file, or why not: a report in two
 // languages would be no better than one in English.
-std::variant<ReportTexts, UsageError> TextsOf(const std::string& language) {
-  if (language.empty()) return EnglishReportTexts();
-  const std::string file = "Vardex_" + language + ".ini";
-  if (const std::optional<std::string> missing = MissingLanguageFile(language))
-    return UsageError{*missing};
-  std::optional<LoadedReportTexts> loaded = LoadReportTexts(language.c_str());
-  if (!loaded) return UsageError{file + " cannot be read"};
-  if (!loaded->lacking.empty())
-    return UsageError{file + " lacks " +
-                      std::string(kReportTextEntries[loaded->lacking.front()].key) +
-                      ", a text of the plan's report"};
-  return std::move(loaded->texts);
+std::variant<ReportTexts, UsageError> TextsOf(const std::string& code) {
+  if (code.empty()) return EnglishReportTexts();
+  LanguageTexts language;
+  if (std::optional<std::string> problem = LoadReportLanguage(code, language))
+    return UsageError{std::move(*problem)};
+  return std::move(language.report);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 QString PlanText(const PlanTexts& texts, PlanTextId id) {
-  return QString::fromStdString(texts[static_cast<std::size_t>(id)]);
+  return QString::fromStdString(texts[id]);
 }
 
 // The loader's own words for why it refused, which Qt wraps in its own
@@ -45,14 +45,14 @@ PlanTextId ProblemText(platform::ModuleFileProblem problem) {
 // chose to run. It stays loaded to the program's end, as its windows' code
 // is in it. Only a whole regular file goes to the loader (see
 // module_file.h).
-plan_window::SitePlanWindow* MakePlanWindowFromModule(const char* languageCode,
+plan_window::SitePlanWindow* MakePlanWindowFromModule(const LanguageTexts& language,
                                                       ui::Prompts* prompts, QWidget* parent) {
   ui::Boxes boxes;
   ui::Prompts& asking = prompts != nullptr ? *prompts : boxes;
   const auto tellCannotOpen = [&](const QString& text) {
     asking.Inform(parent, text, ui::FromTableText(Text(MAIN_WINDOWTITLE)));
   };
-  const PlanTexts texts = LoadPlanTexts(languageCode).value_or(EnglishPlanTexts());
+  const PlanTexts& texts = language.plan;
   const std::optional<std::filesystem::path> program = platform::ExecutablePath();
   if (!program) {
     tellCannotOpen(
@@ -73,5 +73,5 @@ plan_window::SitePlanWindow* MakePlanWindowFromModule(const char* languageCode,
   auto* make = reinterpret_cast<plan_window::MakeSitePlanWindow*>(
       module.resolve(plan_window::kMakeSitePlanWindowEntry));
   if (make == nullptr) return cannotLoad(PlanText(texts, PLAN_MODULE_NO_ENTRY));
-  return make(languageCode, prompts, parent, g_textTable);
+  return make(language, prompts, parent);
 }

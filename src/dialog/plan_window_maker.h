@@ -5,16 +5,17 @@
 #pragma once
 
 #include "plan_window/site_plan_window.h"
+#include "texts/language.h"
 #include "ui/prompts.h"
 
 class QWidget;
 
-// A window of a new plan in the language of the code's file, asking the
-// user through prompts (the real boxes when null), or null when none can be
-// made, which the maker has then told the user.
-using PlanWindowMaker = plan_window::SitePlanWindow* (*)(const char* languageCode,
+// A window of a new plan in the language, asking the user through prompts
+// (the real boxes when null), or null when none can be made, which the
+// maker has then told the user.
+using PlanWindowMaker = plan_window::SitePlanWindow* (*)(const LanguageTexts& language,
                                                          ui::Prompts* prompts, QWidget* parent);
 
 // The module's window.
-plan_window::SitePlanWindow* MakePlanWindowFromModule(const char* languageCode,
+plan_window::SitePlanWindow* MakePlanWindowFromModule(const LanguageTexts& language,
                                                       ui::Prompts* prompts, QWidget* parent);

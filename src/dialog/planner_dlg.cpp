@@ -55,12 +55,14 @@ const ui::MessageEntry<CPlannerDlg> CPlannerDlg::kMessageMap[] = {
     {CBN_SELCHANGE, IDC_PICSIZE, &CPlannerDlg::ClearResult},
 };
 
-CPlannerDlg::CPlannerDlg(QWidget* parent, char* languageCode, ui::Prompts* prompts,
+CPlannerDlg::CPlannerDlg(QWidget* parent, ui::LanguageCode& language, ui::Prompts* prompts,
                          PlanWindowMaker makePlanWindow)
     : ui::CDialog(kMainDialogTemplate, parent),
-      m_languageCode(languageCode),
+      language_(language),
       prompts_(prompts),
-      makePlanWindow_(makePlanWindow) {}
+      makePlanWindow_(makePlanWindow) {
+  connect(&language_, &ui::LanguageCode::Changed, this, &CPlannerDlg::FollowLanguage);
+}
 
 CPlannerDlg::~CPlannerDlg() { DestroyWindow(); }
 

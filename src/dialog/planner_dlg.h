@@ -41,6 +41,7 @@
 #include "calc/storage_calc.h"
 #include "dialog/plan_window_maker.h"
 #include "ui/dialog.h"
+#include "ui/language_code.h"
 #include "ui/prompts.h"
 #include "ui/tool_tip_ctrl.h"
 
@@ -48,11 +49,10 @@ class CPlannerDlg : public ui::CDialog {
   Q_OBJECT
 
 public:
-  // languageCode: where the flags put the language they switch to, room
-  // for two letters and the terminating zero; the program's own code. The
+  // language: the program's language code, which the flags switch. The
   // window and its site plan windows ask the user through prompts, the real
   // boxes when null, and get the plan windows from makePlanWindow.
-  CPlannerDlg(QWidget* parent, char* languageCode, ui::Prompts* prompts = nullptr,
+  CPlannerDlg(QWidget* parent, ui::LanguageCode& language, ui::Prompts* prompts = nullptr,
               PlanWindowMaker makePlanWindow = &MakePlanWindowFromModule);
   ~CPlannerDlg() override;
 
@@ -112,10 +112,10 @@ private:
   void OnLangEs();
   void SwitchLanguage(const char* code);
   void RefreshLanguageDependents();
+  void FollowLanguage();
 
   // The site plan window.
   void AppendPlanItem();
-  void PlanWindowFollowsLanguage(const char* code);
   plan_window::SitePlanWindow* NewPlanWindow();
   bool PlanWindowMayClose();
   void KeepUnsavedPlan();
@@ -152,7 +152,7 @@ private:
   ui::CToolTipCtrl m_bannerTip;
   int m_bOverBanner = 0;
   bool m_bLargeIconsDue = true;
-  char* m_languageCode;
+  ui::LanguageCode& language_;
   ui::Prompts* prompts_;
   ui::Boxes boxes_;
   PlanWindowMaker makePlanWindow_;

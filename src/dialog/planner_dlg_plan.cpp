@@ -6,32 +6,13 @@
 #include "dialog/planner_dlg.h"
 #include "plan_window/site_plan_window.h"
 #include "resource.h"
-#include "texts/plan_texts.h"
+#include "texts/language_files.h"
 #include "ui/application.h"
 
-namespace {
-
-const char* CodeOrNone(const char* code) { return code ? code : ""; }
-
-QString MenuItemText(const PlanTexts& texts) {
-  return QString::fromStdString(texts[PLAN_MENU_ITEM]);
-}
-
-}  // namespace
-
 void CPlannerDlg::AppendPlanItem() {
-  const PlanTexts texts = LoadPlanTexts(CodeOrNone(m_languageCode)).value_or(EnglishPlanTexts());
-  if (ui::SystemMenu* menu = GetSystemMenu()) menu->AppendItem(IDM_SITEPLAN, MenuItemText(texts));
-}
-
-// Without the language's file the item and the plan windows keep their
-// texts, as this window keeps its own.
-void CPlannerDlg::PlanWindowFollowsLanguage(const char* code) {
-  const std::optional<PlanTexts> texts = LoadPlanTexts(code);
-  if (!texts) return;
-  if (ui::SystemMenu* menu = GetSystemMenu()) menu->ModifyItem(IDM_SITEPLAN, MenuItemText(*texts));
-  for (const QPointer<plan_window::SitePlanWindow>& window : m_planWindows)
-    if (plan_window::SitePlanWindow* open = window.data()) open->SetLanguage(code);
+  const PlanTexts& texts = g_loadedLanguage.texts.plan;
+  if (ui::SystemMenu* menu = GetSystemMenu())
+    menu->AppendItem(IDM_SITEPLAN, QString::fromStdString(texts[PLAN_MENU_ITEM]));
 }
 
 // Closed plan windows go only now, when none of their own handlers can be
@@ -45,7 +26,7 @@ plan_window::SitePlanWindow* CPlannerDlg::NewPlanWindow() {
     delete closed;
     return true;
   });
-  plan_window::SitePlanWindow* window = makePlanWindow_(CodeOrNone(m_languageCode), prompts_, this);
+  plan_window::SitePlanWindow* window = makePlanWindow_(g_loadedLanguage.texts, prompts_, this);
   if (window != nullptr) m_planWindows.emplace_back(window);
   return window;
 }

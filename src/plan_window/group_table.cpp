@@ -8,8 +8,6 @@
 #include "plan/plan_limits.h"
 #include "plan_window/number_fields.h"
 #include "plan_window/plan_text.h"
-#include "texts/picture_size_texts.h"
-#include "ui/table_text.h"
 
 namespace plan_window {
 namespace {
@@ -26,7 +24,7 @@ constexpr int kKbpsDecimals = 3;
 
 QString PictureText(int item, const PlanTexts& texts) {
   if (item == kMeasuredItem) return PlanText(texts, PLAN_MEASURED);
-  return ui::FromTableText(Text(PictureSizeText(kPictureSizes[static_cast<std::size_t>(item)])));
+  return QString::fromStdString(texts.pictureSizes[static_cast<std::size_t>(item)]);
 }
 
 QString MotionText(int item) {

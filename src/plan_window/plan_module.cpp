@@ -6,13 +6,10 @@
 
 #include "plan_window/plan_window.h"
 #include "plan_window/site_plan_window.h"
-#include "texts/text_table.h"
 
 extern "C" Q_DECL_EXPORT plan_window::SitePlanWindow* vardex_make_site_plan_window(
-    const char* languageCode, ui::Prompts* prompts, QWidget* parent,
-    const TextEntry* calculatorTexts) {
-  g_shownTextTable = calculatorTexts;
-  return new plan_window::PlanWindow(languageCode, prompts, parent);
+    const LanguageTexts& language, ui::Prompts* prompts, QWidget* parent) {
+  return new plan_window::PlanWindow(language, prompts, parent);
 }
 
 static_assert(

@@ -37,14 +37,13 @@ constexpr int kAnswerRowsShown = 5;
 
 }  // namespace
 
-PlanWindow::PlanWindow(const char* languageCode, ui::Prompts* prompts, QWidget* parent)
+PlanWindow::PlanWindow(const LanguageTexts& language, ui::Prompts* prompts, QWidget* parent)
     : SitePlanWindow(parent),
       boxes_(&ui::AskPrinterBox),
       prompts_(prompts != nullptr ? *prompts : boxes_),
-      texts_(LoadPlanTexts(languageCode).value_or(EnglishPlanTexts())),
-      reportTexts_(EnglishReportTexts()),
-      numbers_(WindowNumbers::OfLanguage(languageCode)) {
-  if (auto loaded = LoadReportTexts(languageCode)) reportTexts_ = loaded->texts;
+      texts_(language.plan),
+      reportTexts_(language.report),
+      numbers_(WindowNumbers::OfLanguage(language.code.c_str())) {
   setObjectName(QStringLiteral("PlanWindow"));
   MakeMenu();
   MakeLayout();
@@ -166,13 +165,10 @@ void PlanWindow::SetTabOrder() {
 
 QString PlanWindow::PlanText(PlanTextId id) const { return plan_window::PlanText(texts_, id); }
 
-void PlanWindow::SetLanguage(const char* languageCode) {
-  const std::optional<PlanTexts> texts = LoadPlanTexts(languageCode);
-  std::optional<LoadedReportTexts> reportTexts = LoadReportTexts(languageCode);
-  if (!texts || !reportTexts) return;
-  texts_ = *texts;
-  reportTexts_ = std::move(reportTexts->texts);
-  numbers_ = WindowNumbers::OfLanguage(languageCode);
+void PlanWindow::SetLanguage(const LanguageTexts& language) {
+  texts_ = language.plan;
+  reportTexts_ = language.report;
+  numbers_ = WindowNumbers::OfLanguage(language.code.c_str());
   ApplyTexts();
 }
 

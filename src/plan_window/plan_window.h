@@ -36,8 +36,7 @@
 #include "plan_window/site_plan_window.h"
 #include "plan_window/window_numbers.h"
 #include "platform/file_io.h"
-#include "texts/plan_texts.h"
-#include "texts/report_texts.h"
+#include "texts/language.h"
 #include "ui/prompts.h"
 
 class QAction;
@@ -57,14 +56,14 @@ class PlanWindow : public SitePlanWindow {
   Q_OBJECT
 
 public:
-  // A window of a new plan, in the language of the code's file (English
-  // without one), asking the user through prompts, the real boxes when
-  // null. Closed, it only hides: its owner makes a new one.
-  PlanWindow(const char* languageCode, ui::Prompts* prompts, QWidget* parent);
+  // A window of a new plan, in the language, asking the user through
+  // prompts, the real boxes when null. Closed, it only hides: its owner
+  // makes a new one.
+  PlanWindow(const LanguageTexts& language, ui::Prompts* prompts, QWidget* parent);
   ~PlanWindow() override;
 
   bool OpenFile(const QString& path) override;
-  void SetLanguage(const char* languageCode) override;
+  void SetLanguage(const LanguageTexts& language) override;
   void KeepUnsavedChanges() override;
   void OfferKeptChanges() override;
 

@@ -10,7 +10,7 @@
 #include <QMainWindow>
 #include <QString>
 
-#include "texts/text_table.h"
+#include "texts/language.h"
 #include "ui/prompts.h"
 
 namespace plan_window {
@@ -24,9 +24,8 @@ public:
   // box that says what and where, and leaves the window as it was.
   virtual bool OpenFile(const QString& path) = 0;
 
-  // The texts of the language's file; without one the window keeps those
-  // it shows.
-  virtual void SetLanguage(const char* languageCode) = 0;
+  // The texts and numbers of the language.
+  virtual void SetLanguage(const LanguageTexts& language) = 0;
 
   // For an end of the program that asks nothing, a signal's or the desktop
   // session's: the plan's changes not saved go where the window offers them
@@ -39,12 +38,11 @@ public:
   virtual void OfferKeptChanges() = 0;
 };
 
-// The module's one entry, found by its name: a window of a new plan, in
-// the language of the code's file, whose picture sizes are named by the
-// program's text table (calculatorTexts), the one the language files fill.
-// It asks the user through prompts, its own real boxes when null.
-using MakeSitePlanWindow = SitePlanWindow*(const char* languageCode, ui::Prompts* prompts,
-                                           QWidget* parent, const TextEntry* calculatorTexts);
+// The module's one entry, found by its name: a window of a new plan in the
+// language, which the program has read from its file. It asks the user
+// through prompts, its own real boxes when null.
+using MakeSitePlanWindow = SitePlanWindow*(const LanguageTexts& language, ui::Prompts* prompts,
+                                           QWidget* parent);
 inline constexpr char kMakeSitePlanWindowEntry[] = "vardex_make_site_plan_window";
 
 }  // namespace plan_window

@@ -28,7 +28,6 @@
 #include "dialog/planner_dlg.h"
 #include "plan_window/plan_window.h"
 #include "platform/executable_path.h"
-#include "platform/info_message.h"
 #include "resource.h"
 #include "support/pointer.h"
 #include "support/qt_printers.h"
@@ -93,9 +92,9 @@ private:
   TempDir folder_;
 };
 
-inline plan_window::SitePlanWindow* MakeLinkedPlanWindow(const char* languageCode,
+inline plan_window::SitePlanWindow* MakeLinkedPlanWindow(const LanguageTexts& language,
                                                          ui::Prompts* prompts, QWidget* parent) {
-  return new plan_window::PlanWindow(languageCode, prompts, parent);
+  return new plan_window::PlanWindow(language, prompts, parent);
 }
 
 // The window and what a user does with it.
@@ -103,11 +102,6 @@ class DialogDriver {
 public:
   DialogDriver() {
     prompts_.message = [this](const ui::MessageBoxCall& box) { boxes_.push_back(box); };
-    // As the program does: the core's message belongs to no window.
-    previousCoreHandler_ =
-        platform::SetInfoMessageHandler([this](std::string_view text, std::string_view caption) {
-          prompts_.Inform(nullptr, ui::FromTableText(text), ui::FromTableText(caption));
-        });
     std::memcpy(savedLanguage_, theApp.m_szLanguage, sizeof savedLanguage_);
   }
 
@@ -115,14 +109,13 @@ public:
     dialog_.reset();
     ui::UseToolkitLanguage("EN");
     std::memcpy(theApp.m_szLanguage, savedLanguage_, sizeof savedLanguage_);
-    platform::SetInfoMessageHandler(std::move(previousCoreHandler_));
   }
 
   // Makes the window and its controls without showing it. Texts changed
   // before this call are the ones the window starts with.
   bool Make() {
-    dialog_ = std::make_unique<CPlannerDlg>(nullptr, theApp.m_szLanguage, &prompts_,
-                                            &MakeLinkedPlanWindow);
+    dialog_ =
+        std::make_unique<CPlannerDlg>(nullptr, theApp.language_, &prompts_, &MakeLinkedPlanWindow);
     if (!dialog_->Create()) {
       ADD_FAILURE() << "the window could not be made";
       return false;
@@ -261,7 +254,6 @@ public:
 private:
   SavedTextTable savedTexts_;
   std::unique_ptr<CPlannerDlg> dialog_;
-  platform::InfoMessageHandler previousCoreHandler_;
   char savedLanguage_[sizeof theApp.m_szLanguage] = {};
 };
 

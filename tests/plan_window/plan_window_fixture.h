@@ -75,9 +75,12 @@ public:
   PlanWindowDriver(const PlanWindowDriver&) = delete;
   PlanWindowDriver& operator=(const PlanWindowDriver&) = delete;
 
-  // A window of a new plan, on screen and active.
+  // A window of a new plan, on screen and active, in English texts and the
+  // numbers of the language of the code.
   bool Open(const char* languageCode = "") {
-    window_ = new plan_window::PlanWindow(languageCode, &prompts_, nullptr);
+    LanguageTexts language = BuiltInLanguageTexts();
+    language.code = languageCode;
+    window_ = new plan_window::PlanWindow(language, &prompts_, nullptr);
     if (!pointer::ShowActive(window_)) {
       ADD_FAILURE() << "the plan window did not come on screen";
       return false;
