@@ -45,14 +45,14 @@ PlanTextId ProblemText(platform::ModuleFileProblem problem) {
 // chose to run. It stays loaded to the program's end, as its windows' code
 // is in it. Only a whole regular file goes to the loader (see
 // module_file.h).
-plan_window::SitePlanWindow* MakePlanWindowFromModule(const LanguageTexts& language,
-                                                      ui::Prompts* prompts, QWidget* parent) {
+plan_window::SitePlanWindow* MakePlanWindowFromModule(const plan_window::PlanWindowStart& start,
+                                                      QWidget* parent) {
   ui::Boxes boxes;
-  ui::Prompts& asking = prompts != nullptr ? *prompts : boxes;
+  ui::Prompts& asking = start.prompts != nullptr ? *start.prompts : boxes;
   const auto tellCannotOpen = [&](const QString& text) {
     asking.Inform(parent, text, ui::FromTableText(Text(MAIN_WINDOWTITLE)));
   };
-  const PlanTexts& texts = language.plan;
+  const PlanTexts& texts = start.language.plan;
   const std::optional<std::filesystem::path> program = platform::ExecutablePath();
   if (!program) {
     tellCannotOpen(
@@ -73,5 +73,5 @@ plan_window::SitePlanWindow* MakePlanWindowFromModule(const LanguageTexts& langu
   auto* make = reinterpret_cast<plan_window::MakeSitePlanWindow*>(
       module.resolve(plan_window::kMakeSitePlanWindowEntry));
   if (make == nullptr) return cannotLoad(PlanText(texts, PLAN_MODULE_NO_ENTRY));
-  return make(language, prompts, parent);
+  return make(start, parent);
 }

@@ -5,17 +5,16 @@
 #pragma once
 
 #include "plan_window/site_plan_window.h"
-#include "texts/language.h"
 #include "ui/prompts.h"
 
 class QWidget;
 
-// A window of a new plan in the language, asking the user through prompts
-// (the real boxes when null), or null when none can be made, which the
-// maker has then told the user.
-using PlanWindowMaker = plan_window::SitePlanWindow* (*)(const LanguageTexts& language,
-                                                         ui::Prompts* prompts, QWidget* parent);
+// A window of a new plan, or null when none can be made, which the maker
+// has then told the user through the start's prompts (the real boxes when
+// null).
+using PlanWindowMaker = plan_window::SitePlanWindow* (*)(const plan_window::PlanWindowStart& start,
+                                                         QWidget* parent);
 
 // The module's window.
-plan_window::SitePlanWindow* MakePlanWindowFromModule(const LanguageTexts& language,
-                                                      ui::Prompts* prompts, QWidget* parent);
+plan_window::SitePlanWindow* MakePlanWindowFromModule(const plan_window::PlanWindowStart& start,
+                                                      QWidget* parent);

@@ -26,7 +26,8 @@ plan_window::SitePlanWindow* CPlannerDlg::NewPlanWindow() {
     delete closed;
     return true;
   });
-  plan_window::SitePlanWindow* window = makePlanWindow_(g_loadedLanguage.texts, prompts_, this);
+  plan_window::SitePlanWindow* window =
+      makePlanWindow_({g_loadedLanguage.texts, SettingsFolder(), prompts_}, this);
   if (window != nullptr) m_planWindows.emplace_back(window);
   return window;
 }

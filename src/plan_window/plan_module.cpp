@@ -8,8 +8,8 @@
 #include "plan_window/site_plan_window.h"
 
 extern "C" Q_DECL_EXPORT plan_window::SitePlanWindow* vardex_make_site_plan_window(
-    const LanguageTexts& language, ui::Prompts* prompts, QWidget* parent) {
-  return new plan_window::PlanWindow(language, prompts, parent);
+    const plan_window::PlanWindowStart& start, QWidget* parent) {
+  return new plan_window::PlanWindow(start, parent);
 }
 
 static_assert(

@@ -37,13 +37,14 @@ constexpr int kAnswerRowsShown = 5;
 
 }  // namespace
 
-PlanWindow::PlanWindow(const LanguageTexts& language, ui::Prompts* prompts, QWidget* parent)
+PlanWindow::PlanWindow(const PlanWindowStart& start, QWidget* parent)
     : SitePlanWindow(parent),
       boxes_(&ui::AskPrinterBox),
-      prompts_(prompts != nullptr ? *prompts : boxes_),
-      texts_(language.plan),
-      reportTexts_(language.report),
-      numbers_(WindowNumbers::OfLanguage(language.code.c_str())) {
+      prompts_(start.prompts != nullptr ? *start.prompts : boxes_),
+      texts_(start.language.plan),
+      reportTexts_(start.language.report),
+      numbers_(WindowNumbers::OfLanguage(start.language.code.c_str())),
+      keptFolder_(start.keptFolder) {
   setObjectName(QStringLiteral("PlanWindow"));
   MakeMenu();
   MakeLayout();

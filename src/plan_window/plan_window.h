@@ -56,10 +56,9 @@ class PlanWindow : public SitePlanWindow {
   Q_OBJECT
 
 public:
-  // A window of a new plan, in the language, asking the user through
-  // prompts, the real boxes when null. Closed, it only hides: its owner
-  // makes a new one.
-  PlanWindow(const LanguageTexts& language, ui::Prompts* prompts, QWidget* parent);
+  // A window of a new plan. Closed, it only hides: its owner makes a new
+  // one.
+  PlanWindow(const PlanWindowStart& start, QWidget* parent);
   ~PlanWindow() override;
 
   bool OpenFile(const QString& path) override;
@@ -118,6 +117,7 @@ private:
   WindowNumbers numbers_;
   plan::Plan plan_;
   QString path_;  // as ui/path_text.h holds it; empty for a plan never saved
+  std::optional<std::filesystem::path> keptFolder_;
   // Where the changes not saved were kept, by an end of the program that
   // asked nothing or by an earlier run: the window's to remove once they
   // are dealt with.

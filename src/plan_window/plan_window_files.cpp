@@ -195,15 +195,16 @@ void PlanWindow::ForgetKeptChanges() {
 
 void PlanWindow::KeepUnsavedChanges() {
   if (!isWindowModified()) return;
-  if (!kept_) kept_ = plan::NewKeptPlanFile();
+  if (!kept_ && keptFolder_) kept_ = plan::NewKeptPlanFile(*keptFolder_);
   if (kept_) plan::KeepPlan(*kept_, plan_);
 }
 
 // A plan kept while the user was still mending a recorder opens as it was,
 // the recorder named on the window's line.
 void PlanWindow::OfferKeptChanges() {
-  const std::vector<std::filesystem::path> files = plan::KeptPlanFiles();
-  if (files.empty() || isWindowModified()) return;
+  if (!keptFolder_ || isWindowModified()) return;
+  const std::vector<std::filesystem::path> files = plan::KeptPlanFiles(*keptFolder_);
+  if (files.empty()) return;
   const std::filesystem::path& file = files.front();
   switch (prompts_.AskToOpenKeptChanges({this, PlanText(PLAN_KEPT_PLAN), PlanText(PLAN_TITLE)})) {
     case ui::KeptAnswer::kOpen: break;

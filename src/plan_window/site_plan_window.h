@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <filesystem>
+#include <optional>
 
 #include "texts/language.h"
 #include "ui/prompts.h"
@@ -38,11 +40,20 @@ public:
   virtual void OfferKeptChanges() = 0;
 };
 
-// The module's one entry, found by its name: a window of a new plan in the
-// language, which the program has read from its file. It asks the user
-// through prompts, its own real boxes when null.
-using MakeSitePlanWindow = SitePlanWindow*(const LanguageTexts& language, ui::Prompts* prompts,
-                                           QWidget* parent);
+// What the program gives a site plan window: its language, which the
+// program has read from its file; the folder where it keeps a plan that the
+// program ends on without a question (none when the program's folder is
+// unknown); and what it asks the user through, its own real boxes when
+// null. The window takes nothing else of the program's: its module holds
+// its own copies of the program's statics.
+struct PlanWindowStart {
+  const LanguageTexts& language;
+  std::optional<std::filesystem::path> keptFolder;
+  ui::Prompts* prompts = nullptr;
+};
+
+// The module's one entry, found by its name: a window of a new plan.
+using MakeSitePlanWindow = SitePlanWindow*(const PlanWindowStart& start, QWidget* parent);
 inline constexpr char kMakeSitePlanWindowEntry[] = "vardex_make_site_plan_window";
 
 }  // namespace plan_window

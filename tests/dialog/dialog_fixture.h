@@ -92,9 +92,9 @@ private:
   TempDir folder_;
 };
 
-inline plan_window::SitePlanWindow* MakeLinkedPlanWindow(const LanguageTexts& language,
-                                                         ui::Prompts* prompts, QWidget* parent) {
-  return new plan_window::PlanWindow(language, prompts, parent);
+inline plan_window::SitePlanWindow* MakeLinkedPlanWindow(const plan_window::PlanWindowStart& start,
+                                                         QWidget* parent) {
+  return new plan_window::PlanWindow(start, parent);
 }
 
 // The window and what a user does with it.

@@ -14,7 +14,6 @@
 #include "plan/plan_reader.h"
 #include "plan_window/plan_window_fixture.h"
 #include "support/named_rows.h"
-#include "support/program_in.h"
 
 namespace fs = std::filesystem;
 
@@ -277,7 +276,6 @@ const KeptRow kKeptRows[] = {
 class KeptChanges : public PlanWindowFixture<testing::TestWithParam<KeptRow>> {};
 
 TEST_P(KeptChanges, AreOfferedAsTheWindowOpens) {
-  const ProgramIn program(folder_.path());
   const fs::path kept = folder_ / "Vardex-unsaved-plan-00000001-00000001.json";
   // Six cameras where RX-A takes four.
   WriteBytes(kept, R"({"format": "vardex-plan", "version": 1, "name": "Kept", "recorders": [

@@ -76,11 +76,11 @@ public:
   PlanWindowDriver& operator=(const PlanWindowDriver&) = delete;
 
   // A window of a new plan, on screen and active, in English texts and the
-  // numbers of the language of the code.
+  // numbers of the language of the code, which keeps plans in folder_.
   bool Open(const char* languageCode = "") {
     LanguageTexts language = BuiltInLanguageTexts();
     language.code = languageCode;
-    window_ = new plan_window::PlanWindow(language, &prompts_, nullptr);
+    window_ = new plan_window::PlanWindow({language, folder_.path(), &prompts_}, nullptr);
     if (!pointer::ShowActive(window_)) {
       ADD_FAILURE() << "the plan window did not come on screen";
       return false;
