@@ -67,14 +67,7 @@ CPlannerDlg::CPlannerDlg(QWidget* parent, ui::LanguageCode& language, ui::Prompt
 CPlannerDlg::~CPlannerDlg() { DestroyWindow(); }
 
 bool CPlannerDlg::OnCommand(ui::Notification notification, int controlId) {
-  if (ui::Dispatch<CPlannerDlg>(*this, kMessageMap, notification, controlId)) return true;
-  // A flag without a handler of its own in the map switches as the others.
-  for (const Language& language : kLanguages) {
-    if (notification != BN_CLICKED || controlId != language.button) continue;
-    SwitchLanguage(std::string(language.code).c_str());
-    return true;
-  }
-  return false;
+  return ui::Dispatch<CPlannerDlg>(*this, kMessageMap, notification, controlId);
 }
 
 bool CPlannerDlg::OnInitDialog() {

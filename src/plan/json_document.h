@@ -3,10 +3,10 @@
 // would take each in their own way.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <variant>
 
-#include "plan/plan.h"
 #include "plan/plan_error.h"
 
 namespace plan {
@@ -14,6 +14,6 @@ namespace plan {
 // The document, members in the order of the text; or what is wrong, where:
 // a syntax error by its place in the text (see PlanError), a nesting too
 // deep or a member named twice by its key path.
-std::variant<FileMembers, PlanError> ReadJsonDocument(std::string_view text);
+std::variant<nlohmann::ordered_json, PlanError> ReadJsonDocument(std::string_view text);
 
 }  // namespace plan

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Json = FileMembers;
+using Json = nlohmann::ordered_json;
 
 // Thrown at the first wrong value, caught by ReadPlan.
 struct Refusal {
@@ -86,7 +86,7 @@ public:
     return std::move(*value);
   }
 
-  FileMembers Rest() { return std::move(object_); }
+  FileMembers Rest() { return FileMembers(std::move(object_)); }
 
 private:
   Json& object_;
@@ -342,10 +342,10 @@ std::string WhyNotRead(const fs::path& path) {
 }  // namespace
 
 std::variant<Plan, PlanError> ReadPlan(std::string_view text, RecorderRules rules) {
-  std::variant<FileMembers, PlanError> document = ReadJsonDocument(text);
+  std::variant<Json, PlanError> document = ReadJsonDocument(text);
   if (auto* error = std::get_if<PlanError>(&document)) return std::move(*error);
   try {
-    return ReadDocument(std::get<FileMembers>(document), rules);
+    return ReadDocument(std::get<Json>(document), rules);
   } catch (Refusal& refusal) {
     return std::move(refusal.error);
   }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
 
@@ -22,7 +23,7 @@ namespace {
 
 using named_rows::PrintTo;
 using named_rows::RowName;
-using Json = plan::FileMembers;
+using Json = nlohmann::ordered_json;
 
 plan::Plan Read(const std::string& text) {
   auto read = plan::ReadPlan(text);
