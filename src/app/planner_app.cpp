@@ -19,9 +19,9 @@ bool CPlannerApp::InitInstance() {
 
   CPlannerDlg dialog(nullptr, language_);
   // Once the calculator runs, so that the plan windows come up above it.
-  if (!m_planFiles.empty()) {
+  if (!planFiles_.empty()) {
     QStringList files;
-    for (const std::string& file : m_planFiles) files.append(ui::PathText(file));
+    for (const std::string& file : planFiles_) files.append(ui::PathText(file));
     QTimer::singleShot(0, &dialog, [&dialog, files] { dialog.OpenPlanWindows(files); });
   }
   dialog.DoModal();

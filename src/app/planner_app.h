@@ -22,7 +22,7 @@ public:
 
   // The plan files to open, their bytes as given; an empty one is a new
   // plan.
-  std::vector<std::string> m_planFiles;
+  std::vector<std::string> planFiles_;
 };
 
 extern CPlannerApp theApp;

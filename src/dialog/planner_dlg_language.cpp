@@ -42,6 +42,6 @@ void CPlannerDlg::FollowLanguage() {
   if (!loaded.fileFound) return;
   if (ui::SystemMenu* menu = GetSystemMenu())
     menu->ModifyItem(IDM_SITEPLAN, QString::fromStdString(loaded.texts.plan[PLAN_MENU_ITEM]));
-  for (const QPointer<plan_window::SitePlanWindow>& window : m_planWindows)
+  for (const QPointer<plan_window::SitePlanWindow>& window : planWindows_)
     if (plan_window::SitePlanWindow* open = window.data()) open->SetLanguage(loaded.texts);
 }

@@ -20,7 +20,7 @@ void CPlannerDlg::AppendPlanItem() {
 // keys that closed it. Without a window to show (its module missing), the
 // maker has said so, and this window goes on alone.
 plan_window::SitePlanWindow* CPlannerDlg::NewPlanWindow() {
-  std::erase_if(m_planWindows, [](const QPointer<plan_window::SitePlanWindow>& window) {
+  std::erase_if(planWindows_, [](const QPointer<plan_window::SitePlanWindow>& window) {
     plan_window::SitePlanWindow* closed = window.data();
     if (closed != nullptr && closed->isVisible()) return false;
     delete closed;
@@ -28,7 +28,7 @@ plan_window::SitePlanWindow* CPlannerDlg::NewPlanWindow() {
   });
   plan_window::SitePlanWindow* window =
       makePlanWindow_({g_loadedLanguage.texts, SettingsFolder(), prompts_}, this);
-  if (window != nullptr) m_planWindows.emplace_back(window);
+  if (window != nullptr) planWindows_.emplace_back(window);
   return window;
 }
 
@@ -49,7 +49,7 @@ void ShowWithFile(plan_window::SitePlanWindow& window, const QString& file) {
 }  // namespace
 
 void CPlannerDlg::OpenPlanWindow(const QString& file) {
-  plan_window::SitePlanWindow* last = m_planWindows.empty() ? nullptr : m_planWindows.back().data();
+  plan_window::SitePlanWindow* last = planWindows_.empty() ? nullptr : planWindows_.back().data();
   if (last != nullptr && last->isVisible()) {
     last->show();
     last->raise();
@@ -74,7 +74,7 @@ void CPlannerDlg::OpenPlanWindows(const QStringList& files) {
 // turn, and the first Cancel keeps it and this window open.
 bool CPlannerDlg::PlanWindowMayClose() {
   if (ui::EndedBySignal()) return true;
-  for (const QPointer<plan_window::SitePlanWindow>& open : m_planWindows) {
+  for (const QPointer<plan_window::SitePlanWindow>& open : planWindows_) {
     plan_window::SitePlanWindow* window = open.data();
     if (window == nullptr || !window->isVisible()) continue;
     if (window->isWindowModified()) {
@@ -87,7 +87,7 @@ bool CPlannerDlg::PlanWindowMayClose() {
 }
 
 void CPlannerDlg::KeepUnsavedPlan() {
-  for (const QPointer<plan_window::SitePlanWindow>& open : m_planWindows)
+  for (const QPointer<plan_window::SitePlanWindow>& open : planWindows_)
     if (plan_window::SitePlanWindow* window = open.data(); window != nullptr && window->isVisible())
       window->KeepUnsavedChanges();
 }
