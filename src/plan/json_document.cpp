@@ -131,7 +131,7 @@ private:
 
 }  // namespace
 
-std::variant<Json, PlanError> ReadJsonDocument(std::string_view text) {
+platform::Result<Json, PlanError> ReadJsonDocument(std::string_view text) {
   BoundedBuilder builder(text);
   if (!Json::sax_parse(text, &builder)) return builder.TakeError();
   // The parser takes a NUL byte for the end of the text, as a C string's:

@@ -12,7 +12,6 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
-#include <variant>
 #include <vector>
 
 #include "plan/kept_plans.h"
@@ -92,16 +91,16 @@ void PlanWindow::Open() {
 }
 
 bool PlanWindow::OpenFile(const QString& path) {
-  std::variant<plan::Plan, plan::PlanError> opened = plan::OpenPlan(FilePath(path));
-  if (const auto* error = std::get_if<plan::PlanError>(&opened)) {
-    prompts_.Inform(
-        this,
-        PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') +
-            QString::fromStdString(plan::Describe(ui::ShownPath(path).toStdString(), *error)),
-        PlanText(PLAN_TITLE));
+  platform::Result<plan::Plan, plan::PlanError> opened = plan::OpenPlan(FilePath(path));
+  if (!opened) {
+    prompts_.Inform(this,
+                    PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') +
+                        QString::fromStdString(
+                            plan::Describe(ui::ShownPath(path).toStdString(), opened.error())),
+                    PlanText(PLAN_TITLE));
     return false;
   }
-  plan_ = std::move(std::get<plan::Plan>(opened));
+  plan_ = std::move(*opened);
   path_ = path;
   ShowPlan();
   setWindowModified(false);
@@ -215,17 +214,18 @@ void PlanWindow::OfferKeptChanges() {
     }
     case ui::KeptAnswer::kLater: return;
   }
-  std::variant<plan::Plan, plan::PlanError> opened =
+  platform::Result<plan::Plan, plan::PlanError> opened =
       plan::OpenPlan(file, plan::RecorderRules::kLeftToTheWindow);
-  if (const auto* error = std::get_if<plan::PlanError>(&opened)) {
-    prompts_.Inform(this,
-                    PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') +
-                        QString::fromStdString(plan::Describe(
-                            ui::ShownPath(ui::PathText(file.string())).toStdString(), *error)),
-                    PlanText(PLAN_TITLE));
+  if (!opened) {
+    prompts_.Inform(
+        this,
+        PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') +
+            QString::fromStdString(plan::Describe(
+                ui::ShownPath(ui::PathText(file.string())).toStdString(), opened.error())),
+        PlanText(PLAN_TITLE));
     return;
   }
-  plan_ = std::move(std::get<plan::Plan>(opened));
+  plan_ = std::move(*opened);
   path_.clear();
   kept_ = file;
   ShowPlan();

@@ -40,7 +40,7 @@ TEST_F(PlanWindowTest, SavedPlanOpensAgainAsItWas) {
   EXPECT_EQ(fileCalls_[0].use, ui::FileUse::kWrite);
   EXPECT_FALSE(window()->isWindowModified());
   EXPECT_EQ(Title(*this), QStringLiteral("site.json[*] - Warehouse - Site plan"));
-  ASSERT_TRUE(std::holds_alternative<plan::Plan>(plan::OpenPlan(folder_ / "site.json")));
+  ASSERT_TRUE(plan::OpenPlan(folder_ / "site.json").ok());
 
   Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Answers().front().front(), QStringLiteral("Recorder 1"));
@@ -169,7 +169,7 @@ TEST_F(OpenBoxTest, ListsANameThatIsNotUtf8AndSavesItBackUnderItsBytes) {
   Key(Qt::Key_S, Qt::ControlModifier);
 
   EXPECT_TRUE(boxes_.empty());
-  EXPECT_EQ(std::get<plan::Plan>(plan::OpenPlan(folder_ / kLatin1Name)).name, "Edited");
+  EXPECT_EQ((*plan::OpenPlan(folder_ / kLatin1Name)).name, "Edited");
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder_.path()))
     names.insert(entry.path().filename().string());
@@ -249,7 +249,7 @@ TEST_P(UnsavedChanges, AskBeforeTheyGo) {
   }
   EXPECT_EQ(fs::exists(folder_ / "edited.json"), GetParam().saved);
   if (GetParam().saved) {
-    EXPECT_EQ(std::get<plan::Plan>(plan::OpenPlan(folder_ / "edited.json")).name, "Edited");
+    EXPECT_EQ((*plan::OpenPlan(folder_ / "edited.json")).name, "Edited");
   }
 }
 
@@ -301,7 +301,7 @@ TEST_P(KeptChanges, AreOfferedAsTheWindowOpens) {
   TypeInCell(0, 0, QStringLiteral("1"));
   files_ = {folder_ / "kept.json"};
   Key(Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(std::get<plan::Plan>(plan::OpenPlan(folder_ / "kept.json")).name, "Kept");
+  EXPECT_EQ((*plan::OpenPlan(folder_ / "kept.json")).name, "Kept");
   EXPECT_EQ(fs::exists(kept), GetParam().fileStays);
 }
 
