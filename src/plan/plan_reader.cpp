@@ -269,9 +269,9 @@ Read<Group> ReadGroup(Json& object, std::string path, const RecorderModel& model
     if (!measured) return measured.error();
     group.recording = *measured;
   } else {
-    Read<PictureRecording> pictures = ReadPictureRecording(members);
+    const Read<PictureRecording> pictures = ReadPictureRecording(members);
     if (!pictures) return pictures.error();
-    group.recording = std::move(*pictures);
+    group.recording = *pictures;
   }
   group.members = members.Rest();
   return group;
@@ -349,7 +349,7 @@ Read<std::int64_t> ReadFormat(Members& members) {
   if (!value) return value.error();
   if (*value != "vardex-plan")
     return Refusal(members.PathOf("format"), "must be " + format + ": this is no Vardex plan");
-  const Read<std::int64_t> version = Whole64(
+  Read<std::int64_t> version = Whole64(
       members, "version", 1, std::numeric_limits<std::int64_t>::max(), "a whole number from 1 on");
   if (version && *version > kPlanVersion)
     return Refusal(members.PathOf("version"),

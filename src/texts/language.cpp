@@ -32,6 +32,7 @@ LanguageTexts BuiltInLanguageTexts() { return {{}, EnglishPlanTexts(), EnglishRe
 
 std::vector<std::string_view> LanguageKeys() {
   std::vector<std::string_view> keys;
+  keys.reserve(kPlanTextEntries.size() + kReportTextEntries.size());
   for (const PlanTextEntry& entry : kPlanTextEntries) keys.push_back(entry.key);
   for (const ReportTextEntry& entry : kReportTextEntries) keys.push_back(entry.key);
   return keys;
