@@ -21,7 +21,7 @@
 #include "dialog/planner_dlg.h"
 #include "resource.h"
 #include "support/pointer.h"
-#include "ui/message_box.h"
+#include "ui/prompts.h"
 
 namespace {
 
@@ -64,19 +64,21 @@ bool Enter(CPlannerDlg& dlg, const Entry& entry) {
          (!entry.motion || dlg.GetComboText(IDC_MOTION) == entry.motion);
 }
 
-// Each box the window would show is counted instead of waiting for a user.
-class CountedBoxes {
+// Each box the window would show is counted instead of waiting for a user;
+// the calculator asks nothing else.
+class CountedBoxes final : public ui::Prompts {
 public:
-  CountedBoxes()
-      : previous_(ui::SetMessageBoxHook([this](const ui::MessageBoxCall&) { ++count; })) {}
-  ~CountedBoxes() { ui::SetMessageBoxHook(std::move(previous_)); }
-  CountedBoxes(const CountedBoxes&) = delete;
-  CountedBoxes& operator=(const CountedBoxes&) = delete;
+  void ShowMessage(const ui::MessageBoxCall&) override { ++count; }
+  ui::SaveAnswer AskToSaveChanges(const ui::QuestionCall&) override {
+    return ui::SaveAnswer::kCancel;
+  }
+  ui::KeptAnswer AskToOpenKeptChanges(const ui::QuestionCall&) override {
+    return ui::KeptAnswer::kLater;
+  }
+  QString AskFileName(const ui::FileDialogCall&) override { return {}; }
+  bool AskPrinter(QWidget*, QPrinter&, const ui::PrintFileCheck&) override { return false; }
 
   int count = 0;
-
-private:
-  ui::MessageBoxHook previous_;
 };
 
 // Counts the paint events of a widget.
@@ -118,9 +120,10 @@ bool Ready(CPlannerDlg& dlg, const Entry& entry, const CountedBoxes& boxes) {
 }
 
 void BM_Calculate(benchmark::State& state, const Entry& entry) {
-  const CountedBoxes boxes;
-  char language[3] = "EN";
-  CPlannerDlg dlg(nullptr, language);
+  CountedBoxes boxes;
+  char code[3] = "EN";
+  ui::LanguageCode language(code);
+  CPlannerDlg dlg(nullptr, language, &boxes);
   if (!Ready(dlg, entry, boxes)) {
     state.SkipWithError("the window gave no answer");
     return;
@@ -138,9 +141,10 @@ void BM_Calculate(benchmark::State& state, const Entry& entry) {
 }
 
 void BM_PressCalculate(benchmark::State& state, const Entry& entry) {
-  const CountedBoxes boxes;
-  char language[3] = "EN";
-  CPlannerDlg dlg(nullptr, language);
+  CountedBoxes boxes;
+  char code[3] = "EN";
+  ui::LanguageCode language(code);
+  CPlannerDlg dlg(nullptr, language, &boxes);
   if (!Ready(dlg, entry, boxes)) {
     state.SkipWithError("the window gave no answer");
     return;

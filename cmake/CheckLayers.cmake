@@ -6,8 +6,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform platform)
-set(allowed_texts    texts platform)
-set(allowed_calc     calc texts platform)
+set(allowed_calc     calc)
+set(allowed_texts    texts calc platform)
 set(allowed_plan     plan calc texts platform)
 set(allowed_report   report plan calc texts platform)
 set(allowed_cli      cli report plan calc texts platform)

@@ -1,6 +1,7 @@
-// The calculation's text conversions on arbitrary texts: the whole numbers
-// read from the fields, the answer as shown, the result line built from
-// texts of a language file, and the UTF-8 reading of such texts.
+// The calculation and its texts on arbitrary inputs: the whole numbers the
+// window reads from its fields, the calculation of what they give, the
+// answer as shown, the result line built from texts of a language file, and
+// the UTF-8 reading of such texts.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -21,6 +22,8 @@
 #include "platform/decimal.h"
 #include "require.h"
 #include "support/saved_text_table.h"
+#include "texts/picture_size_texts.h"
+#include "texts/result_line.h"
 #include "texts/text_table.h"
 #include "texts/utf8.h"
 #include "well_formed_utf8.h"
@@ -92,11 +95,22 @@ std::string ChosenText(FuzzedDataProvider& input, std::span<const std::string_vi
   return input.ConsumeRandomLengthString(kFieldBytes);
 }
 
-// A field's text, checked as the calculation will read it.
-std::string FieldText(FuzzedDataProvider& input) {
-  std::string text = input.ConsumeRandomLengthString(kFieldBytes);
+// A field's number, read from its text as the window reads it.
+std::int64_t FieldNumber(FuzzedDataProvider& input) {
+  const std::string text = input.ConsumeRandomLengthString(kFieldBytes);
   CheckToInt64(text);
-  return text;
+  return platform::ToInt64(text);
+}
+
+// Smart recording of any kind, with any numbers.
+SmartRecording AnySmartRecording(FuzzedDataProvider& input) {
+  switch (input.ConsumeIntegralInRange(0, 2)) {
+    case 0: return std::monostate{};
+    case 1: return MotionRecording{input.ConsumeIntegral<int>()};
+    default: break;
+  }
+  const std::int64_t count = FieldNumber(input);
+  return EventRecording{count, static_cast<double>(FieldNumber(input))};
 }
 
 std::array<std::string_view, kRecorderModels.size()> ModelNames() {
@@ -108,8 +122,9 @@ std::array<std::string_view, kRecorderModels.size()> ModelNames() {
 
 std::array<std::string_view, kPictureSizes.size()> PictureSizeTexts() {
   std::array<std::string_view, kPictureSizes.size()> texts;
-  std::transform(kPictureSizes.begin(), kPictureSizes.end(), texts.begin(),
-                 [](const PictureSize& size) { return std::string_view(Text(size.text)); });
+  std::transform(
+      kPictureSizes.begin(), kPictureSizes.end(), texts.begin(),
+      [](const PictureSize& size) { return std::string_view(Text(PictureSizeText(size))); });
   return texts;
 }
 
@@ -126,24 +141,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string product = ChosenText(input, ModelNames());
   const std::string pictureSize = ChosenText(input, PictureSizeTexts());
-  const std::string hours = FieldText(input);
-  const std::string cameras = FieldText(input);
-  const std::string eventCount = FieldText(input);
-  const std::string eventDuration = FieldText(input);
-  const std::string motion = FieldText(input);
-  const StorageInputs in{.mode = input.ConsumeBool() ? CalcMode::Time : CalcMode::Disk,
-                         .mainValue = input.ConsumeIntegral<std::int64_t>(),
-                         .product = product,
-                         .hours = hours,
-                         .cameras = cameras,
-                         .pictureSize = FindPictureSizeByText(pictureSize),
-                         .smartRecording = input.ConsumeBool(),
-                         .eventCount = eventCount,
-                         .eventDuration = eventDuration,
-                         .motion = motion};
-  const double answer = StorageAnswer(in);
+  const RecorderSettings settings{.model = FindRecorderModel(product),
+                                  .cameras = input.ConsumeIntegral<int>(),
+                                  .hours = input.ConsumeIntegral<int>(),
+                                  .picture = FindPictureSizeByText(pictureSize),
+                                  .smart = AnySmartRecording(input)};
+  const CalcMode mode = input.ConsumeBool() ? CalcMode::Time : CalcMode::Disk;
+  const double answer =
+      StorageAnswer(mode, KilobytesPerDay(settings), static_cast<double>(FieldNumber(input)));
   CheckFormat(answer);
-  CheckResultLine(in.mode, answer);
+  CheckResultLine(mode, answer);
 
   // Any double at all, the ones no input gives included.
   const double any = std::bit_cast<double>(input.ConsumeIntegral<std::uint64_t>());

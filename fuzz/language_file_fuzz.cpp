@@ -4,8 +4,9 @@
 // The input is both the language file Vardex_DE.ini and the settings file
 // Vardex.ini of a program that lies in a folder of the target's own. Each
 // run starts from the built-in texts, puts them back at its end, and checks
-// the promises of text_table.h after every load, and that the load's one
-// pass gives what one read a key gives.
+// the promises of text_table.h after every load, that the load's one pass
+// gives what one read a key gives, and that the site plan's texts of the
+// same pass are lines of UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "support/temp_dir.h"
 #include "texts/language_files.h"
 #include "texts/text_table.h"
+#include "texts/utf8.h"
 
 namespace {
 
@@ -56,6 +58,19 @@ void CheckAgainstSeparateReads(const SavedTextTable& before, const std::filesyst
   for (int rest = entry; rest < TEXT_COUNT; ++rest)
     FUZZ_REQUIRE(std::strcmp(g_textTable[rest].text, before.Text(rest)) == 0);
   FUZZ_REQUIRE(loaded == (entry == TEXT_COUNT ? 1 : 0));
+  FUZZ_REQUIRE(g_loadedLanguage.tableTexts == entry);
+}
+
+// Each a line of UTF-8, whatever the file's bytes.
+void CheckLine(std::string_view text) {
+  FUZZ_REQUIRE(IsValidUtf8(text));
+  FUZZ_REQUIRE(text.find('\n') == std::string_view::npos);
+}
+
+void CheckPlanTexts() {
+  const LanguageTexts& texts = g_loadedLanguage.texts;
+  for (const std::string& text : texts.plan.texts) CheckLine(text);
+  for (const std::string& text : texts.report) CheckLine(text);
 }
 
 }  // namespace
@@ -69,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int loaded = LoadLanguageFile("DE", 1);
   CheckTable();
   CheckAgainstSeparateReads(builtIn, program.folder / "Vardex_DE.ini", loaded);
+  CheckPlanTexts();
 
   // The program loads the saved language at start: a code of at most two
   // bytes, "EN" when none is saved.

@@ -46,16 +46,16 @@ void CheckAnswers(const plan::Plan& plan) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > plan::kMostFileBytes) return -1;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::variant<plan::Plan, plan::PlanError> read = plan::ReadPlan(text);
-  if (const auto* error = std::get_if<plan::PlanError>(&read)) {
-    CheckMessage(*error);
+  const platform::Result<plan::Plan, plan::PlanError> read = plan::ReadPlan(text);
+  if (!read) {
+    CheckMessage(read.error());
     return 0;
   }
 
-  const std::string written = plan::WritePlan(std::get<plan::Plan>(read));
-  const std::variant<plan::Plan, plan::PlanError> again = plan::ReadPlan(written);
-  FUZZ_REQUIRE(std::holds_alternative<plan::Plan>(again));
-  FUZZ_REQUIRE(plan::WritePlan(std::get<plan::Plan>(again)) == written);
-  CheckAnswers(std::get<plan::Plan>(again));
+  const std::string written = plan::WritePlan(*read);
+  const platform::Result<plan::Plan, plan::PlanError> again = plan::ReadPlan(written);
+  FUZZ_REQUIRE(again.ok());
+  FUZZ_REQUIRE(plan::WritePlan(*again) == written);
+  CheckAnswers(*again);
   return 0;
 }

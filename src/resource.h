@@ -1,9 +1,8 @@
-// Identifiers of the program's resources: dialogs, controls, images, and
-// the commands of the window menu's own items.
+// Identifiers of the program's resources: controls, images, and the
+// commands of the window menu's own items. The dialogs go by the names of
+// their templates (IDD_MAIN_DIALOG, IDD_ABOUTBOX), which nothing looks up
+// by a number.
 #pragma once
-
-inline constexpr int IDD_ABOUTBOX = 100;
-inline constexpr int IDD_MAIN_DIALOG = 102;
 
 inline constexpr int IDR_MAINFRAME = 128;
 inline constexpr int IDB_BANNER = 130;

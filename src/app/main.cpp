@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   platform::OccupyClosedStandardStreams();
   const std::span<const char* const> arguments(argv + 1, argv + argc);
   if (const auto status = AnswerWithoutWindow(arguments)) return *status;
-  theApp.m_planFiles = PlanFiles(arguments);
+  theApp.planFiles_ = PlanFiles(arguments);
   // Qt sees the options alone: it would take its own after "--" too.
   return theApp.Run(static_cast<int>(OptionArguments(arguments).size()) + 1, argv);
 }

@@ -14,13 +14,14 @@ CPlannerApp theApp;
 bool CPlannerApp::InitInstance() {
   std::strcpy(m_szLanguage, "EN");
   ReadLanguageId(m_szLanguage);
-  if (LoadLanguageTexts(m_szLanguage, 0) > 0) ui::UseToolkitLanguage(m_szLanguage);
+  LoadLanguageFile(m_szLanguage, 0);
+  ui::FollowLoadedLanguage(m_szLanguage);
 
-  CPlannerDlg dialog(nullptr, m_szLanguage);
+  CPlannerDlg dialog(nullptr, language_);
   // Once the calculator runs, so that the plan windows come up above it.
-  if (!m_planFiles.empty()) {
+  if (!planFiles_.empty()) {
     QStringList files;
-    for (const std::string& file : m_planFiles) files.append(ui::PathText(file));
+    for (const std::string& file : planFiles_) files.append(ui::PathText(file));
     QTimer::singleShot(0, &dialog, [&dialog, files] { dialog.OpenPlanWindows(files); });
   }
   dialog.DoModal();

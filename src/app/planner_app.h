@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/application.h"
+#include "ui/language_code.h"
 
 class CPlannerApp : public ui::CWinApp {
 public:
@@ -15,12 +16,13 @@ public:
   int ExitInstance() override;
 
   // The current language code: two letters and a terminating zero. The flag
-  // buttons replace it, shut-down saves it.
+  // buttons replace it through language_, shut-down saves it.
   char m_szLanguage[3] = {};
+  ui::LanguageCode language_{m_szLanguage};
 
   // The plan files to open, their bytes as given; an empty one is a new
   // plan.
-  std::vector<std::string> m_planFiles;
+  std::vector<std::string> planFiles_;
 };
 
 extern CPlannerApp theApp;

@@ -1,33 +1,22 @@
 #include "cli/calculation.h"
 
-#include "calc/control_texts.h"
+#include "report/json_text.h"
 
 Answers Calculate(const CalcOptions& options) {
-  const RecorderSettings settings{
-      .model = options.model,
-      .cameras = options.cameras,
-      .hours = options.hours,
-      .picture = options.picture,
-      .motionPercent = options.motionPercent,
-      .events = options.events
-                    ? std::optional(EventCounts{options.events->count, options.events->minutes})
-                    : std::nullopt};
-  const ControlTexts texts(settings);
-  const double perDay = KilobytesPerDay(texts.Inputs());
-
+  const double perDay = KilobytesPerDay(options.recorder);
   Answers answers{.mode = options.mode, .list = {}};
   answers.list.reserve(options.values.size());
   for (const double value : options.values)
-    answers.list.push_back({value, StorageAnswerAtRate(options.mode, perDay, value)});
+    answers.list.push_back({value, StorageAnswer(options.mode, perDay, value)});
   return answers;
 }
 
 std::optional<std::string> EventsWarning(const CalcOptions& options) {
-  if (!options.events) return std::nullopt;
-  const EventInput& events = *options.events;
-  if (!EventsOutlastHours({events.count, events.minutes}, options.hours)) return std::nullopt;
+  const auto* events = std::get_if<EventRecording>(&options.recorder.smart);
+  const int hours = options.recorder.hours;
+  if (!events || !EventsOutlastHours(*events, hours)) return std::nullopt;
   return "warning: the events last longer than the recording hours: " +
-         std::to_string(events.count) + " events of " + std::to_string(events.minutes) +
-         " minutes in " + std::to_string(options.hours) +
+         std::to_string(events->count) + " events of " + JsonNumber(events->minutes) +
+         " minutes in " + std::to_string(hours) +
          " hours a day; the answer counts them all, as the window does";
 }

@@ -1,5 +1,5 @@
-// The answers of vardex-calc: the dialog's calculation, fed the texts its
-// controls would hold for the options, once for each value of the list.
+// The answers of vardex-calc: the dialog's calculation of the recorder the
+// options give, once for each value of the list.
 #pragma once
 
 #include <optional>

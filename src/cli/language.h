@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "calc/storage_calc.h"
-
-// The line, without the program's name, that says why --lang CODE has no
-// file to read: none beside the program, or one whose path is longer than
-// the system takes. Nothing when the file is there.
-std::optional<std::string> MissingLanguageFile(const std::string& code);
+#include "texts/language.h"
+#include "texts/result_line.h"
 
 // Loads the texts of the language code into the table. Nothing when every
 // text that the answers of the mode quote came from the file; else one line
 // that says why not, without the program's name.
 std::optional<std::string> LoadAnswerLanguage(const std::string& code, CalcMode mode);
+
+// Loads the language of the code, and gives it when its file gives every
+// text of the plan's report; else one line that says why not.
+std::optional<std::string> LoadReportLanguage(const std::string& code, LanguageTexts& language);

@@ -62,10 +62,9 @@ int Run(std::span<const char* const> arguments) {
   if (std::holds_alternative<VersionRequest>(commandLine))
     return Print(GnuVersionLine("vardex-calc") + "\n");
   if (const auto* request = std::get_if<PlanRequest>(&commandLine)) {
-    const std::variant<std::string, UsageError> report = PlanReport(*request);
-    if (const auto* error = std::get_if<UsageError>(&report))
-      return Fail(error->message, kUsageStatus);
-    return Print(std::get<std::string>(report));
+    const platform::Result<std::string, UsageError> report = PlanReport(*request);
+    if (!report) return Fail(report.error().message, kUsageStatus);
+    return Print(*report);
   }
 
   // Only the language asked for: the window's saved choice is its own.

@@ -6,6 +6,7 @@
 #include "calc/recorder_models.h"
 #include "calc/storage_calc.h"
 #include "cli/disk_size.h"
+#include "texts/picture_size_texts.h"
 #include "texts/text_table.h"
 
 namespace {
@@ -77,7 +78,7 @@ std::string HoursHelp() { return "The hours of recording a day, from 1 to 24.\n"
 std::string PictureHelp() {
   std::string list;
   for (const PictureSize& size : kPictureSizes)
-    list += "  " + std::string(size.key) + ": " + Text(size.text) + "\n";
+    list += "  " + std::string(size.key) + ": " + Text(PictureSizeText(size)) + "\n";
   return "The average picture size by its key, the same in every language:\n" + list;
 }
 

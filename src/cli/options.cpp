@@ -7,6 +7,7 @@
 #include "cli/option_table.h"
 #include "cli/whole_number.h"
 #include "platform/printable.h"
+#include "platform/result.h"
 
 namespace {
 
@@ -18,9 +19,12 @@ struct Given {
 };
 using GivenOptions = std::array<Given, kOptionCount>;
 
-// Thrown by the readers below and caught in ParseCommandLine: the first
-// mistake ends the reading.
-[[noreturn]] void Reject(std::string message) { throw UsageError{std::move(message)}; }
+// Each reader below gives what it read or the first mistake it met, which
+// ends the reading.
+template <class Value>
+using Parsed = platform::Result<Value, UsageError>;
+
+UsageError Mistake(std::string message) { return {std::move(message)}; }
 
 std::string Name(Option option) { return std::string(RowOf(option).name); }
 
@@ -35,7 +39,7 @@ std::optional<Option> FindOption(std::string_view name) {
 
 // Sorts the arguments by option. A value is the rest after "=", or the next
 // argument unless that is an option itself or "--".
-GivenOptions Split(std::span<const char* const> arguments) {
+Parsed<GivenOptions> Split(std::span<const char* const> arguments) {
   GivenOptions given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
@@ -43,24 +47,24 @@ GivenOptions Split(std::span<const char* const> arguments) {
     // takes no other arguments.
     if (argument == "--") {
       if (i + 1 < arguments.size())
-        Reject("unexpected argument " + Printable(arguments[i + 1]) +
-               " after --: every value follows its option (see --help)");
+        return Mistake("unexpected argument " + Printable(arguments[i + 1]) +
+                       " after --: every value follows its option (see --help)");
       break;
     }
     if (!argument.starts_with('-'))
-      Reject("unexpected argument " + Printable(argument) +
-             ": every value follows its option (see --help)");
+      return Mistake("unexpected argument " + Printable(argument) +
+                     ": every value follows its option (see --help)");
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
     const std::optional<Option> option = FindOption(name);
-    if (!option) Reject("unknown option " + Printable(name) + " (see --help)");
+    if (!option) return Mistake("unknown option " + Printable(name) + " (see --help)");
 
     Given& entry = given[*option];
-    if (entry.present) Reject(Name(*option) + " is given twice: give it once");
+    if (entry.present) return Mistake(Name(*option) + " is given twice: give it once");
     entry.present = true;
     const bool takesValue = !RowOf(*option).valueName.empty();
     if (equals != std::string_view::npos) {
-      if (!takesValue) Reject(Name(*option) + " takes no value");
+      if (!takesValue) return Mistake(Name(*option) + " takes no value");
       entry.value = argument.substr(equals + 1);
     } else if (takesValue && i + 1 < arguments.size() &&
                !std::string_view(arguments[i + 1]).starts_with("--")) {
@@ -71,17 +75,18 @@ GivenOptions Split(std::span<const char* const> arguments) {
 }
 
 // The value of a given option that needs one.
-std::string_view ValueOf(const Given& given, Option option, const std::string& accepts) {
-  if (!given.present) Reject(Name(option) + " is required: " + accepts);
-  if (!given.value) Reject(Name(option) + " needs a value: " + accepts);
+Parsed<std::string_view> ValueOf(const Given& given, Option option, const std::string& accepts) {
+  if (!given.present) return Mistake(Name(option) + " is required: " + accepts);
+  if (!given.value) return Mistake(Name(option) + " needs a value: " + accepts);
   return *given.value;
 }
 
-std::int64_t NumberOf(const Given& given, Option option, std::int64_t smallest,
-                      std::int64_t largest, const std::string& accepts) {
-  const std::optional<std::int64_t> number =
-      WholeNumber(ValueOf(given, option, accepts), smallest, largest);
-  if (!number) Reject(Name(option) + " must be " + accepts);
+Parsed<std::int64_t> NumberOf(const Given& given, Option option, std::int64_t smallest,
+                              std::int64_t largest, const std::string& accepts) {
+  const Parsed<std::string_view> value = ValueOf(given, option, accepts);
+  if (!value) return value.error();
+  const std::optional<std::int64_t> number = WholeNumber(*value, smallest, largest);
+  if (!number) return Mistake(Name(option) + " must be " + accepts);
   return *number;
 }
 
@@ -120,131 +125,175 @@ std::optional<double> ModeValue(CalcMode mode, std::string_view text) {
   return static_cast<double>(*days);
 }
 
-void ReadMode(const GivenOptions& given, CalcOptions& options) {
+Parsed<CalcMode> ReadMode(const GivenOptions& given) {
   const bool disk = given[kDisk].present;
   if (disk && given[kDays].present)
-    Reject("--disk and --days exclude each other: give one of them");
+    return Mistake("--disk and --days exclude each other: give one of them");
   if (!disk && !given[kDays].present)
-    Reject(
+    return Mistake(
         "--disk, --days or --plan is required: the disk size, the number of days or a plan "
         "file");
+  return disk ? CalcMode::Time : CalcMode::Disk;
+}
 
+Parsed<std::vector<double>> ReadValues(const GivenOptions& given, CalcMode mode) {
+  const bool disk = mode == CalcMode::Time;
   const Option option = disk ? kDisk : kDays;
-  options.mode = disk ? CalcMode::Time : CalcMode::Disk;
   const std::string accepts = disk ? Range(0, kLargestInput) +
                                          ", alone for GB of 2^30 bytes or followed by " +
                                          UnitList() + ", or a comma list of them"
                                    : Range(0, kLargestInput, "days") + ", or a comma list of them";
-  std::string_view list = ValueOf(given[option], option, accepts);
+  const Parsed<std::string_view> listed = ValueOf(given[option], option, accepts);
+  if (!listed) return listed.error();
+  std::string_view list = *listed;
+  std::vector<double> values;
   for (;;) {
     const std::size_t comma = list.find(',');
-    const std::optional<double> value = ModeValue(options.mode, list.substr(0, comma));
-    if (!value) Reject(Name(option) + " must be " + accepts);
-    options.values.push_back(*value);
+    const std::optional<double> value = ModeValue(mode, list.substr(0, comma));
+    if (!value) return Mistake(Name(option) + " must be " + accepts);
+    values.push_back(*value);
     if (comma == std::string_view::npos) break;
     list.remove_prefix(comma + 1);
   }
+  return values;
 }
 
-void ReadModel(const GivenOptions& given, CalcOptions& options) {
+Parsed<const RecorderModel*> ReadModel(const GivenOptions& given) {
   const std::string accepts =
       OneOf(kRecorderModels, [](const RecorderModel& model) { return model.name; }) +
       " (exactly as written)";
-  options.model = FindRecorderModel(ValueOf(given[kModel], kModel, accepts));
-  if (options.model == nullptr) Reject("--model must be " + accepts);
+  const Parsed<std::string_view> name = ValueOf(given[kModel], kModel, accepts);
+  if (!name) return name.error();
+  const RecorderModel* model = FindRecorderModel(*name);
+  if (model == nullptr) return Mistake("--model must be " + accepts);
+  return model;
 }
 
-void ReadPicture(const GivenOptions& given, CalcOptions& options) {
+Parsed<const PictureSize*> ReadPicture(const GivenOptions& given) {
   const std::string accepts =
       OneOf(kPictureSizes, [](const PictureSize& size) { return size.key; });
-  options.picture = FindPictureSizeByKey(ValueOf(given[kPicture], kPicture, accepts));
-  if (options.picture == nullptr) Reject("--picture must be " + accepts);
+  const Parsed<std::string_view> key = ValueOf(given[kPicture], kPicture, accepts);
+  if (!key) return key.error();
+  const PictureSize* picture = FindPictureSizeByKey(*key);
+  if (picture == nullptr) return Mistake("--picture must be " + accepts);
+  return picture;
 }
 
-void ReadSmartRecording(const GivenOptions& given, CalcOptions& options) {
+// The events, when given, win over the motion, as in the window.
+Parsed<SmartRecording> ReadSmartRecording(const GivenOptions& given) {
+  SmartRecording smart;
   if (given[kMotion].present) {
     const std::string accepts = Range(10, 90, "percent") + " in steps of ten";
-    const auto percent = static_cast<int>(NumberOf(given[kMotion], kMotion, 10, 90, accepts));
-    if (percent % 10 != 0) Reject("--motion must be " + accepts);
-    options.motionPercent = percent;
+    const Parsed<std::int64_t> percent = NumberOf(given[kMotion], kMotion, 10, 90, accepts);
+    if (!percent) return percent.error();
+    if (*percent % 10 != 0) return Mistake("--motion must be " + accepts);
+    smart = MotionRecording{static_cast<int>(*percent)};
   }
 
   const bool events = given[kEvents].present;
   if (events != given[kMinutes].present)
-    Reject(std::string(events ? "--events needs --minutes" : "--minutes needs --events") +
-           " too: both whole numbers from 0 to " + std::to_string(kLargestInput));
-  if (!events) return;
-  options.events = EventInput{
-      NumberOf(given[kEvents], kEvents, 0, kLargestInput, Range(0, kLargestInput, "events a day")),
-      NumberOf(given[kMinutes], kMinutes, 0, kLargestInput,
-               Range(0, kLargestInput, "minutes an event"))};
+    return Mistake(std::string(events ? "--events needs --minutes" : "--minutes needs --events") +
+                   " too: both whole numbers from 0 to " + std::to_string(kLargestInput));
+  if (!events) return smart;
+  const Parsed<std::int64_t> count =
+      NumberOf(given[kEvents], kEvents, 0, kLargestInput, Range(0, kLargestInput, "events a day"));
+  if (!count) return count.error();
+  const Parsed<std::int64_t> minutes = NumberOf(given[kMinutes], kMinutes, 0, kLargestInput,
+                                                Range(0, kLargestInput, "minutes an event"));
+  if (!minutes) return minutes.error();
+  return SmartRecording(EventRecording{*count, static_cast<double>(*minutes)});
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Two letters in either case: the code can name no file but a language
 // file beside the program.
-std::string ReadLanguage(const GivenOptions& given) {
-  if (!given[kLang].present) return {};
+Parsed<std::string> ReadLanguage(const GivenOptions& given) {
+  if (!given[kLang].present) return std::string();
   const std::string accepts = "a two-letter language code such as DE or es";
-  const std::string_view code = ValueOf(given[kLang], kLang, accepts);
-  if (code.size() != 2 || !std::all_of(code.begin(), code.end(), IsAsciiLetter))
-    Reject("--lang must be " + accepts);
+  const Parsed<std::string_view> code = ValueOf(given[kLang], kLang, accepts);
+  if (!code) return code.error();
+  if (code->size() != 2 || !std::all_of(code->begin(), code->end(), IsAsciiLetter))
+    return Mistake("--lang must be " + accepts);
   std::string language;
-  for (const char c : code) language += c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
+  for (const char c : *code) language += c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
   return language;
 }
 
-OutputFormat ReadFormat(const GivenOptions& given) {
+Parsed<OutputFormat> ReadFormat(const GivenOptions& given) {
   if (given[kJson].present && given[kCsv].present)
-    Reject("--json and --csv exclude each other: give one of them");
+    return Mistake("--json and --csv exclude each other: give one of them");
   return given[kJson].present  ? OutputFormat::Json
          : given[kCsv].present ? OutputFormat::Csv
                                : OutputFormat::Lines;
 }
 
+// The recorder, the model before the cameras it limits.
+Parsed<RecorderSettings> ReadRecorder(const GivenOptions& given) {
+  const Parsed<const RecorderModel*> model = ReadModel(given);
+  if (!model) return model.error();
+  const RecorderModel& chosen = **model;
+  const Parsed<std::int64_t> cameras =
+      NumberOf(given[kCameras], kCameras, 1, chosen.cameras,
+               Range(1, chosen.cameras) + " for " + std::string(chosen.name));
+  if (!cameras) return cameras.error();
+  const Parsed<std::int64_t> hours = NumberOf(given[kHours], kHours, 1, 24, Range(1, 24));
+  if (!hours) return hours.error();
+  const Parsed<const PictureSize*> picture = ReadPicture(given);
+  if (!picture) return picture.error();
+  const Parsed<SmartRecording> smart = ReadSmartRecording(given);
+  if (!smart) return smart.error();
+  return RecorderSettings{*model, static_cast<int>(*cameras), static_cast<int>(*hours), *picture,
+                          *smart};
+}
+
 // In the order of the usage line, so that the first mistake there is the
-// one reported; the model comes before the cameras it limits.
-CalcOptions ReadCalcOptions(const GivenOptions& given) {
-  CalcOptions options;
-  ReadMode(given, options);
-  ReadModel(given, options);
-  options.cameras = static_cast<int>(
-      NumberOf(given[kCameras], kCameras, 1, options.model->cameras,
-               Range(1, options.model->cameras) + " for " + std::string(options.model->name)));
-  options.hours = static_cast<int>(NumberOf(given[kHours], kHours, 1, 24, Range(1, 24)));
-  ReadPicture(given, options);
-  ReadSmartRecording(given, options);
-  options.language = ReadLanguage(given);
-  options.format = ReadFormat(given);
-  return options;
+// one reported.
+Parsed<CalcOptions> ReadCalcOptions(const GivenOptions& given) {
+  const Parsed<CalcMode> mode = ReadMode(given);
+  if (!mode) return mode.error();
+  Parsed<std::vector<double>> values = ReadValues(given, *mode);
+  if (!values) return values.error();
+  const Parsed<RecorderSettings> recorder = ReadRecorder(given);
+  if (!recorder) return recorder.error();
+  Parsed<std::string> language = ReadLanguage(given);
+  if (!language) return language.error();
+  const Parsed<OutputFormat> format = ReadFormat(given);
+  if (!format) return format.error();
+  return CalcOptions{*mode, std::move(*values), *recorder, std::move(*language), *format};
 }
 
 // The plan holds its recorders and what to ask of each.
-PlanRequest ReadPlanRequest(const GivenOptions& given) {
+Parsed<PlanRequest> ReadPlanRequest(const GivenOptions& given) {
   for (const Option option : OptionsOfAPlan())
     if (given[option].present)
-      Reject("--plan and " + Name(option) +
-             " exclude each other: the plan file holds each recorder and what to ask of it");
-  PlanRequest request;
-  request.file = ValueOf(given[kPlan], kPlan, "the path of a plan file");
-  request.format = ReadFormat(given);
-  request.language = ReadLanguage(given);
-  if (!request.language.empty() && request.format != OutputFormat::Lines)
-    Reject("--lang words the readable report only, not the one of --json or --csv");
-  return request;
+      return Mistake("--plan and " + Name(option) +
+                     " exclude each other: the plan file holds each recorder and what to ask "
+                     "of it");
+  const Parsed<std::string_view> file = ValueOf(given[kPlan], kPlan, "the path of a plan file");
+  if (!file) return file.error();
+  const Parsed<OutputFormat> format = ReadFormat(given);
+  if (!format) return format.error();
+  Parsed<std::string> language = ReadLanguage(given);
+  if (!language) return language.error();
+  if (!language->empty() && *format != OutputFormat::Lines)
+    return Mistake("--lang words the readable report only, not the one of --json or --csv");
+  return PlanRequest{std::string(*file), *format, std::move(*language)};
+}
+
+template <class Request>
+CommandLine AsCommandLine(Parsed<Request> parsed) {
+  if (!parsed) return std::move(parsed).error();
+  return std::move(*parsed);
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
-  try {
-    const GivenOptions given = Split(arguments);
-    if (given[kHelp].present) return HelpRequest{};
-    if (given[kVersion].present) return VersionRequest{};
-    if (given[kPlan].present) return ReadPlanRequest(given);
-    return ReadCalcOptions(given);
-  } catch (const UsageError& error) {
-    return error;
-  }
+  const Parsed<GivenOptions> given = Split(arguments);
+  if (!given) return given.error();
+  if ((*given)[kHelp].present) return HelpRequest{};
+  if ((*given)[kVersion].present) return VersionRequest{};
+  if ((*given)[kPlan].present) return AsCommandLine(ReadPlanRequest(*given));
+  return AsCommandLine(ReadCalcOptions(*given));
 }

@@ -13,14 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "calc/picture_sizes.h"
-#include "calc/recorder_models.h"
 #include "calc/storage_calc.h"
-
-struct EventInput {
-  std::int64_t count;
-  std::int64_t minutes;
-};
 
 // Lines of text (for a plan, a readable table), JSON or CSV.
 enum class OutputFormat { Lines, Json, Csv };
@@ -29,13 +22,9 @@ struct CalcOptions {
   CalcMode mode = CalcMode::Time;
   // Disk sizes in GB of 2^30 bytes, not always whole, or numbers of days.
   std::vector<double> values;
-  const RecorderModel* model = nullptr;
-  int cameras = 0;
-  int hours = 0;
-  const PictureSize* picture = nullptr;
-  // Smart recording is on when either is given; events win over motion.
-  std::optional<int> motionPercent;
-  std::optional<EventInput> events;
+  // Smart recording by events wins over the one by motion, as in the
+  // window.
+  RecorderSettings recorder;
   std::string language;  // an upper-case code, or empty for the built-in texts
   OutputFormat format = OutputFormat::Lines;
 };

@@ -10,45 +10,40 @@
 #include "platform/utf8_terminal.h"
 #include "report/plan_csv.h"
 #include "report/plan_table.h"
-#include "texts/report_texts.h"
+#include "texts/language.h"
 
 namespace {
 
 // All of the report's texts from the file, or why not: a report in two
 // languages would be no better than one in English.
-std::variant<ReportTexts, UsageError> TextsOf(const std::string& language) {
-  if (language.empty()) return EnglishReportTexts();
-  const std::string file = "Vardex_" + language + ".ini";
-  if (const std::optional<std::string> missing = MissingLanguageFile(language))
-    return UsageError{*missing};
-  std::optional<LoadedReportTexts> loaded = LoadReportTexts(language.c_str());
-  if (!loaded) return UsageError{file + " cannot be read"};
-  if (!loaded->lacking.empty())
-    return UsageError{file + " lacks " +
-                      std::string(kReportTextEntries[loaded->lacking.front()].key) +
-                      ", a text of the plan's report"};
-  return std::move(loaded->texts);
+platform::Result<ReportTexts, UsageError> TextsOf(const std::string& code) {
+  if (code.empty()) return EnglishReportTexts();
+  LanguageTexts language;
+  if (std::optional<std::string> problem = LoadReportLanguage(code, language))
+    return UsageError{std::move(*problem)};
+  return std::move(language.report);
 }
 
 }  // namespace
 
-std::variant<std::string, UsageError> PlanReport(const PlanRequest& request) {
-  const std::variant<ReportTexts, UsageError> texts = TextsOf(request.language);
-  if (const auto* error = std::get_if<UsageError>(&texts)) return *error;
+platform::Result<std::string, UsageError> PlanReport(const PlanRequest& request) {
+  const platform::Result<ReportTexts, UsageError> texts = TextsOf(request.language);
+  if (!texts) return texts.error();
 
-  const std::variant<plan::Plan, plan::PlanError> opened =
+  const platform::Result<plan::Plan, plan::PlanError> opened =
       plan::OpenPlan(platform::PathOfUtf8(request.file));
-  if (const auto* error = std::get_if<plan::PlanError>(&opened)) {
+  if (!opened) {
     // The path is the user's own, but may hold a line break.
     constexpr std::size_t kMostPathBytes = 1000;
-    return UsageError{plan::Describe(plan::ShownText(request.file, kMostPathBytes), *error)};
+    return UsageError{
+        plan::Describe(plan::ShownText(request.file, kMostPathBytes), opened.error())};
   }
-  const plan::Plan& plan = std::get<plan::Plan>(opened);
+  const plan::Plan& plan = *opened;
   const plan::PlanAnswers answers = plan::CalculatePlan(plan);
   switch (request.format) {
     case OutputFormat::Json: return PlanJson(plan, answers);
     case OutputFormat::Csv: return PlanCsv(plan, answers);
     case OutputFormat::Lines: break;
   }
-  return PlanTable(plan, answers, std::get<ReportTexts>(texts));
+  return PlanTable(plan, answers, *texts);
 }

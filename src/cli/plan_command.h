@@ -3,11 +3,11 @@
 #pragma once
 
 #include <string>
-#include <variant>
 
 #include "cli/options.h"
+#include "platform/result.h"
 
 // The whole report, or the one line that says why there is none: a plan
 // file that cannot be read or is wrong, or a language file that lacks a
 // text of the report.
-std::variant<std::string, UsageError> PlanReport(const PlanRequest& request);
+platform::Result<std::string, UsageError> PlanReport(const PlanRequest& request);

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "calc/storage_calc.h"
+#include "texts/result_line.h"
 
 // A language file's texts may break lines ("\n" in the file, or a raw
 // vertical tab or form feed). A reader of plain lines takes each line for

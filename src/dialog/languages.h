@@ -1,7 +1,8 @@
 // The languages of the flag buttons: the one table that the flags' bitmaps,
-// their names for a screen reader and their clicks walk. A language added
-// here needs its identifiers (resource.h), its row in the window's template,
-// its language file and flag, and its entry in the build's language list.
+// their names for a screen reader walk. A language added here needs its
+// identifiers (resource.h), its row in the window's template, its handler
+// in the message map, its language file and flag, and its entry in the
+// build's language list.
 #pragma once
 
 #include <array>

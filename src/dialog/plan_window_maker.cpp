@@ -4,23 +4,17 @@
 #include <QString>
 #include <filesystem>
 #include <optional>
-#include <utility>
 
 #include "platform/executable_path.h"
 #include "platform/module_file.h"
 #include "texts/plan_texts.h"
 #include "texts/text_table.h"
-#include "ui/message_box.h"
 #include "ui/table_text.h"
 
 namespace {
 
 QString PlanText(const PlanTexts& texts, PlanTextId id) {
-  return QString::fromStdString(texts[static_cast<std::size_t>(id)]);
-}
-
-void TellCannotOpen(QWidget* parent, const QString& text) {
-  ui::InfoMessageBox(parent, text, ui::FromTableText(Text(MAIN_WINDOWTITLE)));
+  return QString::fromStdString(texts[id]);
 }
 
 // The loader's own words for why it refused, which Qt wraps in its own
@@ -44,24 +38,31 @@ PlanTextId ProblemText(platform::ModuleFileProblem problem) {
   return PLAN_MODULE_NOT_WHOLE;
 }
 
+}  // namespace
+
 // The module is looked for beside the program and nowhere else: one found
 // on a search path or in the current folder would be code that nobody
 // chose to run. It stays loaded to the program's end, as its windows' code
 // is in it. Only a whole regular file goes to the loader (see
 // module_file.h).
-plan_window::SitePlanWindow* MakeFromModule(const char* languageCode, QWidget* parent) {
-  const PlanTexts texts = LoadPlanTexts(languageCode).value_or(EnglishPlanTexts());
+plan_window::SitePlanWindow* MakePlanWindowFromModule(const plan_window::PlanWindowStart& start,
+                                                      QWidget* parent) {
+  ui::Boxes boxes;
+  ui::Prompts& asking = start.prompts != nullptr ? *start.prompts : boxes;
+  const auto tellCannotOpen = [&](const QString& text) {
+    asking.Inform(parent, text, ui::FromTableText(Text(MAIN_WINDOWTITLE)));
+  };
+  const PlanTexts& texts = start.language.plan;
   const std::optional<std::filesystem::path> program = platform::ExecutablePath();
   if (!program) {
-    TellCannotOpen(
-        parent,
+    tellCannotOpen(
         PlanText(texts, PLAN_MODULE_FOLDER_UNKNOWN).arg(QStringLiteral(VARDEX_PLAN_MODULE)));
     return nullptr;
   }
   const std::filesystem::path file = program->parent_path() / VARDEX_PLAN_MODULE;
   const QString path = QString::fromStdString(file.string());
   const auto cannotLoad = [&](const QString& why) {
-    TellCannotOpen(parent, PlanText(texts, PLAN_MODULE_FAILED).arg(path) + QLatin1Char('\n') + why);
+    tellCannotOpen(PlanText(texts, PLAN_MODULE_FAILED).arg(path) + QLatin1Char('\n') + why);
     return nullptr;
   };
   if (const platform::ModuleFileProblem problem = platform::CheckModuleFile(file);
@@ -72,18 +73,5 @@ plan_window::SitePlanWindow* MakeFromModule(const char* languageCode, QWidget* p
   auto* make = reinterpret_cast<plan_window::MakeSitePlanWindow*>(
       module.resolve(plan_window::kMakeSitePlanWindowEntry));
   if (make == nullptr) return cannotLoad(PlanText(texts, PLAN_MODULE_NO_ENTRY));
-  return make(languageCode, parent, g_textTable);
+  return make(start, parent);
 }
-
-PlanWindowMaker& Maker() {
-  static PlanWindowMaker maker = &MakeFromModule;
-  return maker;
-}
-
-}  // namespace
-
-plan_window::SitePlanWindow* MakePlanWindow(const char* languageCode, QWidget* parent) {
-  return Maker()(languageCode, parent);
-}
-
-PlanWindowMaker SetPlanWindowMaker(PlanWindowMaker maker) { return std::exchange(Maker(), maker); }

@@ -1,17 +1,20 @@
-// Where the calculator gets its site plan window from. The program makes it
-// with the module beside itself (plan_window/site_plan_window.h), loaded at
-// the first call; a test program that links the window makes it directly.
+// Where the calculator gets its site plan windows from. The program makes
+// them with the module beside itself (plan_window/site_plan_window.h),
+// loaded at the first call; a test program that links the window hands the
+// calculator a maker that makes it directly.
 #pragma once
 
 #include "plan_window/site_plan_window.h"
+#include "ui/prompts.h"
 
 class QWidget;
 
-// A window of a new plan in the language of the code's file, or null when
-// none can be made, which the maker has then told the user.
-using PlanWindowMaker = plan_window::SitePlanWindow* (*)(const char* languageCode, QWidget* parent);
+// A window of a new plan, or null when none can be made, which the maker
+// has then told the user through the start's prompts (the real boxes when
+// null).
+using PlanWindowMaker = plan_window::SitePlanWindow* (*)(const plan_window::PlanWindowStart& start,
+                                                         QWidget* parent);
 
-plan_window::SitePlanWindow* MakePlanWindow(const char* languageCode, QWidget* parent);
-
-// Makes the windows with maker from now on; returns the maker it replaces.
-PlanWindowMaker SetPlanWindowMaker(PlanWindowMaker maker);
+// The module's window.
+plan_window::SitePlanWindow* MakePlanWindowFromModule(const plan_window::PlanWindowStart& start,
+                                                      QWidget* parent);

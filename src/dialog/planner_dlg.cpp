@@ -8,14 +8,20 @@
 #include <string>
 #include <utility>
 
+#include <QLabel>
+#include <array>
+
 #include "calc/storage_calc.h"
 #include "dialog/languages.h"
 #include "dialog/main_dialog_template.h"
 #include "link/about_dlg.h"
+#include "link/home_page.h"
 #include "resource.h"
 #include "texts/text_table.h"
+#include "ui/accessible_link.h"
 #include "ui/bitmaps.h"
 #include "ui/combo_box.h"
+#include "ui/shell_open.h"
 #include "ui/table_text.h"
 
 using ui::BN_CLICKED;
@@ -26,6 +32,20 @@ namespace {
 
 // The icon sizes a title bar and a task bar show.
 constexpr int kSmallIconsUpTo = 48;
+
+// The template lays labels out beside their controls but not next to them
+// in its order, so the pairs are named here.
+constexpr std::array<std::pair<int, int>, 9> kLabelOf{{
+    {IDC_PRODUCT_LABEL, IDC_PRODUCT},
+    {IDC_CAMERAS_LABEL, IDC_CAMERAS},
+    {IDC_DISKSIZE_LABEL, IDC_DISKSIZE},
+    {IDC_DURATION_LABEL, IDC_DURATION},
+    {IDC_HOURS_LABEL, IDC_HOURS},
+    {IDC_PICSIZE_LABEL, IDC_PICSIZE},
+    {IDC_MOTION_LABEL, IDC_MOTION},
+    {IDC_EVENTCOUNT_LABEL, IDC_EVENTCOUNT},
+    {IDC_EVENTDURATION_LABEL, IDC_EVENTDURATION},
+}};
 
 }  // namespace
 
@@ -55,20 +75,19 @@ const ui::MessageEntry<CPlannerDlg> CPlannerDlg::kMessageMap[] = {
     {CBN_SELCHANGE, IDC_PICSIZE, &CPlannerDlg::ClearResult},
 };
 
-CPlannerDlg::CPlannerDlg(QWidget* parent, char* languageCode)
-    : ui::CDialog(kMainDialogTemplate, parent), m_languageCode(languageCode) {}
+CPlannerDlg::CPlannerDlg(QWidget* parent, ui::LanguageCode& language, ui::Prompts* prompts,
+                         PlanWindowMaker makePlanWindow)
+    : ui::CDialog(kMainDialogTemplate, parent),
+      language_(language),
+      prompts_(prompts),
+      makePlanWindow_(makePlanWindow) {
+  connect(&language_, &ui::LanguageCode::Changed, this, &CPlannerDlg::FollowLanguage);
+}
 
 CPlannerDlg::~CPlannerDlg() { DestroyWindow(); }
 
 bool CPlannerDlg::OnCommand(ui::Notification notification, int controlId) {
-  if (ui::Dispatch<CPlannerDlg>(*this, kMessageMap, notification, controlId)) return true;
-  // A flag without a handler of its own in the map switches as the others.
-  for (const Language& language : kLanguages) {
-    if (notification != BN_CLICKED || controlId != language.button) continue;
-    SwitchLanguage(std::string(language.code).c_str());
-    return true;
-  }
-  return false;
+  return ui::Dispatch<CPlannerDlg>(*this, kMessageMap, notification, controlId);
 }
 
 bool CPlannerDlg::OnInitDialog() {
@@ -104,7 +123,7 @@ bool CPlannerDlg::OnInitDialog() {
 // decoded, and on X11 sent to the server, once the first frame is out.
 void CPlannerDlg::paintEvent(QPaintEvent* event) {
   ui::CDialog::paintEvent(event);
-  if (std::exchange(m_bLargeIconsDue, false))
+  if (std::exchange(largeIconsDue_, false))
     QMetaObject::invokeMethod(this, &CPlannerDlg::SetLargeIcons, Qt::QueuedConnection);
 }
 
@@ -148,4 +167,32 @@ void CPlannerDlg::ClearResult() { SetDlgItemText(IDC_RESULT, ""); }
 
 void CPlannerDlg::EnableItem(int id, bool enable) {
   if (QWidget* control = GetDlgItem(id)) control->setEnabled(enable);
+}
+
+// What a screen reader says of the window. Each field and list is named by
+// the label beside it, which follows the language; each flag by its
+// language, in that language; and the banner is the link to the home page
+// that it is for the mouse.
+void CPlannerDlg::SetUpAccessibility() {
+  for (const auto& [label, control] : kLabelOf)
+    if (auto* text = Item<QLabel>(label)) text->setBuddy(GetDlgItem(control));
+  for (const Language& language : kLanguages)
+    if (QWidget* button = GetDlgItem(language.button))
+      button->setAccessibleName(QString::fromUtf8(
+          language.nativeName.data(), static_cast<qsizetype>(language.nativeName.size())));
+  if (QWidget* banner = Banner()) {
+    ui::MakeAccessibleLink(banner, [] { ui::ShellOpen(kHomePage); });
+    banner->setAccessibleDescription(QString::fromUtf8(kHomePage));
+  }
+  NameBanner();
+}
+
+// The banner says what its tip says.
+void CPlannerDlg::NameBanner() {
+  if (QWidget* banner = Banner())
+    banner->setAccessibleName(ui::FromTableText(Text(TELVARA_LNK_INFOTXT)));
+}
+
+QWidget* CPlannerDlg::Banner() const {
+  return findChild<QWidget*>(QStringLiteral("IDC_BANNER"), Qt::FindDirectChildrenOnly);
 }

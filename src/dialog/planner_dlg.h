@@ -2,31 +2,40 @@
 //
 // Where each concern lives:
 //   planner_dlg.cpp        life cycle, the message map, the window menu, the
-//                          window icon and the small helpers GetComboText,
-//                          ClearResult and EnableItem
-//   planner_dlg_texts.cpp  ApplyTexts, the lists and the camera refill
-//   planner_dlg_rules.cpp  the enabling rules of the mode and smart-recording
-//                          controls
-//   planner_dlg_calc.cpp   OnCalculate and the look of the result field
-//   planner_dlg_language.cpp  the flag buttons that switch the language
+//                          window icon, the small helpers GetComboText,
+//                          ClearResult and EnableItem, and what a screen
+//                          reader says of the controls
+//   planner_dlg_inputs.cpp ApplyTexts, the lists and the camera refill, and
+//                          the enabling rules of the mode and
+//                          smart-recording controls
+//   planner_dlg_calc.cpp   OnCalculate, which converts the controls into the
+//                          calculation's settings, and the look of the
+//                          result field
+//   planner_dlg_language.cpp  the flag buttons that switch the language, and
+//                          what follows it
 //   planner_dlg_banner.cpp the banner that links to the home page, with its
 //                          cursor and tooltip
-//   planner_dlg_accessibility.cpp  what a screen reader says of the controls
 //   planner_dlg_plan.cpp   the window menu's item that opens the site plan
-//                          window, which follows the window's language and
-//                          ends with it, asking about a plan not saved
+//                          windows, which end with this one, asking about a
+//                          plan not saved
 //   main_dialog_template.cpp  the controls, as the template lays them out
+//   plan_window_maker.cpp  the site plan window, from its module
 //
 // How a click travels: ui::CDialog turns a control's Qt signal into the
 // Windows notification (a button's clicked into BN_CLICKED, a list's
 // choice of another item into CBN_SELCHANGE, an edit's textChanged into
 // EN_CHANGE) and hands it to OnCommand, which finds the handler in
-// kMessageMap. The handler reads the controls by identifier, and
-// OnCalculate hands what it read to the calculation (calc/storage_calc.h)
-// and writes the answer into IDC_RESULT, whose painting asks OnCtlColor for
-// its bold font and grey background. Messages to the window itself (its
-// creation, the mouse over the banner, the window menu's commands) are
-// virtual methods of ui::CDialog that this class overrides.
+// kMessageMap. OnCalculate reads the controls by identifier, converts what
+// they hold into RecorderSettings (calc/storage_calc.h), and writes the
+// answer, worded by texts/result_line.h, into IDC_RESULT, whose painting
+// asks OnCtlColor for its bold font and grey background. A flag's handler
+// loads the language file (texts/language_files.h), has the user told of a
+// missing one through the window's prompts (ui/prompts.h), sets the code
+// of the program's language (ui/language_code.h), whose change the site
+// plan windows and Qt's own texts follow, and sets every text again.
+// Messages to the window itself (its creation, the mouse over the banner,
+// the window menu's commands) are virtual methods of ui::CDialog that this
+// class overrides.
 #pragma once
 
 #include <QBrush>
@@ -38,20 +47,22 @@
 #include <string>
 #include <vector>
 
+#include "calc/storage_calc.h"
+#include "dialog/plan_window_maker.h"
 #include "ui/dialog.h"
+#include "ui/language_code.h"
+#include "ui/prompts.h"
 #include "ui/tool_tip_ctrl.h"
-
-namespace plan_window {
-class SitePlanWindow;
-}
 
 class CPlannerDlg : public ui::CDialog {
   Q_OBJECT
 
 public:
-  // languageCode: where the flags put the language they switch to, room
-  // for two letters and the terminating zero; the program's own code.
-  CPlannerDlg(QWidget* parent, char* languageCode);
+  // language: the program's language code, which the flags switch. The
+  // window and its site plan windows ask the user through prompts, the real
+  // boxes when null, and get the plan windows from makePlanWindow.
+  CPlannerDlg(QWidget* parent, ui::LanguageCode& language, ui::Prompts* prompts = nullptr,
+              PlanWindowMaker makePlanWindow = &MakePlanWindowFromModule);
   ~CPlannerDlg() override;
 
   // The selected item's text of the list id; empty without a selection or
@@ -104,16 +115,19 @@ private:
   // The window icon's large sizes.
   void SetLargeIcons();
 
+  // What the window asks the user through.
+  ui::Prompts& Ask() { return prompts_ != nullptr ? *prompts_ : boxes_; }
+
   // Language switching.
   void OnLangEn();
   void OnLangDe();
   void OnLangEs();
   void SwitchLanguage(const char* code);
   void RefreshLanguageDependents();
+  void FollowLanguage();
 
   // The site plan window.
   void AppendPlanItem();
-  void PlanWindowFollowsLanguage(const char* code);
   plan_window::SitePlanWindow* NewPlanWindow();
   bool PlanWindowMayClose();
   void KeepUnsavedPlan();
@@ -123,12 +137,10 @@ private:
   void NameBanner();
   QWidget* Banner() const;
 
-  // Texts and lists.
+  // Texts, lists and enabling rules.
   void ApplyTexts();
   void FillCameraList(int count);
   void OnProductChanged();
-
-  // Enabling rules.
   void OnModeTime();
   void OnModeDisk();
   void OnSmartRecording();
@@ -137,6 +149,8 @@ private:
 
   // Calculation and result field.
   void OnCalculate();
+  int ListNumber(int id) const;
+  SmartRecording ChosenSmartRecording() const;
   void CreateResultFont();
 
   std::unique_ptr<QFont> m_pResultFont;
@@ -145,10 +159,13 @@ private:
   QCursor m_hArrowCursor{Qt::ArrowCursor};
   ui::CToolTipCtrl m_bannerTip;
   int m_bOverBanner = 0;
-  bool m_bLargeIconsDue = true;
-  char* m_languageCode;
+  bool largeIconsDue_ = true;
+  ui::LanguageCode& language_;
+  ui::Prompts* prompts_;  // given; null: boxes_
+  ui::Boxes boxes_;
+  PlanWindowMaker makePlanWindow_;
   // The site plan windows, the one opened last at the end. Each lives as
   // long as this window at most, as its child; once closed, until another
   // opens.
-  std::vector<QPointer<plan_window::SitePlanWindow>> m_planWindows;
+  std::vector<QPointer<plan_window::SitePlanWindow>> planWindows_;
 };

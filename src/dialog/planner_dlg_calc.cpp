@@ -1,13 +1,14 @@
 // The Calculate button and the look of the result field.
 #include <QColor>
 
-#include "calc/picture_sizes.h"
+#include "calc/recorder_models.h"
 #include "calc/storage_calc.h"
 #include "dialog/planner_dlg.h"
 #include "platform/decimal.h"
 #include "resource.h"
+#include "texts/picture_size_texts.h"
+#include "texts/result_line.h"
 #include "texts/text_table.h"
-#include "ui/message_box.h"
 #include "ui/static_text.h"
 #include "ui/table_text.h"
 
@@ -16,38 +17,42 @@ void CPlannerDlg::OnCalculate() {
   const std::string mainText = GetDlgItemText(timeMode ? IDC_DISKSIZE : IDC_DURATION);
   if (mainText.empty()) {
     const TextId message = timeMode ? ERROR_NO_HARDDISK_SIZE : ERROR_NO_RECORDING_DURATION;
-    ui::InfoMessageBox(this, ui::FromTableText(Text(message)),
-                       ui::FromTableText(Text(MAIN_WINDOWTITLE)));
+    Ask().Inform(this, ui::FromTableText(Text(message)), ui::FromTableText(Text(MAIN_WINDOWTITLE)));
     return;
   }
 
-  const std::string product = GetComboText(IDC_PRODUCT);
-  const std::string hours = GetComboText(IDC_HOURS);
-  const std::string cameras = GetComboText(IDC_CAMERAS);
-  const std::string pictureSize = GetComboText(IDC_PICSIZE);
-  const bool smart = IsDlgButtonChecked(IDC_SMART) == 1;
-  std::string eventCount, eventDuration, motion;
-  if (smart && HasEventInput()) {
-    eventCount = GetDlgItemText(IDC_EVENTCOUNT, 100);
-    eventDuration = GetDlgItemText(IDC_EVENTDURATION, 100);
-  } else if (smart) {
-    motion = GetComboText(IDC_MOTION);
-  }
+  RecorderSettings settings;
+  settings.model = FindRecorderModel(GetComboText(IDC_PRODUCT));
+  settings.hours = ListNumber(IDC_HOURS);
+  settings.cameras = ListNumber(IDC_CAMERAS);
+  settings.picture = FindPictureSizeByText(GetComboText(IDC_PICSIZE));
+  settings.smart = ChosenSmartRecording();
 
-  StorageInputs inputs;
-  inputs.mode = timeMode ? CalcMode::Time : CalcMode::Disk;
-  inputs.mainValue = platform::ToInt64(mainText);
-  inputs.product = product;
-  inputs.hours = hours;
-  inputs.cameras = cameras;
-  inputs.pictureSize = FindPictureSizeByText(pictureSize);
-  inputs.smartRecording = smart;
-  inputs.eventCount = eventCount;
-  inputs.eventDuration = eventDuration;
-  inputs.motion = motion;
-
-  const std::string line = ResultLine(inputs.mode, StorageAnswer(inputs));
+  const CalcMode mode = timeMode ? CalcMode::Time : CalcMode::Disk;
+  const double mainValue = static_cast<double>(platform::ToInt64(mainText));
+  const std::string line =
+      ResultLine(mode, StorageAnswer(mode, KilobytesPerDay(settings), mainValue));
   SetDlgItemText(IDC_RESULT, line.c_str());
+}
+
+// The lists hold numbers, " 1" to "24" and "10%" to "90%", read as the C
+// library reads them.
+int CPlannerDlg::ListNumber(int id) const {
+  return static_cast<int>(platform::ToInt64(GetComboText(id)));
+}
+
+SmartRecording CPlannerDlg::ChosenSmartRecording() const {
+  if (IsDlgButtonChecked(IDC_SMART) != 1) return std::monostate{};
+  // Event input, once there is any, decides alone: the motion is not read.
+  if (HasEventInput()) {
+    const std::string count = GetDlgItemText(IDC_EVENTCOUNT, 100);
+    const std::string minutes = GetDlgItemText(IDC_EVENTDURATION, 100);
+    // Both are needed, else the events count for nothing.
+    if (count.empty() || minutes.empty()) return EventRecording{0, 0};
+    return EventRecording{platform::ToInt64(count),
+                          static_cast<double>(platform::ToInt64(minutes))};
+  }
+  return MotionRecording{ListNumber(IDC_MOTION)};
 }
 
 const QBrush* CPlannerDlg::OnCtlColor(ui::CDC& dc, QWidget* control) {

@@ -3,36 +3,16 @@
 // switches this window switches the plan window too. The plan window ends
 // with this window: its changes not saved are asked about, or kept where
 // the program ends without a question.
-#include "dialog/plan_window_maker.h"
 #include "dialog/planner_dlg.h"
 #include "plan_window/site_plan_window.h"
 #include "resource.h"
-#include "texts/plan_texts.h"
+#include "texts/language_files.h"
 #include "ui/application.h"
 
-namespace {
-
-const char* CodeOrNone(const char* code) { return code ? code : ""; }
-
-QString MenuItemText(const PlanTexts& texts) {
-  return QString::fromStdString(texts[PLAN_MENU_ITEM]);
-}
-
-}  // namespace
-
 void CPlannerDlg::AppendPlanItem() {
-  const PlanTexts texts = LoadPlanTexts(CodeOrNone(m_languageCode)).value_or(EnglishPlanTexts());
-  if (ui::SystemMenu* menu = GetSystemMenu()) menu->AppendItem(IDM_SITEPLAN, MenuItemText(texts));
-}
-
-// Without the language's file the item and the plan windows keep their
-// texts, as this window keeps its own.
-void CPlannerDlg::PlanWindowFollowsLanguage(const char* code) {
-  const std::optional<PlanTexts> texts = LoadPlanTexts(code);
-  if (!texts) return;
-  if (ui::SystemMenu* menu = GetSystemMenu()) menu->ModifyItem(IDM_SITEPLAN, MenuItemText(*texts));
-  for (const QPointer<plan_window::SitePlanWindow>& window : m_planWindows)
-    if (plan_window::SitePlanWindow* open = window.data()) open->SetLanguage(code);
+  const PlanTexts& texts = g_loadedLanguage.texts.plan;
+  if (ui::SystemMenu* menu = GetSystemMenu())
+    menu->AppendItem(IDM_SITEPLAN, QString::fromStdString(texts[PLAN_MENU_ITEM]));
 }
 
 // Closed plan windows go only now, when none of their own handlers can be
@@ -40,14 +20,15 @@ void CPlannerDlg::PlanWindowFollowsLanguage(const char* code) {
 // keys that closed it. Without a window to show (its module missing), the
 // maker has said so, and this window goes on alone.
 plan_window::SitePlanWindow* CPlannerDlg::NewPlanWindow() {
-  std::erase_if(m_planWindows, [](const QPointer<plan_window::SitePlanWindow>& window) {
+  std::erase_if(planWindows_, [](const QPointer<plan_window::SitePlanWindow>& window) {
     plan_window::SitePlanWindow* closed = window.data();
     if (closed != nullptr && closed->isVisible()) return false;
     delete closed;
     return true;
   });
-  plan_window::SitePlanWindow* window = MakePlanWindow(CodeOrNone(m_languageCode), this);
-  if (window != nullptr) m_planWindows.emplace_back(window);
+  plan_window::SitePlanWindow* window =
+      makePlanWindow_({g_loadedLanguage.texts, SettingsFolder(), prompts_}, this);
+  if (window != nullptr) planWindows_.emplace_back(window);
   return window;
 }
 
@@ -68,7 +49,7 @@ void ShowWithFile(plan_window::SitePlanWindow& window, const QString& file) {
 }  // namespace
 
 void CPlannerDlg::OpenPlanWindow(const QString& file) {
-  plan_window::SitePlanWindow* last = m_planWindows.empty() ? nullptr : m_planWindows.back().data();
+  plan_window::SitePlanWindow* last = planWindows_.empty() ? nullptr : planWindows_.back().data();
   if (last != nullptr && last->isVisible()) {
     last->show();
     last->raise();
@@ -93,7 +74,7 @@ void CPlannerDlg::OpenPlanWindows(const QStringList& files) {
 // turn, and the first Cancel keeps it and this window open.
 bool CPlannerDlg::PlanWindowMayClose() {
   if (ui::EndedBySignal()) return true;
-  for (const QPointer<plan_window::SitePlanWindow>& open : m_planWindows) {
+  for (const QPointer<plan_window::SitePlanWindow>& open : planWindows_) {
     plan_window::SitePlanWindow* window = open.data();
     if (window == nullptr || !window->isVisible()) continue;
     if (window->isWindowModified()) {
@@ -106,7 +87,7 @@ bool CPlannerDlg::PlanWindowMayClose() {
 }
 
 void CPlannerDlg::KeepUnsavedPlan() {
-  for (const QPointer<plan_window::SitePlanWindow>& open : m_planWindows)
+  for (const QPointer<plan_window::SitePlanWindow>& open : planWindows_)
     if (plan_window::SitePlanWindow* window = open.data(); window != nullptr && window->isVisible())
       window->KeepUnsavedChanges();
 }

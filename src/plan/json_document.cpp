@@ -13,7 +13,7 @@ namespace plan {
 
 namespace {
 
-using Json = FileMembers;
+using Json = nlohmann::ordered_json;
 
 // "3:7", the line and the column of the byte at offset.
 std::string PlaceOf(std::string_view text, std::size_t offset) {
@@ -131,7 +131,7 @@ private:
 
 }  // namespace
 
-std::variant<FileMembers, PlanError> ReadJsonDocument(std::string_view text) {
+platform::Result<Json, PlanError> ReadJsonDocument(std::string_view text) {
   BoundedBuilder builder(text);
   if (!Json::sax_parse(text, &builder)) return builder.TakeError();
   // The parser takes a NUL byte for the end of the text, as a C string's:

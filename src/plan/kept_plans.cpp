@@ -12,7 +12,6 @@
 
 #include "plan/plan_writer.h"
 #include "platform/file_io.h"
-#include "texts/language_files.h"
 
 namespace plan {
 namespace fs = std::filesystem;
@@ -37,23 +36,19 @@ bool IsKeptPlanName(const std::string& name) {
 
 }  // namespace
 
-std::optional<fs::path> NewKeptPlanFile() {
-  const std::optional<fs::path> folder = SettingsFolder();
-  if (!folder) return std::nullopt;
+fs::path NewKeptPlanFile(const fs::path& folder) {
   const auto since = std::chrono::system_clock::now().time_since_epoch();
   const auto time = static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
   std::random_device random;
-  return *folder /
+  return folder /
          (std::string(kPrefix) + Hex(time, 16) + "-" + Hex(random(), 8) + std::string(kSuffix));
 }
 
-std::vector<fs::path> KeptPlanFiles() {
+std::vector<fs::path> KeptPlanFiles(const fs::path& folder) {
   std::vector<fs::path> files;
-  const std::optional<fs::path> folder = SettingsFolder();
-  if (!folder) return files;
   std::error_code error;
-  for (fs::directory_iterator entry(*folder, error), end; !error && entry != end;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code ignored;
     if (IsKeptPlanName(entry->path().filename().string()) &&

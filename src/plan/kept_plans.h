@@ -15,15 +15,17 @@
 
 namespace plan {
 
-// A name for a plan to keep that no file has; nothing when the folder of
-// the settings is unknown.
-std::optional<std::filesystem::path> NewKeptPlanFile();
+// The folder is the settings file's (texts/language_files.h), which the
+// program hands the plan window.
 
-// The plans kept, the oldest first.
-std::vector<std::filesystem::path> KeptPlanFiles();
+// A name for a plan to keep in the folder that no file has.
+std::filesystem::path NewKeptPlanFile(const std::filesystem::path& folder);
 
-// Saves the plan into its file, making the settings' folder where it is
-// not there yet; false when it could not be written.
+// The plans kept in the folder, the oldest first.
+std::vector<std::filesystem::path> KeptPlanFiles(const std::filesystem::path& folder);
+
+// Saves the plan into its file, making its folder where it is not there
+// yet; false when it could not be written.
 bool KeepPlan(const std::filesystem::path& file, const Plan& plan);
 
 }  // namespace plan

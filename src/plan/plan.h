@@ -15,25 +15,25 @@
 //      "drives": {"count": 4, "size_tb": 4, "raid": "5", "spares": 0}}]}
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "calc/control_texts.h"
 #include "calc/picture_sizes.h"
 #include "calc/recorder_models.h"
+#include "plan/file_members.h"
 #include "plan/raid.h"
 
 namespace plan {
 
-// The object a level was read from, members in the file's order, with the
-// values of the members this program knows set to null: they only keep
-// their place, and saving writes the model's values there. An empty
-// object for a level that the program made.
-using FileMembers = nlohmann::ordered_json;
+// Smart recording by events, as a file of version 1 writes them: so many a
+// day, each so many whole minutes long.
+struct EventCounts {
+  std::int64_t count;
+  std::int64_t minutes;
+};
 
 // Cameras that record pictures of one size, as the calculator window asks:
 // at the model's full rate, or with smart recording by motion or by events.
@@ -54,7 +54,7 @@ struct Group {
   int cameras;
   int hours;  // of recording a day
   std::variant<PictureRecording, MeasuredRecording> recording;
-  FileMembers members = FileMembers::object();
+  FileMembers members = {};
 };
 
 struct Drives {
@@ -62,7 +62,7 @@ struct Drives {
   double sizeTb;  // each, in terabytes as drives are sold: 10^12 bytes
   Raid raid;
   int spares;  // hold no data
-  FileMembers members = FileMembers::object();
+  FileMembers members = {};
 };
 
 struct Recorder {
@@ -71,13 +71,13 @@ struct Recorder {
   std::vector<Group> groups;
   std::optional<Drives> drives;
   std::optional<int> targetDays;
-  FileMembers members = FileMembers::object();
+  FileMembers members = {};
 };
 
 struct Plan {
   std::string name;
   std::vector<Recorder> recorders;
-  FileMembers members = FileMembers::object();
+  FileMembers members = {};
 };
 
 }  // namespace plan

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "calc/control_texts.h"
-#include "calc/storage_calc.h"
 #include "plan/plan_limits.h"
 
 namespace plan {
@@ -27,13 +25,11 @@ constexpr double kSecondsPerDay = 86'400;
 // The calculator window's own answer for the group's choices.
 double PictureKilobytesPerDay(const PictureRecording& recording, const Group& group,
                               const RecorderModel& model) {
-  const RecorderSettings settings{.model = &model,
-                                  .cameras = group.cameras,
-                                  .hours = group.hours,
-                                  .picture = recording.picture,
-                                  .motionPercent = recording.motionPercent,
-                                  .events = recording.events};
-  return KilobytesPerDay(ControlTexts(settings).Inputs());
+  return KilobytesPerDay({.model = &model,
+                          .cameras = group.cameras,
+                          .hours = group.hours,
+                          .picture = recording.picture,
+                          .smart = SmartRecordingOf(recording)});
 }
 
 double MeasuredKilobytesPerDay(const MeasuredRecording& recording, const Group& group) {
@@ -82,6 +78,13 @@ void AddTo(std::optional<double>& total, const std::optional<double>& value) {
 }
 
 }  // namespace
+
+SmartRecording SmartRecordingOf(const PictureRecording& recording) {
+  if (recording.events)
+    return EventRecording{recording.events->count, static_cast<double>(recording.events->minutes)};
+  if (recording.motionPercent) return MotionRecording{*recording.motionPercent};
+  return std::monostate{};
+}
 
 double DaysHeld(double usableGb, double kbPerDay) {
   return usableGb * kKilobytesPerGigabyte / kbPerDay;

@@ -23,9 +23,14 @@
 #include <optional>
 #include <vector>
 
+#include "calc/storage_calc.h"
 #include "plan/plan.h"
 
 namespace plan {
+
+// The calculator's smart recording for the group: its events, which win
+// over its motion as in the window, else its motion, else none.
+SmartRecording SmartRecordingOf(const PictureRecording& recording);
 
 struct RecorderAnswers {
   double kbPerDay;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plan/key_path.h"
+#include "plan/plan_calc.h"
 
 namespace plan {
 
@@ -13,8 +14,10 @@ std::optional<RecorderFault> CheckEvents(const Recorder& recorder, std::string_v
   for (std::size_t i = 0; i < recorder.groups.size(); ++i) {
     const Group& group = recorder.groups[i];
     const auto* recording = std::get_if<PictureRecording>(&group.recording);
-    if (!recording || !recording->events || !EventsOutlastHours(*recording->events, group.hours))
-      continue;
+    if (!recording) continue;
+    const SmartRecording smart = SmartRecordingOf(*recording);
+    const auto* events = std::get_if<EventRecording>(&smart);
+    if (!events || !EventsOutlastHours(*events, group.hours)) continue;
     return RecorderFault{
         RecorderRule::kEventsWithinHours,
         i,

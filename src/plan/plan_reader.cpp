@@ -17,6 +17,7 @@
 #include "plan/plan_check.h"
 #include "plan/plan_limits.h"
 #include "platform/file_io.h"
+#include "platform/result.h"
 #include "platform/unicode.h"
 #include "texts/utf8.h"
 
@@ -26,15 +27,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Json = FileMembers;
+using Json = nlohmann::ordered_json;
 
-// Thrown at the first wrong value, caught by ReadPlan.
-struct Refusal {
-  PlanError error;
-};
+// Each reader below gives its value or the first wrong value it met, which
+// ends the reading.
+template <class Value>
+using Read = platform::Result<Value, PlanError>;
 
-[[noreturn]] void Refuse(std::string where, std::string problem) {
-  throw Refusal{{std::move(where), std::move(problem)}};
+PlanError Refusal(std::string where, std::string problem) {
+  return {std::move(where), std::move(problem)};
 }
 
 // The shortest digits that read back as number, without an exponent.
@@ -80,13 +81,13 @@ public:
     return value;
   }
 
-  Json Required(std::string_view key, const std::string& accepts) {
+  Read<Json> Required(std::string_view key, const std::string& accepts) {
     std::optional<Json> value = Take(key);
-    if (!value) Refuse(PathOf(key), "is missing; it must be " + accepts);
+    if (!value) return Refusal(PathOf(key), "is missing; it must be " + accepts);
     return std::move(*value);
   }
 
-  FileMembers Rest() { return std::move(object_); }
+  FileMembers Rest() { return FileMembers(std::move(object_)); }
 
 private:
   Json& object_;
@@ -107,39 +108,49 @@ std::optional<std::int64_t> WholeValue(const Json& value) {
   return static_cast<std::int64_t>(std::clamp(number, -kBeyond, kBeyond));
 }
 
-std::int64_t AsWhole(const Json& value, const std::string& where, std::int64_t smallest,
-                     std::int64_t largest, const std::string& accepts) {
-  const std::optional<std::int64_t> number = WholeValue(value);
-  if (!number || *number < smallest || *number > largest) Refuse(where, "must be " + accepts);
+// The whole number of the member, from smallest to largest.
+Read<std::int64_t> Whole64(Members& members, std::string_view key, std::int64_t smallest,
+                           std::int64_t largest, const std::string& accepts) {
+  const Read<Json> value = members.Required(key, accepts);
+  if (!value) return value.error();
+  const std::optional<std::int64_t> number = WholeValue(*value);
+  if (!number || *number < smallest || *number > largest)
+    return Refusal(members.PathOf(key), "must be " + accepts);
   return *number;
 }
 
-int Whole(Members& members, std::string_view key, int smallest, int largest,
-          const std::string& suffix = "") {
-  const std::string accepts = WholeRange(smallest, largest) + suffix;
-  return static_cast<int>(
-      AsWhole(members.Required(key, accepts), members.PathOf(key), smallest, largest, accepts));
+Read<int> Whole(Members& members, std::string_view key, int smallest, int largest,
+                const std::string& suffix = "") {
+  const Read<std::int64_t> number =
+      Whole64(members, key, smallest, largest, WholeRange(smallest, largest) + suffix);
+  if (!number) return number.error();
+  return static_cast<int>(*number);
 }
 
-std::optional<int> OptionalWhole(Members& members, std::string_view key, int smallest,
-                                 int largest) {
-  if (!members.Has(key)) return std::nullopt;
-  return Whole(members, key, smallest, largest);
+Read<std::optional<int>> OptionalWhole(Members& members, std::string_view key, int smallest,
+                                       int largest) {
+  if (!members.Has(key)) return std::optional<int>();
+  const Read<int> number = Whole(members, key, smallest, largest);
+  if (!number) return number.error();
+  return std::optional(*number);
 }
 
-double Number(Members& members, std::string_view key, double smallest, double largest) {
+Read<double> Number(Members& members, std::string_view key, double smallest, double largest) {
   const std::string accepts = NumberRange(smallest, largest);
-  const Json value = members.Required(key, accepts);
-  if (!value.is_number()) Refuse(members.PathOf(key), "must be " + accepts);
-  const double number = value.get<double>();
-  if (!(number >= smallest && number <= largest)) Refuse(members.PathOf(key), "must be " + accepts);
+  const Read<Json> value = members.Required(key, accepts);
+  if (!value) return value.error();
+  if (!value->is_number()) return Refusal(members.PathOf(key), "must be " + accepts);
+  const double number = value->get<double>();
+  if (!(number >= smallest && number <= largest))
+    return Refusal(members.PathOf(key), "must be " + accepts);
   return number;
 }
 
-std::string Text(Members& members, std::string_view key, const std::string& accepts) {
-  Json value = members.Required(key, accepts);
-  if (!value.is_string()) Refuse(members.PathOf(key), "must be " + accepts);
-  return std::move(value.get_ref<std::string&>());
+Read<std::string> Text(Members& members, std::string_view key, const std::string& accepts) {
+  Read<Json> value = members.Required(key, accepts);
+  if (!value) return value.error();
+  if (!value->is_string()) return Refusal(members.PathOf(key), "must be " + accepts);
+  return std::move(value->get_ref<std::string&>());
 }
 
 // A name shows on a line of the report. The parser has checked that the
@@ -168,162 +179,200 @@ std::string CodePointName(char32_t code) {
   return name.data();
 }
 
-std::string Name(Members& members) {
+Read<std::string> Name(Members& members) {
   const std::string accepts = "a text of 1 to " + std::to_string(kMostNameCharacters) +
                               " characters, without control characters";
-  std::string name = Text(members, "name", accepts);
-  if (name.empty() || Utf8Characters(name) > kMostNameCharacters || HasControls(name))
-    Refuse(members.PathOf("name"), "must be " + accepts);
-  if (const std::optional<char32_t> control = DirectionControlIn(name))
-    Refuse(members.PathOf("name"), "holds " + CodePointName(*control) +
-                                       ", a control of the text's direction, which would show "
-                                       "the name in another order than it is written");
+  Read<std::string> name = Text(members, "name", accepts);
+  if (!name) return name;
+  if (name->empty() || Utf8Characters(*name) > kMostNameCharacters || HasControls(*name))
+    return Refusal(members.PathOf("name"), "must be " + accepts);
+  if (const std::optional<char32_t> control = DirectionControlIn(*name))
+    return Refusal(members.PathOf("name"), "holds " + CodePointName(*control) +
+                                               ", a control of the text's direction, which would "
+                                               "show the name in another order than it is written");
   return name;
 }
 
 // A member that the program reads as one of a table's keys.
 template <class Entries, class KeyOf>
-const auto& OneOfKeys(Members& members, std::string_view key, const Entries& entries, KeyOf keyOf) {
+Read<const typename Entries::value_type*> OneOfKeys(Members& members, std::string_view key,
+                                                    const Entries& entries, KeyOf keyOf) {
   const std::string accepts = OneOf(entries, keyOf);
-  const Json value = members.Required(key, accepts);
-  if (value.is_string())
+  const Read<Json> value = members.Required(key, accepts);
+  if (!value) return value.error();
+  if (value->is_string())
     for (const auto& entry : entries)
-      if (keyOf(entry) == value.get_ref<const std::string&>()) return entry;
-  Refuse(members.PathOf(key), "must be " + accepts);
+      if (keyOf(entry) == value->get_ref<const std::string&>()) return &entry;
+  return Refusal(members.PathOf(key), "must be " + accepts);
 }
 
 // An object or a list, taken out for a reader of its own.
-Json Container(Members& members, std::string_view key, bool list, const std::string& accepts) {
-  Json value = members.Required(key, accepts);
-  if (list ? !value.is_array() || value.empty() : !value.is_object())
-    Refuse(members.PathOf(key), "must be " + accepts);
+Read<Json> Container(Members& members, std::string_view key, bool list,
+                     const std::string& accepts) {
+  Read<Json> value = members.Required(key, accepts);
+  if (value && (list ? !value->is_array() || value->empty() : !value->is_object()))
+    return Refusal(members.PathOf(key), "must be " + accepts);
   return value;
 }
 
-std::optional<EventCounts> ReadEvents(Members& members) {
+Read<std::optional<EventCounts>> ReadEvents(Members& members) {
   const bool events = members.Has("events");
   if (events != members.Has("minutes"))
-    Refuse(members.PathOf(events ? "minutes" : "events"),
-           "is missing; events and minutes go together");
-  if (!events) return std::nullopt;
-  const std::string countAccepts = WholeRange(0, kMostEvents);
-  const std::string minutesAccepts = WholeRange(0, kMostEventMinutes);
-  return EventCounts{AsWhole(members.Required("events", countAccepts), members.PathOf("events"), 0,
-                             kMostEvents, countAccepts),
-                     AsWhole(members.Required("minutes", minutesAccepts), members.PathOf("minutes"),
-                             0, kMostEventMinutes, minutesAccepts)};
+    return Refusal(members.PathOf(events ? "minutes" : "events"),
+                   "is missing; events and minutes go together");
+  if (!events) return std::optional<EventCounts>();
+  const Read<std::int64_t> count =
+      Whole64(members, "events", 0, kMostEvents, WholeRange(0, kMostEvents));
+  if (!count) return count.error();
+  const Read<std::int64_t> minutes =
+      Whole64(members, "minutes", 0, kMostEventMinutes, WholeRange(0, kMostEventMinutes));
+  if (!minutes) return minutes.error();
+  return std::optional(EventCounts{*count, *minutes});
 }
 
-PictureRecording ReadPictureRecording(Members& members) {
-  PictureRecording recording{};
-  recording.picture = &OneOfKeys(members, "picture", kPictureSizes,
+Read<PictureRecording> ReadPictureRecording(Members& members) {
+  const auto picture = OneOfKeys(members, "picture", kPictureSizes,
                                  [](const PictureSize& size) { return size.key; });
-  recording.motionPercent =
+  if (!picture) return picture.error();
+  const Read<std::optional<int>> motion =
       OptionalWhole(members, "motion", kFewestMotionPercent, kMostMotionPercent);
-  if (recording.motionPercent && *recording.motionPercent % kMotionStep != 0)
-    Refuse(members.PathOf("motion"), "must be " +
-                                         WholeRange(kFewestMotionPercent, kMostMotionPercent) +
-                                         " in steps of " + std::to_string(kMotionStep));
-  recording.events = ReadEvents(members);
-  return recording;
+  if (!motion) return motion.error();
+  if (*motion && **motion % kMotionStep != 0)
+    return Refusal(members.PathOf("motion"),
+                   "must be " + WholeRange(kFewestMotionPercent, kMostMotionPercent) +
+                       " in steps of " + std::to_string(kMotionStep));
+  Read<std::optional<EventCounts>> events = ReadEvents(members);
+  if (!events) return events.error();
+  return PictureRecording{*picture, *motion, *events};
 }
 
 // A measured bit rate stands for the picture size and smart recording.
-MeasuredRecording ReadMeasuredRecording(Members& members) {
+Read<MeasuredRecording> ReadMeasuredRecording(Members& members) {
   for (const std::string_view key : {"picture", "motion", "events", "minutes"})
     if (members.Has(key))
-      Refuse(members.PathOf(key), "goes with a picture size, not with measured_kbps");
-  return {Number(members, "measured_kbps", kFewestKbps, kMostKbps)};
+      return Refusal(members.PathOf(key), "goes with a picture size, not with measured_kbps");
+  const Read<double> kbps = Number(members, "measured_kbps", kFewestKbps, kMostKbps);
+  if (!kbps) return kbps.error();
+  return MeasuredRecording{*kbps};
 }
 
-Group ReadGroup(Json& object, std::string path, const RecorderModel& model) {
+Read<Group> ReadGroup(Json& object, std::string path, const RecorderModel& model) {
   Members members(object, std::move(path));
-  Group group{};
-  group.cameras = Whole(members, "cameras", 1, model.cameras, " for " + std::string(model.name));
-  group.hours = Whole(members, "hours", kFewestHours, kMostHours);
-  if (members.Has("measured_kbps"))
-    group.recording = ReadMeasuredRecording(members);
-  else
-    group.recording = ReadPictureRecording(members);
+  const Read<int> cameras =
+      Whole(members, "cameras", 1, model.cameras, " for " + std::string(model.name));
+  if (!cameras) return cameras.error();
+  const Read<int> hours = Whole(members, "hours", kFewestHours, kMostHours);
+  if (!hours) return hours.error();
+  Group group{*cameras, *hours, {}};
+  if (members.Has("measured_kbps")) {
+    const Read<MeasuredRecording> measured = ReadMeasuredRecording(members);
+    if (!measured) return measured.error();
+    group.recording = *measured;
+  } else {
+    const Read<PictureRecording> pictures = ReadPictureRecording(members);
+    if (!pictures) return pictures.error();
+    group.recording = *pictures;
+  }
   group.members = members.Rest();
   return group;
 }
 
-Drives ReadDrives(Json& object, std::string path) {
+Read<Drives> ReadDrives(Json& object, std::string path) {
   Members members(object, std::move(path));
-  Drives drives{};
-  drives.count = Whole(members, "count", 1, kMostDrives);
-  drives.sizeTb = Number(members, "size_tb", kSmallestDriveTb, kLargestDriveTb);
-  drives.raid = OneOfKeys(members, "raid", kRaidLayouts, [](const RaidLayout& layout) {
-                  return layout.key;
-                }).raid;
-  drives.spares = OptionalWhole(members, "spares", 0, drives.count - 1).value_or(0);
-  drives.members = members.Rest();
-  return drives;
+  const Read<int> count = Whole(members, "count", 1, kMostDrives);
+  if (!count) return count.error();
+  const Read<double> sizeTb = Number(members, "size_tb", kSmallestDriveTb, kLargestDriveTb);
+  if (!sizeTb) return sizeTb.error();
+  const auto layout =
+      OneOfKeys(members, "raid", kRaidLayouts, [](const RaidLayout& each) { return each.key; });
+  if (!layout) return layout.error();
+  const Read<std::optional<int>> spares = OptionalWhole(members, "spares", 0, *count - 1);
+  if (!spares) return spares.error();
+  return Drives{*count, *sizeTb, (*layout)->raid, spares->value_or(0), members.Rest()};
 }
 
 // Every item of a list, each by its reader.
 template <class Item, class ReadItem>
-std::vector<Item> ReadList(Json list, const std::string& path, ReadItem readItem) {
+Read<std::vector<Item>> ReadList(Json list, const std::string& path, ReadItem readItem) {
   std::vector<Item> items;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string itemPath = ItemPath(path, i);
-    if (!list[i].is_object()) Refuse(itemPath, "must be an object");
-    items.push_back(readItem(list[i], itemPath));
+    if (!list[i].is_object()) return Refusal(itemPath, "must be an object");
+    Read<Item> item = readItem(list[i], itemPath);
+    if (!item) return item.error();
+    items.push_back(std::move(*item));
   }
   return items;
 }
 
-Recorder ReadRecorder(Json& object, std::string path, RecorderRules rules) {
+// The drives, when the recorder has any.
+Read<std::optional<Drives>> ReadRecorderDrives(Members& members) {
+  if (!members.Has("drives")) return std::optional<Drives>();
+  Read<Json> drives = Container(members, "drives", false, "an object with count, size_tb and raid");
+  if (!drives) return drives.error();
+  Read<Drives> read = ReadDrives(*drives, members.PathOf("drives"));
+  if (!read) return read.error();
+  return std::optional(std::move(*read));
+}
+
+Read<Recorder> ReadRecorder(Json& object, std::string path, RecorderRules rules) {
   Members members(object, std::move(path));
-  Recorder recorder{};
-  recorder.name = Name(members);
-  recorder.model = &OneOfKeys(members, "model", kRecorderModels,
-                              [](const RecorderModel& model) { return model.name; });
-  recorder.targetDays = OptionalWhole(members, "target_days", 1, kMostTargetDays);
-  recorder.groups =
-      ReadList<Group>(Container(members, "groups", true, "a list of one group or more"),
-                      members.PathOf("groups"), [&](Json& group, std::string groupPath) {
-                        return ReadGroup(group, std::move(groupPath), *recorder.model);
-                      });
-  if (members.Has("drives")) {
-    Json drives = Container(members, "drives", false, "an object with count, size_tb and raid");
-    recorder.drives = ReadDrives(drives, members.PathOf("drives"));
-  }
+  Read<std::string> name = Name(members);
+  if (!name) return name.error();
+  const auto model = OneOfKeys(members, "model", kRecorderModels,
+                               [](const RecorderModel& each) { return each.name; });
+  if (!model) return model.error();
+  const Read<std::optional<int>> targetDays =
+      OptionalWhole(members, "target_days", 1, kMostTargetDays);
+  if (!targetDays) return targetDays.error();
+  Read<Json> groupList = Container(members, "groups", true, "a list of one group or more");
+  if (!groupList) return groupList.error();
+  Read<std::vector<Group>> groups = ReadList<Group>(
+      std::move(*groupList), members.PathOf("groups"), [&](Json& group, std::string groupPath) {
+        return ReadGroup(group, std::move(groupPath), **model);
+      });
+  if (!groups) return groups.error();
+  Read<std::optional<Drives>> drives = ReadRecorderDrives(members);
+  if (!drives) return drives.error();
+  Recorder recorder{std::move(*name), *model, std::move(*groups), std::move(*drives), *targetDays};
   if (std::optional<RecorderFault> broken = CheckRecorder(recorder, members.path());
       broken && rules == RecorderRules::kChecked)
-    throw Refusal{std::move(broken->error)};
+    return std::move(broken->error);
   recorder.members = members.Rest();
   return recorder;
 }
 
-void ReadFormat(Members& members) {
+// The version of the file.
+Read<std::int64_t> ReadFormat(Members& members) {
   const std::string format = "\"vardex-plan\"";
-  const Json value = members.Required("format", format);
-  if (value != "vardex-plan")
-    Refuse(members.PathOf("format"), "must be " + format + ": this is no Vardex plan");
-  const std::string accepts = "a whole number from 1 on";
-  const std::int64_t version =
-      AsWhole(members.Required("version", accepts), members.PathOf("version"), 1,
-              std::numeric_limits<std::int64_t>::max(), accepts);
-  if (version > kPlanVersion)
-    Refuse(members.PathOf("version"), "is newer than the " + std::to_string(kPlanVersion) +
-                                          " this program reads: open the plan with a newer Vardex");
+  const Read<Json> value = members.Required("format", format);
+  if (!value) return value.error();
+  if (*value != "vardex-plan")
+    return Refusal(members.PathOf("format"), "must be " + format + ": this is no Vardex plan");
+  Read<std::int64_t> version = Whole64(
+      members, "version", 1, std::numeric_limits<std::int64_t>::max(), "a whole number from 1 on");
+  if (version && *version > kPlanVersion)
+    return Refusal(members.PathOf("version"),
+                   "is newer than the " + std::to_string(kPlanVersion) +
+                       " this program reads: open the plan with a newer Vardex");
+  return version;
 }
 
-Plan ReadDocument(Json& document, RecorderRules rules) {
-  if (!document.is_object()) Refuse("", "must be a JSON object with \"format\": \"vardex-plan\"");
+Read<Plan> ReadDocument(Json& document, RecorderRules rules) {
+  if (!document.is_object())
+    return Refusal("", "must be a JSON object with \"format\": \"vardex-plan\"");
   Members members(document, "");
-  ReadFormat(members);
-  Plan plan{};
-  plan.name = Name(members);
-  plan.recorders =
-      ReadList<Recorder>(Container(members, "recorders", true, "a list of one recorder or more"),
-                         "recorders", [rules](Json& recorder, std::string path) {
-                           return ReadRecorder(recorder, std::move(path), rules);
-                         });
-  plan.members = members.Rest();
-  return plan;
+  if (const Read<std::int64_t> version = ReadFormat(members); !version) return version.error();
+  Read<std::string> name = Name(members);
+  if (!name) return name.error();
+  Read<Json> recorderList = Container(members, "recorders", true, "a list of one recorder or more");
+  if (!recorderList) return recorderList.error();
+  Read<std::vector<Recorder>> recorders = ReadList<Recorder>(
+      std::move(*recorderList), "recorders", [rules](Json& recorder, std::string path) {
+        return ReadRecorder(recorder, std::move(path), rules);
+      });
+  if (!recorders) return recorders.error();
+  return Plan{std::move(*name), std::move(*recorders), members.Rest()};
 }
 
 // Only to word the message: the reading itself takes the file as it finds
@@ -341,17 +390,13 @@ std::string WhyNotRead(const fs::path& path) {
 
 }  // namespace
 
-std::variant<Plan, PlanError> ReadPlan(std::string_view text, RecorderRules rules) {
-  std::variant<FileMembers, PlanError> document = ReadJsonDocument(text);
-  if (auto* error = std::get_if<PlanError>(&document)) return std::move(*error);
-  try {
-    return ReadDocument(std::get<FileMembers>(document), rules);
-  } catch (Refusal& refusal) {
-    return std::move(refusal.error);
-  }
+platform::Result<Plan, PlanError> ReadPlan(std::string_view text, RecorderRules rules) {
+  platform::Result<Json, PlanError> document = ReadJsonDocument(text);
+  if (!document) return document.error();
+  return ReadDocument(*document, rules);
 }
 
-std::variant<Plan, PlanError> OpenPlan(const fs::path& path, RecorderRules rules) {
+platform::Result<Plan, PlanError> OpenPlan(const fs::path& path, RecorderRules rules) {
   std::optional<platform::RegularFile> file = platform::ReadRegularFile(path, kMostFileBytes);
   if (!file) return PlanError{"", WhyNotRead(path)};
   return ReadPlan(file->bytes, rules);

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 #include <string_view>
-#include <variant>
 
 #include "plan/plan.h"
 #include "plan/plan_error.h"
+#include "platform/result.h"
 
 namespace plan {
 
@@ -22,11 +22,11 @@ inline constexpr int kPlanVersion = 1;
 enum class RecorderRules { kChecked, kLeftToTheWindow };
 
 // The plan of a file's text.
-std::variant<Plan, PlanError> ReadPlan(std::string_view text,
-                                       RecorderRules rules = RecorderRules::kChecked);
+platform::Result<Plan, PlanError> ReadPlan(std::string_view text,
+                                           RecorderRules rules = RecorderRules::kChecked);
 
 // The plan in the file at path: a regular file of at most kMostFileBytes.
-std::variant<Plan, PlanError> OpenPlan(const std::filesystem::path& path,
-                                       RecorderRules rules = RecorderRules::kChecked);
+platform::Result<Plan, PlanError> OpenPlan(const std::filesystem::path& path,
+                                           RecorderRules rules = RecorderRules::kChecked);
 
 }  // namespace plan

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -15,10 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Json = FileMembers;
-
-// The members a level was read with; a level made by the program has none.
-Json Kept(const FileMembers& members) { return members.is_object() ? members : Json::object(); }
+using Json = nlohmann::ordered_json;
 
 // In the member's place, or after the others when it is new.
 void Put(Json& object, std::string_view key, Json value) {
@@ -40,7 +38,7 @@ Json Number(double number) {
 }
 
 Json GroupJson(const Group& group) {
-  Json object = Kept(group.members);
+  Json object = group.members.Object();
   Put(object, "cameras", group.cameras);
   Put(object, "hours", group.hours);
   if (const auto* measured = std::get_if<MeasuredRecording>(&group.recording)) {
@@ -60,7 +58,7 @@ Json GroupJson(const Group& group) {
 }
 
 Json DrivesJson(const Drives& drives) {
-  Json object = Kept(drives.members);
+  Json object = drives.members.Object();
   Put(object, "count", drives.count);
   Put(object, "size_tb", Number(drives.sizeTb));
   Put(object, "raid", LayoutOf(drives.raid).key);
@@ -69,7 +67,7 @@ Json DrivesJson(const Drives& drives) {
 }
 
 Json RecorderJson(const Recorder& recorder) {
-  Json object = Kept(recorder.members);
+  Json object = recorder.members.Object();
   Put(object, "name", recorder.name);
   Put(object, "model", recorder.model->name);
   PutOrDrop(object, "target_days", recorder.targetDays);
@@ -84,7 +82,7 @@ Json RecorderJson(const Recorder& recorder) {
 }  // namespace
 
 std::string WritePlan(const Plan& plan) {
-  Json document = Kept(plan.members);
+  Json document = plan.members.Object();
   Put(document, "format", "vardex-plan");
   Put(document, "version", kPlanVersion);
   Put(document, "name", plan.name);

@@ -2,12 +2,6 @@
 
 namespace plan {
 
-const RaidLayout* FindRaidLayout(std::string_view key) {
-  for (const RaidLayout& layout : kRaidLayouts)
-    if (layout.key == key) return &layout;
-  return nullptr;
-}
-
 const RaidLayout& LayoutOf(Raid raid) {
   for (const RaidLayout& layout : kRaidLayouts)
     if (layout.raid == raid) return layout;

@@ -25,9 +25,6 @@ inline constexpr std::array<RaidLayout, 6> kRaidLayouts{{
     {Raid::k10, "10", "an even number of drives, 4 or more"},
 }};
 
-// The layout of that exact key, or null.
-const RaidLayout* FindRaidLayout(std::string_view key);
-
 const RaidLayout& LayoutOf(Raid raid);
 
 // The drives that hold data when the layout is made of drives, the spares

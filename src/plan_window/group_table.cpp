@@ -8,7 +8,6 @@
 #include "plan/plan_limits.h"
 #include "plan_window/number_fields.h"
 #include "plan_window/plan_text.h"
-#include "ui/table_text.h"
 
 namespace plan_window {
 namespace {
@@ -25,7 +24,7 @@ constexpr int kKbpsDecimals = 3;
 
 QString PictureText(int item, const PlanTexts& texts) {
   if (item == kMeasuredItem) return PlanText(texts, PLAN_MEASURED);
-  return ui::FromTableText(Text(kPictureSizes[static_cast<std::size_t>(item)].text));
+  return QString::fromStdString(texts.pictureSizes[static_cast<std::size_t>(item)]);
 }
 
 QString MotionText(int item) {
@@ -77,7 +76,7 @@ void SetEventValue(plan::PictureRecording& recording, int column, const QString&
   }
   const std::optional<double> value = numbers.Read(text, 0);
   if (!value) return;
-  EventCounts events = recording.events.value_or(EventCounts{0, 0});
+  plan::EventCounts events = recording.events.value_or(plan::EventCounts{0, 0});
   (column == kEventsColumn ? events.count : events.minutes) = static_cast<std::int64_t>(*value);
   recording.events = events;
 }

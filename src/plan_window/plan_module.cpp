@@ -6,12 +6,10 @@
 
 #include "plan_window/plan_window.h"
 #include "plan_window/site_plan_window.h"
-#include "texts/text_table.h"
 
 extern "C" Q_DECL_EXPORT plan_window::SitePlanWindow* vardex_make_site_plan_window(
-    const char* languageCode, QWidget* parent, const TextEntry* calculatorTexts) {
-  g_shownTextTable = calculatorTexts;
-  return new plan_window::PlanWindow(languageCode, parent);
+    const plan_window::PlanWindowStart& start, QWidget* parent) {
+  return new plan_window::PlanWindow(start, parent);
 }
 
 static_assert(

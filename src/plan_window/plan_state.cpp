@@ -19,7 +19,7 @@ QString WrongLine(const plan::Recorder& recorder, const plan::RecorderFault& fau
   switch (fault.broken) {
     case plan::RecorderRule::kEventsWithinHours: {
       const plan::Group& group = recorder.groups[fault.group];
-      const EventCounts& events = *std::get<plan::PictureRecording>(group.recording).events;
+      const plan::EventCounts& events = *std::get<plan::PictureRecording>(group.recording).events;
       return PlanText(texts, PLAN_EVENTS_TOO_LONG)
           .arg(name, QString::number(fault.group + 1), QString::number(events.count),
                QString::number(events.minutes), QString::number(group.hours));

@@ -9,7 +9,7 @@
 namespace plan_window {
 
 inline QString PlanText(const PlanTexts& texts, PlanTextId id) {
-  return QString::fromStdString(texts[static_cast<std::size_t>(id)]);
+  return QString::fromStdString(texts[id]);
 }
 
 // A label's text without the mark of its shortcut, for a caption or a page.

@@ -25,6 +25,7 @@
 #include "plan_window/recorder_editor.h"
 #include "report/plan_table.h"
 #include "ui/path_text.h"
+#include "ui/print_dialog.h"
 #include "ui/table_text.h"
 
 namespace plan_window {
@@ -36,12 +37,14 @@ constexpr int kAnswerRowsShown = 5;
 
 }  // namespace
 
-PlanWindow::PlanWindow(const char* languageCode, QWidget* parent)
+PlanWindow::PlanWindow(const PlanWindowStart& start, QWidget* parent)
     : SitePlanWindow(parent),
-      texts_(LoadPlanTexts(languageCode).value_or(EnglishPlanTexts())),
-      reportTexts_(EnglishReportTexts()),
-      numbers_(WindowNumbers::OfLanguage(languageCode)) {
-  if (auto loaded = LoadReportTexts(languageCode)) reportTexts_ = loaded->texts;
+      boxes_(&ui::AskPrinterBox),
+      prompts_(start.prompts != nullptr ? *start.prompts : boxes_),
+      texts_(start.language.plan),
+      reportTexts_(start.language.report),
+      numbers_(WindowNumbers::OfLanguage(start.language.code.c_str())),
+      keptFolder_(start.keptFolder) {
   setObjectName(QStringLiteral("PlanWindow"));
   MakeMenu();
   MakeLayout();
@@ -163,13 +166,10 @@ void PlanWindow::SetTabOrder() {
 
 QString PlanWindow::PlanText(PlanTextId id) const { return plan_window::PlanText(texts_, id); }
 
-void PlanWindow::SetLanguage(const char* languageCode) {
-  const std::optional<PlanTexts> texts = LoadPlanTexts(languageCode);
-  std::optional<LoadedReportTexts> reportTexts = LoadReportTexts(languageCode);
-  if (!texts || !reportTexts) return;
-  texts_ = *texts;
-  reportTexts_ = std::move(reportTexts->texts);
-  numbers_ = WindowNumbers::OfLanguage(languageCode);
+void PlanWindow::SetLanguage(const LanguageTexts& language) {
+  texts_ = language.plan;
+  reportTexts_ = language.report;
+  numbers_ = WindowNumbers::OfLanguage(language.code.c_str());
   ApplyTexts();
 }
 

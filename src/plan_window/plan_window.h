@@ -36,8 +36,8 @@
 #include "plan_window/site_plan_window.h"
 #include "plan_window/window_numbers.h"
 #include "platform/file_io.h"
-#include "texts/plan_texts.h"
-#include "texts/report_texts.h"
+#include "texts/language.h"
+#include "ui/prompts.h"
 
 class QAction;
 class QChart;
@@ -56,13 +56,13 @@ class PlanWindow : public SitePlanWindow {
   Q_OBJECT
 
 public:
-  // A window of a new plan, in the language of the code's file (English
-  // without one). Closed, it only hides: its owner makes a new one.
-  PlanWindow(const char* languageCode, QWidget* parent);
+  // A window of a new plan. Closed, it only hides: its owner makes a new
+  // one.
+  PlanWindow(const PlanWindowStart& start, QWidget* parent);
   ~PlanWindow() override;
 
   bool OpenFile(const QString& path) override;
-  void SetLanguage(const char* languageCode) override;
+  void SetLanguage(const LanguageTexts& language) override;
   void KeepUnsavedChanges() override;
   void OfferKeptChanges() override;
 
@@ -110,11 +110,14 @@ private:
   bool WriteFileAt(const QString& path, std::string_view bytes);
   void TellWriteFailed(const QString& path, platform::WriteFailure failure);
 
+  ui::Boxes boxes_;
+  ui::Prompts& prompts_;
   PlanTexts texts_;
   ReportTexts reportTexts_;
   WindowNumbers numbers_;
   plan::Plan plan_;
   QString path_;  // as ui/path_text.h holds it; empty for a plan never saved
+  std::optional<std::filesystem::path> keptFolder_;
   // Where the changes not saved were kept, by an end of the program that
   // asked nothing or by an earlier run: the window's to remove once they
   // are dealt with.

@@ -1,5 +1,5 @@
 // The plan's files: New, Open, Save and Save As, the CSV and PDF exports
-// and Print, each asking through its box's seam (ui/) and writing as every
+// and Print, each asking through the window's prompts (ui/prompts.h) and writing as every
 // file of the program is written (platform::SaveFile); the question before
 // unsaved changes are lost, and the changes kept when the program ends
 // without one.
@@ -12,7 +12,6 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
-#include <variant>
 #include <vector>
 
 #include "plan/kept_plans.h"
@@ -24,11 +23,7 @@
 #include "plan_window/plan_window.h"
 #include "platform/file_io.h"
 #include "report/plan_csv.h"
-#include "ui/file_dialog.h"
-#include "ui/message_box.h"
 #include "ui/path_text.h"
-#include "ui/print_dialog.h"
-#include "ui/save_question.h"
 
 namespace plan_window {
 namespace {
@@ -89,23 +84,23 @@ void PlanWindow::NewPlan() {
 
 void PlanWindow::Open() {
   if (!MayDiscardChanges()) return;
-  const QString path =
-      ui::AskFileName({this, ui::FileUse::kOpen, Caption(PlanText(PLAN_OPEN)),
-                       QFileInfo(path_).path(), PlanText(PLAN_PLAN_FILES), QStringLiteral("json")});
+  const QString path = prompts_.AskFileName({this, ui::FileUse::kOpen, Caption(PlanText(PLAN_OPEN)),
+                                             QFileInfo(path_).path(), PlanText(PLAN_PLAN_FILES),
+                                             QStringLiteral("json")});
   if (!path.isEmpty()) OpenFile(path);
 }
 
 bool PlanWindow::OpenFile(const QString& path) {
-  std::variant<plan::Plan, plan::PlanError> opened = plan::OpenPlan(FilePath(path));
-  if (const auto* error = std::get_if<plan::PlanError>(&opened)) {
-    ui::InfoMessageBox(
-        this,
-        PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') +
-            QString::fromStdString(plan::Describe(ui::ShownPath(path).toStdString(), *error)),
-        PlanText(PLAN_TITLE));
+  platform::Result<plan::Plan, plan::PlanError> opened = plan::OpenPlan(FilePath(path));
+  if (!opened) {
+    prompts_.Inform(this,
+                    PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') +
+                        QString::fromStdString(
+                            plan::Describe(ui::ShownPath(path).toStdString(), opened.error())),
+                    PlanText(PLAN_TITLE));
     return false;
   }
-  plan_ = std::move(std::get<plan::Plan>(opened));
+  plan_ = std::move(*opened);
   path_ = path;
   ShowPlan();
   setWindowModified(false);
@@ -163,7 +158,8 @@ void PlanWindow::Print() {
   if (!MayWrite(state)) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString::fromStdString(plan_.name));
-  if (!ui::AskPrinter(this, printer, [this](const QString& file) { return MayWriteFile(file); }))
+  if (!prompts_.AskPrinter(this, printer,
+                           [this](const QString& file) { return MayWriteFile(file); }))
     return;
   const ReportContent content = ReportOf(state);
   const QString file = printer.outputFileName();
@@ -175,14 +171,13 @@ void PlanWindow::Print() {
     return;
   }
   if (!PaintPlanReport(printer, content))
-    ui::WarningMessageBox(this,
-                          PlanText(PLAN_WRITE_FAILED) + QLatin1Char('\n') + printer.printerName(),
-                          PlanText(PLAN_TITLE));
+    prompts_.Warn(this, PlanText(PLAN_WRITE_FAILED) + QLatin1Char('\n') + printer.printerName(),
+                  PlanText(PLAN_TITLE));
 }
 
 bool PlanWindow::MayDiscardChanges() {
   if (!isWindowModified()) return true;
-  switch (ui::AskToSaveChanges(this, PlanText(PLAN_SAVE_CHANGES), PlanText(PLAN_TITLE))) {
+  switch (prompts_.AskToSaveChanges({this, PlanText(PLAN_SAVE_CHANGES), PlanText(PLAN_TITLE)})) {
     case ui::SaveAnswer::kSave: return Save();
     case ui::SaveAnswer::kDiscard: ForgetKeptChanges(); return true;
     case ui::SaveAnswer::kCancel: break;
@@ -199,17 +194,18 @@ void PlanWindow::ForgetKeptChanges() {
 
 void PlanWindow::KeepUnsavedChanges() {
   if (!isWindowModified()) return;
-  if (!kept_) kept_ = plan::NewKeptPlanFile();
+  if (!kept_ && keptFolder_) kept_ = plan::NewKeptPlanFile(*keptFolder_);
   if (kept_) plan::KeepPlan(*kept_, plan_);
 }
 
 // A plan kept while the user was still mending a recorder opens as it was,
 // the recorder named on the window's line.
 void PlanWindow::OfferKeptChanges() {
-  const std::vector<std::filesystem::path> files = plan::KeptPlanFiles();
-  if (files.empty() || isWindowModified()) return;
+  if (!keptFolder_ || isWindowModified()) return;
+  const std::vector<std::filesystem::path> files = plan::KeptPlanFiles(*keptFolder_);
+  if (files.empty()) return;
   const std::filesystem::path& file = files.front();
-  switch (ui::AskToOpenKeptChanges(this, PlanText(PLAN_KEPT_PLAN), PlanText(PLAN_TITLE))) {
+  switch (prompts_.AskToOpenKeptChanges({this, PlanText(PLAN_KEPT_PLAN), PlanText(PLAN_TITLE)})) {
     case ui::KeptAnswer::kOpen: break;
     case ui::KeptAnswer::kDiscard: {
       std::error_code ignored;
@@ -218,17 +214,18 @@ void PlanWindow::OfferKeptChanges() {
     }
     case ui::KeptAnswer::kLater: return;
   }
-  std::variant<plan::Plan, plan::PlanError> opened =
+  platform::Result<plan::Plan, plan::PlanError> opened =
       plan::OpenPlan(file, plan::RecorderRules::kLeftToTheWindow);
-  if (const auto* error = std::get_if<plan::PlanError>(&opened)) {
-    ui::InfoMessageBox(this,
-                       PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') +
-                           QString::fromStdString(plan::Describe(
-                               ui::ShownPath(ui::PathText(file.string())).toStdString(), *error)),
-                       PlanText(PLAN_TITLE));
+  if (!opened) {
+    prompts_.Inform(
+        this,
+        PlanText(PLAN_OPEN_FAILED) + QLatin1Char('\n') +
+            QString::fromStdString(plan::Describe(
+                ui::ShownPath(ui::PathText(file.string())).toStdString(), opened.error())),
+        PlanText(PLAN_TITLE));
     return;
   }
-  plan_ = std::move(std::get<plan::Plan>(opened));
+  plan_ = std::move(*opened);
   path_.clear();
   kept_ = file;
   ShowPlan();
@@ -239,7 +236,7 @@ void PlanWindow::OfferKeptChanges() {
 // leave that recorder out.
 bool PlanWindow::MayWrite(const PlanState& state) {
   if (state.wrong.isEmpty()) return true;
-  ui::InfoMessageBox(
+  prompts_.Inform(
       this, PlanText(PLAN_CANNOT_SAVE) + QLatin1Char('\n') + state.wrong.join(QLatin1Char('\n')),
       PlanText(PLAN_TITLE));
   return false;
@@ -251,7 +248,7 @@ QString PlanWindow::AskFileToWrite(PlanTextId caption, PlanTextId filter, const 
   const QFileInfo file(path_.isEmpty() ? QDir::home().filePath(QString::fromStdString(plan_.name))
                                        : path_);
   const QString proposed = file.dir().filePath(file.completeBaseName() + QLatin1Char('.') + suffix);
-  return ui::AskFileName(
+  return prompts_.AskFileName(
       {this, ui::FileUse::kWrite, Caption(PlanText(caption)), proposed, PlanText(filter), suffix});
 }
 
@@ -275,10 +272,10 @@ bool PlanWindow::WriteFileAt(const QString& path, std::string_view bytes) {
 
 // A file the user asked for and did not get: a warning that says why.
 void PlanWindow::TellWriteFailed(const QString& path, platform::WriteFailure failure) {
-  ui::WarningMessageBox(this,
-                        PlanText(PLAN_WRITE_FAILED) + QLatin1Char('\n') + path + QLatin1Char('\n') +
-                            PlanText(WhyText(failure)),
-                        PlanText(PLAN_TITLE));
+  prompts_.Warn(this,
+                PlanText(PLAN_WRITE_FAILED) + QLatin1Char('\n') + path + QLatin1Char('\n') +
+                    PlanText(WhyText(failure)),
+                PlanText(PLAN_TITLE));
 }
 
 }  // namespace plan_window

@@ -9,8 +9,11 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <filesystem>
+#include <optional>
 
-#include "texts/text_table.h"
+#include "texts/language.h"
+#include "ui/prompts.h"
 
 namespace plan_window {
 
@@ -23,9 +26,8 @@ public:
   // box that says what and where, and leaves the window as it was.
   virtual bool OpenFile(const QString& path) = 0;
 
-  // The texts of the language's file; without one the window keeps those
-  // it shows.
-  virtual void SetLanguage(const char* languageCode) = 0;
+  // The texts and numbers of the language.
+  virtual void SetLanguage(const LanguageTexts& language) = 0;
 
   // For an end of the program that asks nothing, a signal's or the desktop
   // session's: the plan's changes not saved go where the window offers them
@@ -38,11 +40,20 @@ public:
   virtual void OfferKeptChanges() = 0;
 };
 
-// The module's one entry, found by its name: a window of a new plan, in
-// the language of the code's file, whose picture sizes are named by the
-// program's text table (calculatorTexts), the one the language files fill.
-using MakeSitePlanWindow = SitePlanWindow*(const char* languageCode, QWidget* parent,
-                                           const TextEntry* calculatorTexts);
+// What the program gives a site plan window: its language, which the
+// program has read from its file; the folder where it keeps a plan that the
+// program ends on without a question (none when the program's folder is
+// unknown); and what it asks the user through, its own real boxes when
+// null. The window takes nothing else of the program's: its module holds
+// its own copies of the program's statics.
+struct PlanWindowStart {
+  const LanguageTexts& language;
+  std::optional<std::filesystem::path> keptFolder;
+  ui::Prompts* prompts = nullptr;
+};
+
+// The module's one entry, found by its name: a window of a new plan.
+using MakeSitePlanWindow = SitePlanWindow*(const PlanWindowStart& start, QWidget* parent);
 inline constexpr char kMakeSitePlanWindowEntry[] = "vardex_make_site_plan_window";
 
 }  // namespace plan_window

@@ -15,9 +15,12 @@ std::optional<std::filesystem::path> ExecutablePath();
 // its files beside it cannot be reached by their paths.
 bool ExecutablePathTooLong();
 
-// Makes ExecutablePath answer path instead, so that tests can put the
+// Makes ExecutablePath answer path instead: the tests' seam, which puts the
 // program's files into a temporary folder. Nothing gives the real answer
 // again; an empty path makes it answer nothing, as a failing system would.
+// It reaches only the copy of the core it is called in: the site plan
+// window's module has its own, and asks it nothing, as the program hands
+// its windows what they need of its folder.
 void OverrideExecutablePath(std::optional<std::filesystem::path> path);
 
 }  // namespace platform

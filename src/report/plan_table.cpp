@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/storage_calc.h"
+#include "texts/result_line.h"
 #include "texts/utf8.h"
 
 namespace {

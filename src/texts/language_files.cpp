@@ -1,10 +1,10 @@
 #include "texts/language_files.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -13,12 +13,13 @@
 #include "platform/executable_path.h"
 #include "platform/file_io.h"
 #include "platform/file_names.h"
-#include "platform/info_message.h"
 #include "platform/profile_file.h"
 #include "platform/settings_location.h"
 #include "texts/text_table.h"
 
 namespace fs = std::filesystem;
+
+LoadedLanguage g_loadedLanguage{BuiltInLanguageTexts()};
 
 namespace {
 
@@ -64,11 +65,31 @@ std::optional<fs::path> FindLanguageFileIn(const fs::path& folder, const char* c
   return platform::FindNameIgnoringCase(folder, name);
 }
 
-// The keys of the table, in table order.
-std::array<std::string_view, TEXT_COUNT> TableKeys() {
-  std::array<std::string_view, TEXT_COUNT> keys;
-  for (int i = 0; i < TEXT_COUNT; ++i) keys[static_cast<std::size_t>(i)] = g_textTable[i].key;
+// The keys of a language file, in the order they are read: the table's,
+// in table order, then those of the site plan's texts.
+std::vector<std::string_view> FileKeys() {
+  std::vector<std::string_view> keys;
+  for (const TextEntry& entry : g_textTable) keys.emplace_back(entry.key);
+  const std::vector<std::string_view> more = LanguageKeys();
+  keys.insert(keys.end(), more.begin(), more.end());
   return keys;
+}
+
+// Stopping at the first missing or empty text leaves the rest as it was,
+// so an incomplete file never empties a control. The number of texts
+// replaced, from the first.
+int ReplaceTableTexts(std::span<const std::optional<std::string>> values) {
+  int replaced = 0;
+  for (TextEntry& entry : g_textTable) {
+    const std::optional<std::string>& found = values[static_cast<std::size_t>(replaced)];
+    const std::string_view value = found ? std::string_view(*found) : kNotFound;
+    if (value.empty() || value == kNotFound) return replaced;
+    value.copy(entry.text, value.size());
+    entry.text[value.size()] = '\0';
+    UnescapeNewlines(entry.text);
+    ++replaced;
+  }
+  return replaced;
 }
 
 }  // namespace
@@ -91,14 +112,6 @@ void UnescapeNewlines(char* s) {
   *out = '\0';
 }
 
-std::optional<fs::path> FindLanguageFile(const char* code) {
-  const std::optional<fs::path> folder = ProgramFolder();
-  if (!folder) return std::nullopt;
-  return FindLanguageFileIn(*folder, code);
-}
-
-int LanguageFileExists(const char* code) { return FindLanguageFile(code) ? 1 : 0; }
-
 bool LanguageFilePathTooLong(const char* code) {
   if (!CanNameFile(code)) return false;
   const std::optional<fs::path> folder = ProgramFolder();
@@ -110,34 +123,25 @@ bool LanguageFilePathTooLong(const char* code) {
 }
 
 int LoadLanguageFile(const char* code, int showError) {
-  return LoadLanguageTexts(code, showError) == TEXT_COUNT ? 1 : 0;
-}
-
-int LoadLanguageTexts(const char* code, int showError) {
+  LoadedLanguage& loaded = g_loadedLanguage;
+  loaded.fileFound = false;
+  loaded.tellFileMissing = false;
+  loaded.tableTexts = 0;
   const std::optional<fs::path> folder = ProgramFolder();
   if (!folder) return 0;
-
   const std::optional<fs::path> path = FindLanguageFileIn(*folder, code);
   if (!path) {
-    if (showError) platform::ShowInfoMessage("Language File not found", Text(MAIN_WINDOWTITLE));
+    loaded.tellFileMissing = showError != 0;
     return 0;
   }
 
-  // Stopping at the first missing or empty text leaves the rest as it was,
-  // so an incomplete file never empties a control.
   const std::vector<std::optional<std::string>> values = platform::ReadProfileValues(
-      *path, kLanguageSection, TableKeys(), sizeof(TextEntry{}.text) - 1);
-  int replaced = 0;
-  for (TextEntry& entry : g_textTable) {
-    const std::optional<std::string>& found = values[static_cast<std::size_t>(replaced)];
-    const std::string_view value = found ? std::string_view(*found) : kNotFound;
-    if (value.empty() || value == kNotFound) return replaced;
-    value.copy(entry.text, value.size());
-    entry.text[value.size()] = '\0';
-    UnescapeNewlines(entry.text);
-    ++replaced;
-  }
-  return replaced;
+      *path, kLanguageSection, FileKeys(), sizeof(TextEntry{}.text) - 1);
+  const std::span<const std::optional<std::string>> all(values);
+  loaded.fileFound = true;
+  loaded.tableTexts = ReplaceTableTexts(all.first(TEXT_COUNT));
+  loaded.texts = LanguageTextsOf(code, all.subspan(TEXT_COUNT));
+  return loaded.tableTexts == TEXT_COUNT ? 1 : 0;
 }
 
 int ReadLanguageId(char* code) {

@@ -1,21 +1,13 @@
 #include "texts/plan_texts.h"
 
-#include "texts/keyed_texts.h"
+#include "texts/picture_size_texts.h"
+#include "texts/text_table.h"
+#include "texts/utf8.h"
 
 PlanTexts EnglishPlanTexts() {
   PlanTexts texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = kPlanTextEntries[i].english;
-  return texts;
-}
-
-std::optional<PlanTexts> LoadPlanTexts(const char* code) {
-  std::array<std::string_view, PLAN_TEXT_COUNT> keys;
-  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = kPlanTextEntries[i].key;
-  const auto values = LoadKeyedTexts(code, keys);
-  if (!values) return std::nullopt;
-
-  PlanTexts texts = EnglishPlanTexts();
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    if ((*values)[i]) texts[i] = *(*values)[i];
+  for (std::size_t i = 0; i < texts.texts.size(); ++i) texts.texts[i] = kPlanTextEntries[i].english;
+  for (std::size_t i = 0; i < kPictureSizes.size(); ++i)
+    texts.pictureSizes[i] = TableTextToUtf8(Text(PictureSizeText(kPictureSizes[i])));
   return texts;
 }

@@ -4,14 +4,15 @@
 //
 // They stand in a language file's section "SYSTEM" after the window's
 // table and the report's texts (report_texts.h), under keys of their own,
-// read as keyed_texts.h says. "&" marks the letter of a shortcut, as in Qt;
-// "%1" to "%4" stand for what the comment names.
+// read with them (language.h). "&" marks the letter of a shortcut, as in
+// Qt; "%1" to "%4" stand for what the comment names.
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "calc/picture_sizes.h"
 
 enum PlanTextId : int {
   PLAN_MENU_ITEM,
@@ -175,11 +176,16 @@ inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
      "now?"},
 }};
 
-// Each text in UTF-8, by PlanTextId.
-using PlanTexts = std::array<std::string, PLAN_TEXT_COUNT>;
+// Each text in UTF-8.
+struct PlanTexts {
+  std::array<std::string, PLAN_TEXT_COUNT> texts;  // by PlanTextId
+  // The picture sizes, in the order of kPictureSizes, as the calculator's
+  // text table words them: the window names them so.
+  std::array<std::string, kPictureSizes.size()> pictureSizes;
 
+  const std::string& operator[](PlanTextId id) const { return texts[static_cast<std::size_t>(id)]; }
+  bool operator==(const PlanTexts&) const = default;
+};
+
+// The English texts, and the picture sizes as the table words them now.
 PlanTexts EnglishPlanTexts();
-
-// The texts of the language file of the code beside the program, English
-// where it gives none; nothing when there is no such file.
-std::optional<PlanTexts> LoadPlanTexts(const char* code);

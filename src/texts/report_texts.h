@@ -8,10 +8,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 enum ReportTextId : int {
   REPORT_PLAN,
@@ -55,14 +53,3 @@ inline constexpr std::array<ReportTextEntry, REPORT_TEXT_COUNT> kReportTextEntri
 using ReportTexts = std::array<std::string, REPORT_TEXT_COUNT>;
 
 ReportTexts EnglishReportTexts();
-
-struct LoadedReportTexts {
-  ReportTexts texts;                  // English where the file gives none
-  std::vector<ReportTextId> lacking;  // in table order
-};
-
-// The texts of the language file of the code beside the program, found as
-// the window's texts are; nothing when there is no such file. A text the
-// file lacks, gives empty or as "VALUENOTFOUND" stays English. The file may
-// be UTF-8, Windows-1252 or UTF-16, as for the window's texts.
-std::optional<LoadedReportTexts> LoadReportTexts(const char* code);

@@ -37,5 +37,3 @@ constinit TextEntry g_textTable[TEXT_COUNT] = {
     {"ERROR_NO_HARDDISK_SIZE", "Please enter a hard disk size."},
     {"ERROR_NO_RECORDING_DURATION", "Please enter a recording duration."},
 };
-
-constinit const TextEntry* g_shownTextTable = g_textTable;

@@ -51,10 +51,5 @@ enum TextId : int {
 
 extern TextEntry g_textTable[TEXT_COUNT];
 
-// The table that Text() reads: g_textTable, except in the site plan's
-// module, which links a copy of this table of its own that no language file
-// fills, and reads the program's instead.
-extern const TextEntry* g_shownTextTable;
-
 // The current text of an entry.
-inline const char* Text(TextId id) { return g_shownTextTable[id].text; }
+inline const char* Text(TextId id) { return g_textTable[id].text; }

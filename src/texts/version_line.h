@@ -1,9 +1,11 @@
 // The version lines, the same in every language. The number is the
-// project's version in CMake, handed in as VARDEX_VERSION.
+// project's version in CMake (texts/version.h).
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "texts/version.h"
 
 // What the About box shows.
 inline constexpr char kVersionLine[] = "Vardex Version " VARDEX_VERSION;
@@ -15,6 +17,6 @@ inline std::string GnuVersionLine(std::string_view program) {
 }
 
 // The last line of a program's --help, where the GNU coding standards put
-// the address for bugs: the home page, handed in as VARDEX_HOME_PAGE_URL.
+// the address for bugs: the home page, as CMake has it.
 inline constexpr char kBugReportLine[] =
     "Report bugs and find help at the Vardex home page: <" VARDEX_HOME_PAGE_URL ">\n";

@@ -8,10 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/info_message.h"
 #include "ui/font_scan.h"
-#include "ui/message_box.h"
-#include "ui/table_text.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -49,11 +46,6 @@ int CWinApp::Run(int argc, char** argv) {
   BeginFontScan();
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(VARDEX_APP_ID));
-  // The core's one message, about a missing language file, belongs to no
-  // window.
-  platform::SetInfoMessageHandler([](std::string_view text, std::string_view caption) {
-    InfoMessageBox(nullptr, FromTableText(text), FromTableText(caption));
-  });
   EndDialogsOnTermination();
   QObject::connect(&application, &QGuiApplication::commitDataRequest,
                    [this](QSessionManager&) { ExitInstance(); });

@@ -1,9 +1,7 @@
-// The box that asks for a file to open or to write. Tests answer it through
-// the hook instead of letting the box block.
+// The box that asks for a file to open or to write.
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -24,11 +22,6 @@ struct FileDialogCall {
 // path_text.h: a file to open from ui/open_box.h, which lists every name,
 // one to write from Qt's file box. Writing over a file that exists is
 // asked about by the box itself.
-QString AskFileName(const FileDialogCall& call);
-
-// While a hook is set, it answers each box instead of the user; returns
-// the hook it replaces.
-using FileDialogHook = std::function<QString(const FileDialogCall&)>;
-FileDialogHook SetFileDialogHook(FileDialogHook hook);
+QString AskFileNameBox(const FileDialogCall& call);
 
 }  // namespace ui

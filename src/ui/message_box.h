@@ -1,10 +1,7 @@
-// Every modal box of the program goes through here: an icon, a text, a
-// caption and one OK button. Tests answer the box through the hook instead
-// of letting it block.
+// The box of a message: an icon, a text, a caption and one OK button.
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -22,12 +19,6 @@ struct MessageBoxCall {
 };
 
 // Shows the box and returns when the user has closed it.
-void InfoMessageBox(QWidget* owner, const QString& text, const QString& caption);
-void WarningMessageBox(QWidget* owner, const QString& text, const QString& caption);
-
-// While a hook is set, it receives each box instead of the user; returns the
-// hook it replaces.
-using MessageBoxHook = std::function<void(const MessageBoxCall&)>;
-MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
+void ShowMessageBox(const MessageBoxCall& call);
 
 }  // namespace ui

@@ -4,15 +4,9 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <utility>
 
 namespace ui {
 namespace {
-
-PrintDialogHook& Hook() {
-  static PrintDialogHook hook;
-  return hook;
-}
 
 // When Print is pressed, Qt's box opens the file it is to print to, to see
 // that it may be written: a FIFO there would hold the box, and the windows
@@ -33,15 +27,10 @@ void CheckFileFirst(QPrintDialog& box, const PrintFileCheck& mayPrintTo) {
 
 }  // namespace
 
-bool AskPrinter(QWidget* owner, QPrinter& printer, const PrintFileCheck& mayPrintTo) {
-  if (Hook()) return Hook()(printer);
+bool AskPrinterBox(QWidget* owner, QPrinter& printer, const PrintFileCheck& mayPrintTo) {
   QPrintDialog box(&printer, owner);
   CheckFileFirst(box, mayPrintTo);
   return box.exec() == QDialog::Accepted;
-}
-
-PrintDialogHook SetPrintDialogHook(PrintDialogHook hook) {
-  return std::exchange(Hook(), std::move(hook));
 }
 
 }  // namespace ui

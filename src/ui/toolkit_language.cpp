@@ -5,6 +5,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "texts/language_files.h"
+
 namespace ui {
 
 void UseToolkitLanguage(std::string_view code) {
@@ -21,6 +23,10 @@ void UseToolkitLanguage(std::string_view code) {
     return;
   translation = std::move(loaded);
   QCoreApplication::installTranslator(translation.get());
+}
+
+void FollowLoadedLanguage(std::string_view code) {
+  if (g_loadedLanguage.tableTexts > 0) UseToolkitLanguage(code);
 }
 
 }  // namespace ui

@@ -13,4 +13,9 @@ namespace ui {
 // English texts.
 void UseToolkitLanguage(std::string_view code);
 
+// Qt's texts in the language of the code when the latest load of a language
+// file took texts of the window's from it; without any they stay as they
+// are, as the window's own do.
+void FollowLoadedLanguage(std::string_view code);
+
 }  // namespace ui

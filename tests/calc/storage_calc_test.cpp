@@ -3,178 +3,113 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <clocale>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <limits>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "calc/recorder_models.h"
 #include "support/named_rows.h"
-#include "support/saved_text_table.h"
-#include "texts/text_table.h"
-#include "texts/utf8.h"
+#include "texts/result_line.h"
 
 namespace {
 
 using named_rows::PrintTo;
 using named_rows::RowName;
 
-// The size of an entry, as the window finds it by the entry's text.
-constexpr const PictureSize* Size(TextId text) {
-  for (const PictureSize& size : kPictureSizes)
-    if (size.text == text) return &size;
-  return nullptr;
-}
+const RecorderModel* Model(std::string_view name) { return FindRecorderModel(name); }
+const PictureSize* Picture(std::string_view key) { return FindPictureSizeByKey(key); }
 
 // ---------------------------------------------------------------------------
-// Whole calculations: the inputs as the dialog reads them, the number shown.
+// Whole calculations: the settings as the window converts its controls, the
+// question, and the number shown.
 
 struct CalcRow {
   const char* name;
-  StorageInputs in;
+  RecorderSettings settings;
+  CalcMode mode;
+  double value;  // the disk size in GB or the days
   std::string shown;
   std::optional<double> perDay;  // kilobytes per day, where known
 };
 
 // Start-up selections of the dialog.
-constexpr StorageInputs kStartUp{.mode = CalcMode::Time,
-                                 .mainValue = 500,
-                                 .product = "RX-A",
-                                 .hours = "24",
-                                 .cameras = "4",
-                                 .pictureSize = Size(COMBO_MODE_FULLSIZE)};
+const RecorderSettings kStartUp{Model("RX-A"), 4, 24, Picture("full")};
 
-constexpr StorageInputs kRxcWithMotion{.mode = CalcMode::Time,
-                                       .mainValue = 500,
-                                       .product = "RX-C",
-                                       .hours = "24",
-                                       .cameras = "8",
-                                       .pictureSize = Size(COMBO_MODE_MIDDLE),
-                                       .smartRecording = true,
-                                       .motion = "30%"};
+const RecorderSettings kRxcWithMotion{Model("RX-C"), 8, 24, Picture("20"), MotionRecording{30}};
 
-constexpr StorageInputs WithEvents(StorageInputs in, std::string_view count,
-                                   std::string_view minutes) {
-  in.eventCount = count;
-  in.eventDuration = minutes;
-  return in;
+RecorderSettings With(RecorderSettings settings, SmartRecording smart) {
+  settings.smart = smart;
+  return settings;
 }
 
-constexpr StorageInputs InMode(StorageInputs in, CalcMode mode, std::int64_t value) {
-  in.mode = mode;
-  in.mainValue = value;
-  return in;
-}
-
-constexpr StorageInputs WithProduct(StorageInputs in, std::string_view name) {
-  in.product = name;
-  return in;
-}
-
-constexpr StorageInputs WithMotion(StorageInputs in, std::string_view motion) {
-  in.motion = motion;
-  return in;
-}
-
-constexpr StorageInputs kRxdWithMotion{.mode = CalcMode::Disk,
-                                       .mainValue = 14,
-                                       .product = "RX-D",
-                                       .hours = "12",
-                                       .cameras = "12",
-                                       .pictureSize = Size(COMBO_MODE_BIG),
-                                       .smartRecording = true,
-                                       .motion = "50%"};
-
-StorageInputs WithoutSmartRecording(StorageInputs in) {
-  in.smartRecording = false;
-  return in;
-}
+const RecorderSettings kRxd{Model("RX-D"), 12, 12, Picture("30")};
 
 const CalcRow kExamples[] = {
-    {"StartUpTime", kStartUp, "20.23", 25'920'000},
-    {"StartUpDisk", InMode(kStartUp, CalcMode::Disk, 30), "741.58", 25'920'000},
-    {"Motion", kRxcWithMotion, "12.23", 42'854'400},
-    {"EventsOverrideMotion", WithEvents(kRxcWithMotion, "10", "6"), "37.47", 13'992'000},
-    {"EventCountWithoutDuration", WithEvents(kRxcWithMotion, "10", ""), "4.74", 110'592'000},
-    {"EventCountZero", WithEvents(kRxcWithMotion, "0", "6"), "4.74", 110'592'000},
-    {"RxfDisk",
-     {.mode = CalcMode::Disk,
-      .mainValue = 7,
-      .product = "RX-F",
-      .hours = " 8",
-      .cameras = "4",
-      .pictureSize = Size(COMBO_MODE_LARGE)},
-     "672.91",
-     std::nullopt},
-    {"RxdMotionDisk", kRxdWithMotion, "726.75", 54'432'000},
-    {"RxdDisk", WithoutSmartRecording(kRxdWithMotion), "1245.85", std::nullopt},
+    {"StartUpTime", kStartUp, CalcMode::Time, 500, "20.23", 25'920'000},
+    {"StartUpDisk", kStartUp, CalcMode::Disk, 30, "741.58", 25'920'000},
+    {"Motion", kRxcWithMotion, CalcMode::Time, 500, "12.23", 42'854'400},
+    {"Events", With(kRxcWithMotion, EventRecording{10, 6}), CalcMode::Time, 500, "37.47",
+     13'992'000},
+    // The window's events with one field empty.
+    {"EventsOfNothing", With(kRxcWithMotion, EventRecording{0, 0}), CalcMode::Time, 500, "4.74",
+     110'592'000},
+    {"EventCountZero", With(kRxcWithMotion, EventRecording{0, 6}), CalcMode::Time, 500, "4.74",
+     110'592'000},
+    {"RxfDisk", {Model("RX-F"), 4, 8, Picture("35")}, CalcMode::Disk, 7, "672.91", std::nullopt},
+    {"RxdMotionDisk", With(kRxd, MotionRecording{50}), CalcMode::Disk, 14, "726.75", 54'432'000},
+    {"RxdDisk", kRxd, CalcMode::Disk, 14, "1245.85", std::nullopt},
     {"EventHoursAboveRecordingHours",
-     {.mode = CalcMode::Time,
-      .mainValue = 500,
-      .product = "RX-A",
-      .hours = " 1",
-      .cameras = "4",
-      .pictureSize = Size(COMBO_MODE_FULLSIZE),
-      .smartRecording = true,
-      .eventCount = "100",
-      .eventDuration = "30"},
+     {Model("RX-A"), 4, 1, Picture("full"), EventRecording{100, 30}},
+     CalcMode::Time,
+     500,
      "281.88",
      std::nullopt},
-    {"ZeroDiskSize", InMode(kStartUp, CalcMode::Time, 0), "0.00", std::nullopt},
-    {"ZeroDuration", InMode(kStartUp, CalcMode::Disk, 0), "0.00", std::nullopt},
+    {"ZeroDiskSize", kStartUp, CalcMode::Time, 0, "0.00", std::nullopt},
+    {"ZeroDuration", kStartUp, CalcMode::Disk, 0, "0.00", std::nullopt},
+    // A disk sold as 4 TB holds 4 x 10^12 bytes, 3906250000 KB: 150.70 days
+    // at start-up, where 4000 GB would claim 161.82.
+    {"DiskOfAFractionOfGigabytes", kStartUp, CalcMode::Time, 4e12 / (1024.0 * 1024.0 * 1024.0),
+     "150.70", std::nullopt},
+    {"FourThousandGigabytes", kStartUp, CalcMode::Time, 4000, "161.82", std::nullopt},
 };
 
-// Inputs that leave a factor at zero or fall back to the full rate.
+// Settings that leave a factor at zero or fall back to the full rate.
 const CalcRow kFallThrough[] = {
-    {"DurationWithoutCountIgnoresMotion", WithEvents(kRxcWithMotion, "", "6"), "4.74", 110'592'000},
-    {"NegativeEventDuration", WithEvents(kRxcWithMotion, "10", "-6"), "4.74", 110'592'000},
-    {"MotionZero", WithMotion(kRxcWithMotion, "0%"), "4.74", 110'592'000},
-    {"MotionNegative", WithMotion(kRxcWithMotion, "-10%"), "4.74", 110'592'000},
-    {"MotionWithoutDigits", WithMotion(kRxcWithMotion, "%"), "4.74", 110'592'000},
-    {"SmartOffIgnoresEventsAndMotion", WithoutSmartRecording(WithEvents(kRxcWithMotion, "10", "6")),
+    {"NegativeEventMinutes", With(kRxcWithMotion, EventRecording{10, -6}), CalcMode::Time, 500,
      "4.74", 110'592'000},
-    {"UnknownModelTime", WithProduct(kStartUp, "RX-Z"), "inf", 0},
-    {"ModelNameCaseCounts", WithProduct(kStartUp, "rx-a"), "inf", 0},
-    {"UnknownModelZeroDiskSize", InMode(WithProduct(kStartUp, "RX-Z"), CalcMode::Time, 0), "nan",
-     0},
-    {"UnknownModelDisk", InMode(WithProduct(kStartUp, "RX-Z"), CalcMode::Disk, 30), "0.00", 0},
+    {"MotionZero", With(kRxcWithMotion, MotionRecording{0}), CalcMode::Time, 500, "4.74",
+     110'592'000},
+    {"MotionNegative", With(kRxcWithMotion, MotionRecording{-10}), CalcMode::Time, 500, "4.74",
+     110'592'000},
+    {"SmartRecordingOff", With(kRxcWithMotion, std::monostate{}), CalcMode::Time, 500, "4.74",
+     110'592'000},
+    {"NoModelTime", {nullptr, 4, 24, Picture("full")}, CalcMode::Time, 500, "inf", 0},
+    {"NoModelZeroDiskSize", {nullptr, 4, 24, Picture("full")}, CalcMode::Time, 0, "nan", 0},
+    {"NoModelDisk", {nullptr, 4, 24, Picture("full")}, CalcMode::Disk, 30, "0.00", 0},
+    {"NoPictureSize", {Model("RX-A"), 4, 24, nullptr}, CalcMode::Disk, 30, "0.00", 0},
 };
 
 // Numbers of up to 15 digits, as the fields hold them: each reads exactly,
 // none as the 32-bit limit.
 const CalcRow kWideNumbers[] = {
-    {"DiskSizeBeyond32Bits", InMode(kStartUp, CalcMode::Time, 99'999'999'999), "4045432098.72",
+    {"DiskSizeBeyond32Bits", kStartUp, CalcMode::Time, 99'999'999'999, "4045432098.72", 25'920'000},
+    {"LargestDuration", kStartUp, CalcMode::Disk, 999'999'999'999'999, "24719238281249976.00",
      25'920'000},
-    {"LargestDuration", InMode(kStartUp, CalcMode::Disk, 999'999'999'999'999),
-     "24719238281249976.00", 25'920'000},
-    {"EventCountBeyond32Bits",
-     InMode(WithEvents(kRxcWithMotion, "99999999999", "6"), CalcMode::Disk, 1), "1602172864.73",
-     1'680'000'013'807'199.8},
+    {"EventCountBeyond32Bits", With(kRxcWithMotion, EventRecording{99'999'999'999, 6}),
+     CalcMode::Disk, 1, "1602172864.73", 1'680'000'013'807'199.8},
 };
 
 class StorageCalcTest : public testing::TestWithParam<CalcRow> {};
 
 TEST_P(StorageCalcTest, ShowsAnswer) {
   const CalcRow& row = GetParam();
+  const double perDay = KilobytesPerDay(row.settings);
   if (row.perDay) {
-    EXPECT_DOUBLE_EQ(KilobytesPerDay(row.in), *row.perDay);
+    EXPECT_DOUBLE_EQ(perDay, *row.perDay);
   }
-  EXPECT_EQ(FormatAnswer(StorageAnswer(row.in)), row.shown);
-  // The entry point for a value that need not be whole gives the same bits
-  // for a whole one, NaN included.
-  EXPECT_EQ(
-      std::bit_cast<std::uint64_t>(StorageAnswerFor(row.in, static_cast<double>(row.in.mainValue))),
-      std::bit_cast<std::uint64_t>(StorageAnswer(row.in)));
-}
-
-// A disk sold as 4 TB holds 4 x 10^12 bytes, 3906250000 KB: 150.70 days at
-// start-up, where 4000 GB would claim 161.82.
-TEST(StorageAnswerFor, DiskOfAFractionOfGigabytes) {
-  constexpr double kFourTerabytesInGigabytes = 4e12 / (1024.0 * 1024.0 * 1024.0);
-  EXPECT_EQ(FormatAnswer(StorageAnswerFor(kStartUp, kFourTerabytesInGigabytes)), "150.70");
-  EXPECT_EQ(FormatAnswer(StorageAnswerFor(kStartUp, 4000)), "161.82");
+  EXPECT_EQ(FormatAnswer(StorageAnswer(row.mode, perDay, row.value)), row.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, StorageCalcTest, testing::ValuesIn(kExamples), RowName<CalcRow>);
@@ -184,173 +119,135 @@ INSTANTIATE_TEST_SUITE_P(FallThrough, StorageCalcTest, testing::ValuesIn(kFallTh
                          RowName<CalcRow>);
 
 // ---------------------------------------------------------------------------
-// The factors from the model and the picture size. One camera recording one
-// hour a day writes images per second × KB per image × 3600 KB.
+// A grid of every model, picture size and kind of smart recording, the
+// missing model and size included, for three camera counts and three hours:
+// the bits of the kilobytes a day and of both answers, all 4851 times three
+// of them, as the calculation of the window's texts gave them before it
+// took typed settings. A change of any one bit changes the digest.
 
-struct LookupRow {
+const SmartRecording kSmartGrid[] = {
+    std::monostate{},
+    MotionRecording{10},
+    MotionRecording{50},
+    MotionRecording{90},
+    EventRecording{10, 6},
+    EventRecording{100, 30},
+    EventRecording{0, 6},
+    EventRecording{7, 0},
+    EventRecording{99'999'999'999, 6},
+    EventRecording{999'999'999'999'999, 999'999'999'999'999.0},
+    EventRecording{0, 0},
+};
+
+// FNV-1a of the bytes of each double, lowest first.
+class Digest {
+public:
+  void Add(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    for (int byte = 0; byte < 8; ++byte) {
+      digest_ ^= (bits >> (8 * byte)) & 0xFF;
+      digest_ *= 1'099'511'628'211u;
+    }
+  }
+  std::uint64_t value() const { return digest_; }
+
+private:
+  std::uint64_t digest_ = 14'695'981'039'346'656'037u;
+};
+
+TEST(StorageCalcGrid, GivesTheAnswersOfEarlierVersionsBitForBit) {
+  std::vector<const RecorderModel*> models{nullptr};
+  for (const RecorderModel& model : kRecorderModels) models.push_back(&model);
+  std::vector<const PictureSize*> pictures{nullptr};
+  for (const PictureSize& size : kPictureSizes) pictures.push_back(&size);
+  Digest digest;
+  for (const RecorderModel* model : models)
+    for (const PictureSize* picture : pictures)
+      for (const int cameras : {1, 4, 16})
+        for (const int hours : {1, 9, 24})
+          for (const SmartRecording& smart : kSmartGrid) {
+            const double perDay = KilobytesPerDay({model, cameras, hours, picture, smart});
+            digest.Add(perDay);
+            digest.Add(StorageAnswer(CalcMode::Time, perDay, 500));
+            digest.Add(StorageAnswer(CalcMode::Disk, perDay, 30));
+          }
+  EXPECT_EQ(digest.value(), 0x66ab'669f'3143'7cebu);
+}
+
+// ---------------------------------------------------------------------------
+// The factors of the model and the picture size. One camera recording one
+// hour a day writes images per second x KB per image x 3600 KB.
+
+struct FactorRow {
   const char* name;
-  std::string_view product;
-  std::string_view pictureSize;
+  const RecorderModel* model;
+  const PictureSize* picture;
   double perDay;
 };
 
-const LookupRow kLookupRows[] = {
-    {"RxA", "RX-A", "Full Size (25KB)", 3 * 25 * 3600},
-    {"RxB", "RX-B", "Full Size (25KB)", 3 * 25 * 3600},
-    {"RxC", "RX-C", "Full Size (25KB)", 8 * 25 * 3600},
-    {"RxD", "RX-D", "Full Size (25KB)", 6 * 25 * 3600},
-    {"RxE", "RX-E", "Full Size (25KB)", 4 * 25 * 3600},
-    {"RxF", "RX-F", "Full Size (25KB)", 25 * 25 * 3600},
-    {"ModelWithBlank", "RX-A ", "Full Size (25KB)", 0},
-    {"NoModel", "", "Full Size (25KB)", 0},
-    {"Small", "RX-A", "15 KB", 3 * 15 * 3600},
-    {"Middle", "RX-A", "20 KB", 3 * 20 * 3600},
-    {"Big", "RX-A", "30 KB", 3 * 30 * 3600},
-    {"Large", "RX-A", "35 KB", 3 * 35 * 3600},
-    {"Huge", "RX-A", "Huge Size", 3 * 50 * 3600},
-    {"PictureSizeCaseCounts", "RX-A", "full size (25kb)", 0},
-    {"PictureSizeWhole", "RX-A", "15 KB ", 0},
-    {"NumberInWordingNotRead", "RX-A", "15", 0},
-    {"NoPictureSize", "RX-A", "", 0},
+const FactorRow kFactorRows[] = {
+    {"RxA", Model("RX-A"), Picture("full"), 3 * 25 * 3600},
+    {"RxB", Model("RX-B"), Picture("full"), 3 * 25 * 3600},
+    {"RxC", Model("RX-C"), Picture("full"), 8 * 25 * 3600},
+    {"RxD", Model("RX-D"), Picture("full"), 6 * 25 * 3600},
+    {"RxE", Model("RX-E"), Picture("full"), 4 * 25 * 3600},
+    {"RxF", Model("RX-F"), Picture("full"), 25 * 25 * 3600},
+    {"Small", Model("RX-A"), Picture("15"), 3 * 15 * 3600},
+    {"Middle", Model("RX-A"), Picture("20"), 3 * 20 * 3600},
+    {"Big", Model("RX-A"), Picture("30"), 3 * 30 * 3600},
+    {"Large", Model("RX-A"), Picture("35"), 3 * 35 * 3600},
+    {"Huge", Model("RX-A"), Picture("huge"), 3 * 50 * 3600},
 };
 
-// The size found by its text, as the window finds the selected one.
-StorageInputs OneCameraOneHour(std::string_view product, std::string_view pictureSize) {
-  return {.product = product,
-          .hours = "1",
-          .cameras = "1",
-          .pictureSize = FindPictureSizeByText(pictureSize)};
+class FactorTest : public testing::TestWithParam<FactorRow> {};
+
+TEST_P(FactorTest, OfTheModelAndThePictureSize) {
+  const FactorRow& row = GetParam();
+  EXPECT_EQ(KilobytesPerDay({row.model, 1, 1, row.picture}), row.perDay);
 }
 
-class FactorLookupTest : public testing::TestWithParam<LookupRow> {};
+INSTANTIATE_TEST_SUITE_P(Factors, FactorTest, testing::ValuesIn(kFactorRows), RowName<FactorRow>);
 
-TEST_P(FactorLookupTest, FindsFactorByExactText) {
-  const LookupRow& row = GetParam();
-  EXPECT_EQ(KilobytesPerDay(OneCameraOneHour(row.product, row.pictureSize)), row.perDay);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lookups, FactorLookupTest, testing::ValuesIn(kLookupRows),
-                         RowName<LookupRow>);
-
-// The size belongs to the key: a language file may word it as it likes.
-TEST(PictureSize, RenamedEntryKeepsItsSize) {
-  const SavedTextTable saved;
-  SetText(COMBO_MODE_SMALL, "Klein");
-
-  EXPECT_EQ(KilobytesPerDay(OneCameraOneHour("RX-A", "Klein")), 3 * 15 * 3600);
-  EXPECT_EQ(KilobytesPerDay(OneCameraOneHour("RX-A", "15 KB")), 0);
-}
-
-TEST(PictureSize, EarlierOfTwoEqualTextsWins) {
-  const SavedTextTable saved;
-  SetText(COMBO_MODE_SMALL, "Mittel");
-  SetText(COMBO_MODE_MIDDLE, "Mittel");
-
-  EXPECT_EQ(KilobytesPerDay(OneCameraOneHour("RX-A", "Mittel")), 3 * 15 * 3600);
+// The names are the same in every language, and case counts.
+TEST(RecorderModels, FoundByTheirExactName) {
+  EXPECT_EQ(FindRecorderModel("RX-D"), &kRecorderModels[3]);
+  for (const std::string_view name : {"rx-a", "RX-A ", "", "RX-Z"})
+    EXPECT_EQ(FindRecorderModel(name), nullptr) << name;
 }
 
 // ---------------------------------------------------------------------------
-// The number as shown.
+// Events that last longer than the hours: count x minutes > hours x 60,
+// exactly, however many digits.
 
-struct FormatRow {
+struct OutlastRow {
   const char* name;
-  double answer;
-  std::string shown;
+  EventRecording events;
+  int hours;
+  bool outlast;
 };
 
-const FormatRow kFormatRows[] = {
-    {"TwoDecimals", 20.234, "20.23"},
-    {"RoundsUp", 20.235001, "20.24"},
-    {"Zero", 0.0, "0.00"},
-    {"BinaryValueBelowHalf", 2.005, "2.00"},  // 2.00499999999999989...
-    {"ExactHalfToEven", 0.125, "0.12"},
-    {"Negative", -1.5, "-1.50"},
-    {"NoGrouping", 1234567.891, "1234567.89"},
-    {"NoExponent", 1e20, "100000000000000000000.00"},
-    {"Infinity", std::numeric_limits<double>::infinity(), "inf"},
-    {"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-inf"},
-    {"NaN", std::numeric_limits<double>::quiet_NaN(), "nan"},
-    {"NegativeNaN", -std::numeric_limits<double>::quiet_NaN(), "nan"},
+const OutlastRow kOutlastRows[] = {
+    {"AsLongAsTheHours", {2, 30}, 1, false},
+    {"AMinuteLonger", {1, 61}, 1, true},
+    {"AllDay", {1440, 1}, 24, false},
+    {"OneMoreThanAllDay", {1441, 1}, 24, true},
+    {"NoMinutes", {999'999'999'999'999, 0}, 1, false},
+    {"NoEvents", {0, 999'999'999'999'999}, 24, false},
+    {"OneOfLargestMinutes", {1, 999'999'999'999'999}, 24, true},
+    // 10^30, beyond any 64-bit number.
+    {"LargestOfLargestMinutes", {999'999'999'999'999, 999'999'999'999'999}, 24, true},
+    {"MinutesThatDivideNothing", {1, 1441}, 24, true},
+    {"OneEventOfTheDay", {1, 1440}, 24, false},
 };
 
-class FormatAnswerTest : public testing::TestWithParam<FormatRow> {};
+class EventsOutlastHoursTest : public testing::TestWithParam<OutlastRow> {};
 
-TEST_P(FormatAnswerTest, Formats) { EXPECT_EQ(FormatAnswer(GetParam().answer), GetParam().shown); }
-
-INSTANTIATE_TEST_SUITE_P(Numbers, FormatAnswerTest, testing::ValuesIn(kFormatRows),
-                         RowName<FormatRow>);
-
-TEST(FormatAnswer, LargestNumberAsCLibraryPrintsIt) {
-  const double largest = std::numeric_limits<double>::max();
-  char printed[400];
-  std::snprintf(printed, sizeof printed, "%.2f", largest);
-  EXPECT_EQ(FormatAnswer(largest), printed);
+TEST_P(EventsOutlastHoursTest, ComparesExactly) {
+  const OutlastRow& row = GetParam();
+  EXPECT_EQ(EventsOutlastHours(row.events, row.hours), row.outlast);
 }
 
-TEST(FormatAnswer, PointUnderGermanLocale) {
-  const std::string previous = std::setlocale(LC_ALL, nullptr);
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-    GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
-  char printed[32];
-  std::snprintf(printed, sizeof printed, "%.2f", 1245.85);
-  const std::string shown = FormatAnswer(1245.85);
-  std::setlocale(LC_ALL, previous.c_str());
-
-  ASSERT_STREQ(printed, "1245,85") << "the locale should change printf";
-  EXPECT_EQ(shown, "1245.85");
-}
-
-// ---------------------------------------------------------------------------
-// The result line.
-
-class ResultLineTest : public testing::Test {
-protected:
-  const SavedTextTable saved_;
-};
-
-TEST_F(ResultLineTest, TimeLineWithLeadTextAndUnit) {
-  EXPECT_EQ(ResultLine(CalcMode::Time, 20.2312), "\nRecording time capacity in days: 20.23 Days");
-}
-
-TEST_F(ResultLineTest, DiskLineWithFixedUnit) {
-  SetText(UNIT_CALC_TIME, "Tage");
-  EXPECT_EQ(ResultLine(CalcMode::Disk, 741.583), "\nMinimal needed hard disk size: 741.58 GB");
-}
-
-TEST_F(ResultLineTest, FollowsCurrentTexts) {
-  SetText(TXT_TIME_RESULT, "\nAufnahmedauer:");
-  SetText(UNIT_CALC_TIME, "Tage");
-  EXPECT_EQ(ResultLine(CalcMode::Time, 1.5), "\nAufnahmedauer: 1.50 Tage");
-}
-
-// Lead text and unit of 511 bytes each make a line of 1029 bytes, cut to
-// 1023. The cut falls into the unit, 505 bytes into it.
-TEST_F(ResultLineTest, LongUtf8LineCutBeforeSplitCharacter) {
-  std::string lead;
-  while (lead.size() < 509) lead += "\xC3\xA9";  // é
-  lead += "x";
-  std::string unit;
-  while (unit.size() < 510) unit += "\xE2\x82\xAC";  // €
-  unit += "y";
-  ASSERT_EQ(lead.size(), 511u);
-  ASSERT_EQ(unit.size(), 511u);
-  SetText(TXT_TIME_RESULT, lead);
-  SetText(UNIT_CALC_TIME, unit);
-
-  const std::string line = ResultLine(CalcMode::Time, 20.23);
-
-  // 505 = 3 × 168 + 1: the 169th euro sign would be split, so it goes.
-  EXPECT_EQ(line, lead + " 20.23 " + unit.substr(0, 504));
-  EXPECT_TRUE(IsValidUtf8(line));
-}
-
-TEST_F(ResultLineTest, LongWindows1252LineCutAtLimit) {
-  const std::string lead(511, '\xE9');
-  const std::string unit(511, '\x80');
-  SetText(TXT_TIME_RESULT, lead);
-  SetText(UNIT_CALC_TIME, unit);
-
-  EXPECT_EQ(ResultLine(CalcMode::Time, 20.23), lead + " 20.23 " + unit.substr(0, 505));
-}
+INSTANTIATE_TEST_SUITE_P(Events, EventsOutlastHoursTest, testing::ValuesIn(kOutlastRows),
+                         RowName<OutlastRow>);
 
 }  // namespace

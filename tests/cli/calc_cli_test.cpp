@@ -14,6 +14,7 @@
 #include "support/named_rows.h"
 #include "support/shipped_languages.h"
 #include "support/temp_dir.h"
+#include "texts/version.h"
 
 namespace fs = std::filesystem;
 

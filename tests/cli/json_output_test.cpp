@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/storage_calc.h"
 #include "cli/cli_run.h"
 #include "cli/json_reader.h"
 #include "cli/language_file.h"
 #include "support/named_rows.h"
 #include "support/temp_dir.h"
+#include "texts/result_line.h"
 #include "texts/utf8.h"
 
 namespace {

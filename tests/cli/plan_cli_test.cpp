@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <variant>
@@ -55,7 +56,7 @@ private:
 #ifdef VARDEX_PYTHON
 // The answers, as the engine gives them for the same file.
 plan::PlanAnswers EngineAnswers(const fs::path& file) {
-  return plan::CalculatePlan(std::get<plan::Plan>(plan::OpenPlan(file)));
+  return plan::CalculatePlan((*plan::OpenPlan(file)));
 }
 
 // Python reads the file at path with the script, which prints JSON.

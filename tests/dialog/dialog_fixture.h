@@ -2,7 +2,8 @@
 // choosing from the lists through their drop-down, typing into the fields,
 // clicking the buttons. Every message box goes to a recorder instead of
 // blocking, the text table and the language code are put back when the test
-// ends.
+// ends. The site plan windows are made from the code linked in, where the
+// program loads its module.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,16 +26,16 @@
 
 #include "app/planner_app.h"
 #include "dialog/planner_dlg.h"
+#include "plan_window/plan_window.h"
 #include "platform/executable_path.h"
-#include "platform/info_message.h"
 #include "resource.h"
 #include "support/pointer.h"
 #include "support/qt_printers.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
+#include "support/test_prompts.h"
 #include "texts/text_table.h"
 #include "ui/group_frame.h"
-#include "ui/message_box.h"
 #include "ui/static_text.h"
 #include "ui/table_text.h"
 #include "ui/toolkit_language.h"
@@ -91,17 +92,16 @@ private:
   TempDir folder_;
 };
 
+inline plan_window::SitePlanWindow* MakeLinkedPlanWindow(const plan_window::PlanWindowStart& start,
+                                                         QWidget* parent) {
+  return new plan_window::PlanWindow(start, parent);
+}
+
 // The window and what a user does with it.
 class DialogDriver {
 public:
   DialogDriver() {
-    previousHook_ =
-        ui::SetMessageBoxHook([this](const ui::MessageBoxCall& box) { boxes_.push_back(box); });
-    // As the program does: the core's message belongs to no window.
-    previousCoreHandler_ =
-        platform::SetInfoMessageHandler([](std::string_view text, std::string_view caption) {
-          ui::InfoMessageBox(nullptr, ui::FromTableText(text), ui::FromTableText(caption));
-        });
+    prompts_.message = [this](const ui::MessageBoxCall& box) { boxes_.push_back(box); };
     std::memcpy(savedLanguage_, theApp.m_szLanguage, sizeof savedLanguage_);
   }
 
@@ -109,14 +109,13 @@ public:
     dialog_.reset();
     ui::UseToolkitLanguage("EN");
     std::memcpy(theApp.m_szLanguage, savedLanguage_, sizeof savedLanguage_);
-    platform::SetInfoMessageHandler(std::move(previousCoreHandler_));
-    ui::SetMessageBoxHook(std::move(previousHook_));
   }
 
   // Makes the window and its controls without showing it. Texts changed
   // before this call are the ones the window starts with.
   bool Make() {
-    dialog_ = std::make_unique<CPlannerDlg>(nullptr, theApp.m_szLanguage);
+    dialog_ =
+        std::make_unique<CPlannerDlg>(nullptr, theApp.language_, &prompts_, &MakeLinkedPlanWindow);
     if (!dialog_->Create()) {
       ADD_FAILURE() << "the window could not be made";
       return false;
@@ -246,6 +245,8 @@ public:
 
   // The message boxes shown so far, each answered at once with its OK.
   std::vector<ui::MessageBoxCall> boxes_;
+  // What the window and its plan windows ask; the messages go to boxes_.
+  TestPrompts prompts_;
 
   DialogDriver(const DialogDriver&) = delete;
   DialogDriver& operator=(const DialogDriver&) = delete;
@@ -253,8 +254,6 @@ public:
 private:
   SavedTextTable savedTexts_;
   std::unique_ptr<CPlannerDlg> dialog_;
-  ui::MessageBoxHook previousHook_;
-  platform::InfoMessageHandler previousCoreHandler_;
   char savedLanguage_[sizeof theApp.m_szLanguage] = {};
 };
 

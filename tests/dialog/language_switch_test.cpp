@@ -138,6 +138,28 @@ TEST_F(LanguageSwitchTest, FileThatStopsEarlyChangesOnlyTheTextsBeforeTheStop) {
   EXPECT_EQ(boxes_[0].text, QStringLiteral("Please enter a hard disk size."));
   EXPECT_EQ(boxes_[0].caption, QStringLiteral("de:MAIN_WINDOWTITLE"));
 }
+// The box comes while the switch waits for it: the code and the window are
+// still the earlier language's until the user has closed it.
+TEST_F(LanguageSwitchTest, MissingFileIsToldBeforeTheSwitchGoesOn) {
+  ASSERT_TRUE(Open());
+  ShowAResult();
+  const std::string result = ResultText();
+  ASSERT_NE(result, "");
+  const std::string code = theApp.m_szLanguage;
+  std::string codeWhileTold, resultWhileTold;
+  prompts_.message = [&](const ui::MessageBoxCall& box) {
+    boxes_.push_back(box);
+    codeWhileTold = theApp.m_szLanguage;
+    resultWhileTold = ResultText();
+  };
+  Click(IDC_LANG_ES);
+
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(codeWhileTold, code);
+  EXPECT_EQ(resultWhileTold, result);
+  EXPECT_STREQ(theApp.m_szLanguage, "ES");
+  EXPECT_EQ(ResultText(), "");
+}
 
 // The built-in English texts are not brought back without their file.
 TEST_F(LanguageSwitchTest, EnglishWithoutItsFileLeavesTheWindowGerman) {

@@ -222,7 +222,8 @@ TEST_P(EndingTest, EndsTheWindowWithItsResult) {
 INSTANTIATE_TEST_SUITE_P(Ways, EndingTest, testing::ValuesIn(kEndRows), RowName<EndRow>);
 
 TEST_F(DialogTest, RunsModallyUntilOkIsClicked) {
-  auto dialog = std::make_unique<CPlannerDlg>(nullptr, theApp.m_szLanguage);
+  auto dialog =
+      std::make_unique<CPlannerDlg>(nullptr, theApp.language_, &prompts_, &MakeLinkedPlanWindow);
   bool calculated = false;
   // Runs inside the window's own loop.
   QTimer::singleShot(0, dialog.get(), [&] {

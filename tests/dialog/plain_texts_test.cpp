@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "dialog_fixture.h"
 #include "support/named_rows.h"
@@ -79,7 +80,7 @@ TEST_P(PlainTextTest, MessageBoxShowsTheTextAsItStands) {
   SetText(ERROR_NO_HARDDISK_SIZE, Text().toStdString());
   ASSERT_TRUE(Open());
   // The real box this time, looked at while it is open.
-  const ui::MessageBoxHook recorder = ui::SetMessageBoxHook(nullptr);
+  const auto recorder = std::exchange(prompts_.message, nullptr);
   QImage shown, plain;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -92,7 +93,7 @@ TEST_P(PlainTextTest, MessageBoxShowsTheTextAsItStands) {
     QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
   });
   Click(IDC_CALCULATE);
-  ui::SetMessageBoxHook(recorder);
+  prompts_.message = recorder;
   ASSERT_FALSE(shown.isNull()) << "no box showed the text";
   EXPECT_EQ(shown, plain);
 }
@@ -104,7 +105,7 @@ TEST_F(DialogTest, TitlesShowTheirPlaceholderMarksAsTheyStand) {
   ASSERT_TRUE(Open());
   EXPECT_EQ(dlg().windowHandle()->title(), QStringLiteral("Plan [*] and [*][*]"));
 
-  const ui::MessageBoxHook recorder = ui::SetMessageBoxHook(nullptr);
+  const auto recorder = std::exchange(prompts_.message, nullptr);
   QString caption;
   QTimer::singleShot(0, [&] {
     if (QWidget* box = QApplication::activeModalWidget()) {
@@ -113,7 +114,7 @@ TEST_F(DialogTest, TitlesShowTheirPlaceholderMarksAsTheyStand) {
     }
   });
   Click(IDC_CALCULATE);
-  ui::SetMessageBoxHook(recorder);
+  prompts_.message = recorder;
   EXPECT_EQ(caption, QStringLiteral("Plan [*] and [*][*]"));
 }
 

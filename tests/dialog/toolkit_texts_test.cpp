@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <utility>
 
 #include "dialog_fixture.h"
 #include "support/named_rows.h"
@@ -47,7 +48,7 @@ ToolkitTexts Read(DialogDriver& user) {
       QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
     }
   }
-  const ui::MessageBoxHook recorder = ui::SetMessageBoxHook(nullptr);
+  const auto recorder = std::exchange(user.prompts_.message, nullptr);
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
@@ -55,7 +56,7 @@ ToolkitTexts Read(DialogDriver& user) {
     QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
   });
   user.Click(IDC_CALCULATE);
-  ui::SetMessageBoxHook(recorder);
+  user.prompts_.message = recorder;
   return texts;
 }
 

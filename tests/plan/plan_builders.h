@@ -17,7 +17,7 @@ inline const PictureSize* Picture(std::string_view key) { return FindPictureSize
 
 inline plan::Group PictureGroup(int cameras, int hours, std::string_view picture,
                                 std::optional<int> motion = std::nullopt,
-                                std::optional<EventCounts> events = std::nullopt) {
+                                std::optional<plan::EventCounts> events = std::nullopt) {
   return {cameras, hours, plan::PictureRecording{Picture(picture), motion, events}};
 }
 

@@ -12,6 +12,7 @@
 #include "plan/plan_check.h"
 #include "plan/plan_limits.h"
 #include "support/named_rows.h"
+#include "texts/result_line.h"
 
 namespace {
 
@@ -27,56 +28,44 @@ struct WindowRow {
   const char* name;
   plan::Group group;
   std::string_view model;
-  StorageInputs window;  // what the window's controls hold for the group
-  std::string shown;     // the window's answer
+  // What the window's controls give for the group, the question and the
+  // number typed.
+  RecorderSettings window;
+  CalcMode mode;
+  std::int64_t value;
+  std::string shown;  // the window's answer
 };
 
-StorageInputs Window(CalcMode mode, std::int64_t value, std::string_view model,
-                     std::string_view cameras, std::string_view hours, std::string_view picture) {
-  return {.mode = mode,
-          .mainValue = value,
-          .product = model,
-          .hours = hours,
-          .cameras = cameras,
-          .pictureSize = Picture(picture)};
+RecorderSettings Window(std::string_view model, int cameras, int hours, std::string_view picture,
+                        SmartRecording smart = {}) {
+  return {&Model(model), cameras, hours, Picture(picture), smart};
 }
 
-StorageInputs WithMotion(StorageInputs in, std::string_view motion) {
-  in.smartRecording = true;
-  in.motion = motion;
-  return in;
-}
-
-StorageInputs WithEvents(StorageInputs in, std::string_view count, std::string_view minutes) {
-  in.smartRecording = true;
-  in.eventCount = count;
-  in.eventDuration = minutes;
-  return in;
-}
+using plan::EventCounts;
 
 const WindowRow kWindowRows[] = {
-    {"StartUpTime", PictureGroup(4, 24, "full"), "RX-A",
-     Window(CalcMode::Time, 500, "RX-A", "4", "24", "full"), "20.23"},
-    {"StartUpDisk", PictureGroup(4, 24, "full"), "RX-A",
-     Window(CalcMode::Disk, 30, "RX-A", "4", "24", "full"), "741.58"},
+    {"StartUpTime", PictureGroup(4, 24, "full"), "RX-A", Window("RX-A", 4, 24, "full"),
+     CalcMode::Time, 500, "20.23"},
+    {"StartUpDisk", PictureGroup(4, 24, "full"), "RX-A", Window("RX-A", 4, 24, "full"),
+     CalcMode::Disk, 30, "741.58"},
     {"Motion", PictureGroup(8, 24, "20", 30), "RX-C",
-     WithMotion(Window(CalcMode::Time, 500, "RX-C", "8", "24", "20"), "30%"), "12.23"},
+     Window("RX-C", 8, 24, "20", MotionRecording{30}), CalcMode::Time, 500, "12.23"},
     // The window reads no motion once there is event input.
     {"EventsOverMotion", PictureGroup(8, 24, "20", 30, EventCounts{10, 6}), "RX-C",
-     WithEvents(Window(CalcMode::Time, 500, "RX-C", "8", "24", "20"), "10", "6"), "37.47"},
+     Window("RX-C", 8, 24, "20", EventRecording{10, 6}), CalcMode::Time, 500, "37.47"},
     {"NoEventsFullRate", PictureGroup(8, 24, "20", std::nullopt, EventCounts{0, 6}), "RX-C",
-     WithEvents(Window(CalcMode::Time, 500, "RX-C", "8", "24", "20"), "0", "6"), "4.74"},
-    {"RxfDisk", PictureGroup(4, 8, "35"), "RX-F",
-     Window(CalcMode::Disk, 7, "RX-F", "4", " 8", "35"), "672.91"},
+     Window("RX-C", 8, 24, "20", EventRecording{0, 6}), CalcMode::Time, 500, "4.74"},
+    {"RxfDisk", PictureGroup(4, 8, "35"), "RX-F", Window("RX-F", 4, 8, "35"), CalcMode::Disk, 7,
+     "672.91"},
     {"RxdMotionDisk", PictureGroup(12, 12, "30", 50), "RX-D",
-     WithMotion(Window(CalcMode::Disk, 14, "RX-D", "12", "12", "30"), "50%"), "726.75"},
-    {"RxdDisk", PictureGroup(12, 12, "30"), "RX-D",
-     Window(CalcMode::Disk, 14, "RX-D", "12", "12", "30"), "1245.85"},
+     Window("RX-D", 12, 12, "30", MotionRecording{50}), CalcMode::Disk, 14, "726.75"},
+    {"RxdDisk", PictureGroup(12, 12, "30"), "RX-D", Window("RX-D", 12, 12, "30"), CalcMode::Disk,
+     14, "1245.85"},
     {"EventHoursAboveRecordingHours",
      PictureGroup(4, 1, "full", std::nullopt, EventCounts{100, 30}), "RX-A",
-     WithEvents(Window(CalcMode::Time, 500, "RX-A", "4", " 1", "full"), "100", "30"), "281.88"},
-    {"HugeSize", PictureGroup(16, 24, "huge"), "RX-E",
-     Window(CalcMode::Disk, 31, "RX-E", "16", "24", "huge"), "8173.83"},
+     Window("RX-A", 4, 1, "full", EventRecording{100, 30}), CalcMode::Time, 500, "281.88"},
+    {"HugeSize", PictureGroup(16, 24, "huge"), "RX-E", Window("RX-E", 16, 24, "huge"),
+     CalcMode::Disk, 31, "8173.83"},
 };
 
 // Drives that hold exactly gigabytes of the program's GB: the fewest drives
@@ -94,17 +83,18 @@ class WindowAnswers : public testing::TestWithParam<WindowRow> {};
 TEST_P(WindowAnswers, SameBits) {
   const WindowRow& row = GetParam();
   plan::Recorder recorder = RecorderOf(row.model, {row.group});
-  if (row.window.mode == CalcMode::Time)
-    recorder.drives = DrivesHolding(row.window.mainValue);
+  if (row.mode == CalcMode::Time)
+    recorder.drives = DrivesHolding(row.value);
   else
-    recorder.targetDays = static_cast<int>(row.window.mainValue);
+    recorder.targetDays = static_cast<int>(row.value);
 
   const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
 
-  EXPECT_EQ(answers.kbPerDay, KilobytesPerDay(row.window));
-  const double windowAnswer = StorageAnswer(row.window);
-  if (row.window.mode == CalcMode::Time) {
-    ASSERT_EQ(answers.usableGb, static_cast<double>(row.window.mainValue));
+  const double perDay = KilobytesPerDay(row.window);
+  EXPECT_EQ(answers.kbPerDay, perDay);
+  const double windowAnswer = StorageAnswer(row.mode, perDay, static_cast<double>(row.value));
+  if (row.mode == CalcMode::Time) {
+    ASSERT_EQ(answers.usableGb, static_cast<double>(row.value));
     EXPECT_EQ(answers.days, windowAnswer);
   } else {
     EXPECT_EQ(answers.neededGb, windowAnswer);

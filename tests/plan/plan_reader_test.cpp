@@ -28,8 +28,8 @@ std::string WithDrives(const std::string& drives) {
   return PlanText(R"("drives": {)" + drives + "},");
 }
 
-std::string Describe(const std::variant<plan::Plan, plan::PlanError>& read) {
-  if (const auto* error = std::get_if<plan::PlanError>(&read)) return plan::Describe(*error);
+std::string Describe(const platform::Result<plan::Plan, plan::PlanError>& read) {
+  if (!read) return plan::Describe(read.error());
   return "a plan";
 }
 
@@ -48,8 +48,8 @@ TEST(ReadPlan, ReadsEveryMember) {
   {"name": "Gate", "model": "RX-A", "groups": [{"cameras": 1, "hours": 8, "picture": "huge"}],
    "drives": {"count": 1, "size_tb": 0.5, "raid": "none"}}]})");
 
-  ASSERT_TRUE(std::holds_alternative<plan::Plan>(read)) << Describe(read);
-  const plan::Plan& plan = std::get<plan::Plan>(read);
+  ASSERT_TRUE(read.ok()) << Describe(read);
+  const plan::Plan& plan = (*read);
   EXPECT_EQ(plan.name, "Warehouse");
   ASSERT_EQ(plan.recorders.size(), 2u);
 
@@ -92,7 +92,7 @@ TEST(ReadPlan, TakesTheEdgesOfEachRange) {
 
   const auto read = plan::ReadPlan(text);
 
-  ASSERT_TRUE(std::holds_alternative<plan::Plan>(read)) << Describe(read);
+  ASSERT_TRUE(read.ok()) << Describe(read);
 }
 
 // The neighbours of the direction controls are characters a name may hold:
@@ -103,7 +103,7 @@ TEST(ReadPlan, TakesTheNeighboursOfDirectionControls) {
           "recorders": [{"name": "Nord\u2064", "model": "RX-A",
                          "groups": [{"cameras": 1, "hours": 1, "picture": "full"}]}]})");
 
-  ASSERT_TRUE(std::holds_alternative<plan::Plan>(read)) << Describe(read);
+  ASSERT_TRUE(read.ok()) << Describe(read);
 }
 
 // Events of as many minutes as the hours hold, to the minute.
@@ -112,16 +112,16 @@ TEST(ReadPlan, TakesEventsThatFillTheHours) {
       "events": 1440, "minutes": 1}, {"cameras": 1, "hours": 1, "picture": "30",
       "events": 1, "minutes": 60)"));
 
-  ASSERT_TRUE(std::holds_alternative<plan::Plan>(read)) << Describe(read);
+  ASSERT_TRUE(read.ok()) << Describe(read);
 }
 
 TEST(ReadPlan, TakesWholeNumbersWrittenWithAFraction) {
   const auto read = plan::ReadPlan(PlanText("", R"("cameras": 8.0, "hours": 2.4e1,
       "picture": "30")"));
 
-  ASSERT_TRUE(std::holds_alternative<plan::Plan>(read)) << Describe(read);
-  EXPECT_EQ(std::get<plan::Plan>(read).recorders[0].groups[0].cameras, 8);
-  EXPECT_EQ(std::get<plan::Plan>(read).recorders[0].groups[0].hours, 24);
+  ASSERT_TRUE(read.ok()) << Describe(read);
+  EXPECT_EQ((*read).recorders[0].groups[0].cameras, 8);
+  EXPECT_EQ((*read).recorders[0].groups[0].hours, 24);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
 
@@ -22,15 +23,15 @@ namespace {
 
 using named_rows::PrintTo;
 using named_rows::RowName;
-using Json = plan::FileMembers;
+using Json = nlohmann::ordered_json;
 
 plan::Plan Read(const std::string& text) {
   auto read = plan::ReadPlan(text);
-  if (auto* error = std::get_if<plan::PlanError>(&read)) {
-    ADD_FAILURE() << plan::Describe(*error);
+  if (!read) {
+    ADD_FAILURE() << plan::Describe(read.error());
     return {};
   }
-  return std::get<plan::Plan>(std::move(read));
+  return *std::move(read);
 }
 
 // Both texts as documents, members in order: equal only when every member
@@ -208,8 +209,8 @@ TEST(OpenPlan, ReadsTheFile) {
 
   const auto opened = plan::OpenPlan(dir / "site.json");
 
-  ASSERT_TRUE(std::holds_alternative<plan::Plan>(opened));
-  EXPECT_EQ(std::get<plan::Plan>(opened).name, "Warehouse");
+  ASSERT_TRUE(opened.ok());
+  EXPECT_EQ((*opened).name, "Warehouse");
 }
 
 struct UnreadRow {
@@ -240,8 +241,8 @@ TEST_P(UnreadPlanTest, SaysWhy) {
 
   const auto opened = plan::OpenPlan(dir / "site.json");
 
-  ASSERT_TRUE(std::holds_alternative<plan::PlanError>(opened));
-  EXPECT_EQ(plan::Describe(std::get<plan::PlanError>(opened)), GetParam().message);
+  ASSERT_FALSE(opened);
+  EXPECT_EQ(plan::Describe(opened.error()), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnreadPlanTest, testing::ValuesIn(kUnreadRows), RowName<UnreadRow>);
@@ -252,7 +253,7 @@ TEST(OpenPlan, ReadsAPlanOfTheLargestSize) {
   text.resize(plan::kMostFileBytes, ' ');
   WriteBytes(dir / "site.json", text);
 
-  EXPECT_TRUE(std::holds_alternative<plan::Plan>(plan::OpenPlan(dir / "site.json")));
+  EXPECT_TRUE(plan::OpenPlan(dir / "site.json").ok());
 }
 
 }  // namespace

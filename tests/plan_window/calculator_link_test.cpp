@@ -16,8 +16,6 @@
 #include "support/named_rows.h"
 #include "support/window_menu.h"
 #include "ui/dialog_template.h"
-#include "ui/file_dialog.h"
-#include "ui/save_question.h"
 
 namespace {
 
@@ -208,25 +206,18 @@ const AnswerRow kAnswerRows[] = {
 
 class CalculatorEnd : public LinkFixture<testing::TestWithParam<std::tuple<EndRow, AnswerRow>>> {
 protected:
-  CalculatorEnd()
-      : previousQuestion_(ui::SetSaveQuestionHook([this](const ui::SaveQuestionCall& call) {
-          questions_.push_back(call);
-          return std::get<1>(GetParam()).answer;
-        })),
-        previousFiles_(ui::SetFileDialogHook([this](const ui::FileDialogCall&) {
-          return QString::fromStdString((saved_ / "site.json").string());
-        })) {}
-  ~CalculatorEnd() override {
-    ui::SetFileDialogHook(std::move(previousFiles_));
-    ui::SetSaveQuestionHook(std::move(previousQuestion_));
+  CalculatorEnd() {
+    prompts_.saveQuestion = [this](const ui::QuestionCall& call) {
+      questions_.push_back(call);
+      return std::get<1>(GetParam()).answer;
+    };
+    prompts_.fileName = [this](const ui::FileDialogCall&) {
+      return QString::fromStdString((saved_ / "site.json").string());
+    };
   }
 
-  std::vector<ui::SaveQuestionCall> questions_;
+  std::vector<ui::QuestionCall> questions_;
   TempDir saved_;
-
-private:
-  ui::SaveQuestionHook previousQuestion_;
-  ui::FileDialogHook previousFiles_;
 };
 
 TEST_P(CalculatorEnd, AsksThePlanWindowsQuestionFirst) {
@@ -261,10 +252,10 @@ INSTANTIATE_TEST_SUITE_P(Ends, CalculatorEnd,
 
 // Without changes the calculator ends at once, the plan window with it.
 TEST_F(CalculatorLink, EndsWithoutAQuestionWhenThePlanIsSaved) {
-  const ui::SaveQuestionHook previous = ui::SetSaveQuestionHook([](const ui::SaveQuestionCall&) {
+  prompts_.saveQuestion = [](const ui::QuestionCall&) {
     ADD_FAILURE() << "a question without changes";
     return ui::SaveAnswer::kCancel;
-  });
+  };
   ASSERT_TRUE(Open());
   QWidget* plan = OpenPlanWindow(true);
   ASSERT_NE(plan, nullptr);
@@ -274,7 +265,6 @@ TEST_F(CalculatorLink, EndsWithoutAQuestionWhenThePlanIsSaved) {
 
   EXPECT_FALSE(dlg().isVisible());
   EXPECT_FALSE(plan->isVisible());
-  ui::SetSaveQuestionHook(previous);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "plan/plan_reader.h"
 #include "plan_window/plan_window_fixture.h"
 #include "support/named_rows.h"
-#include "support/program_in.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +40,7 @@ TEST_F(PlanWindowTest, SavedPlanOpensAgainAsItWas) {
   EXPECT_EQ(fileCalls_[0].use, ui::FileUse::kWrite);
   EXPECT_FALSE(window()->isWindowModified());
   EXPECT_EQ(Title(*this), QStringLiteral("site.json[*] - Warehouse - Site plan"));
-  ASSERT_TRUE(std::holds_alternative<plan::Plan>(plan::OpenPlan(folder_ / "site.json")));
+  ASSERT_TRUE(plan::OpenPlan(folder_ / "site.json").ok());
 
   Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Answers().front().front(), QStringLiteral("Recorder 1"));
@@ -100,8 +99,7 @@ const QString kShownLatin1Name = QStringLiteral("caf\uFFFD.json");
 class OpenBoxTest : public PlanWindowTest {
 protected:
   // The real box, not the test's answers.
-  void SetUp() override { fileHook_ = ui::SetFileDialogHook({}); }
-  void TearDown() override { ui::SetFileDialogHook(std::move(fileHook_)); }
+  void SetUp() override { prompts_.fileName = nullptr; }
 
   // What the box's list shows, line by line.
   static QStringList Lines(QListWidget* list) {
@@ -139,8 +137,6 @@ protected:
   static void TypeOn(QDialog& box, const std::string& text) {
     for (const char c : text) QTest::keyClick(box.windowHandle(), c);
   }
-
-  ui::FileDialogHook fileHook_;
 };
 
 TEST_F(OpenBoxTest, ListsANameThatIsNotUtf8AndSavesItBackUnderItsBytes) {
@@ -173,7 +169,7 @@ TEST_F(OpenBoxTest, ListsANameThatIsNotUtf8AndSavesItBackUnderItsBytes) {
   Key(Qt::Key_S, Qt::ControlModifier);
 
   EXPECT_TRUE(boxes_.empty());
-  EXPECT_EQ(std::get<plan::Plan>(plan::OpenPlan(folder_ / kLatin1Name)).name, "Edited");
+  EXPECT_EQ((*plan::OpenPlan(folder_ / kLatin1Name)).name, "Edited");
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder_.path()))
     names.insert(entry.path().filename().string());
@@ -253,7 +249,7 @@ TEST_P(UnsavedChanges, AskBeforeTheyGo) {
   }
   EXPECT_EQ(fs::exists(folder_ / "edited.json"), GetParam().saved);
   if (GetParam().saved) {
-    EXPECT_EQ(std::get<plan::Plan>(plan::OpenPlan(folder_ / "edited.json")).name, "Edited");
+    EXPECT_EQ((*plan::OpenPlan(folder_ / "edited.json")).name, "Edited");
   }
 }
 
@@ -280,7 +276,6 @@ const KeptRow kKeptRows[] = {
 class KeptChanges : public PlanWindowFixture<testing::TestWithParam<KeptRow>> {};
 
 TEST_P(KeptChanges, AreOfferedAsTheWindowOpens) {
-  const ProgramIn program(folder_.path());
   const fs::path kept = folder_ / "Vardex-unsaved-plan-00000001-00000001.json";
   // Six cameras where RX-A takes four.
   WriteBytes(kept, R"({"format": "vardex-plan", "version": 1, "name": "Kept", "recorders": [
@@ -306,7 +301,7 @@ TEST_P(KeptChanges, AreOfferedAsTheWindowOpens) {
   TypeInCell(0, 0, QStringLiteral("1"));
   files_ = {folder_ / "kept.json"};
   Key(Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(std::get<plan::Plan>(plan::OpenPlan(folder_ / "kept.json")).name, "Kept");
+  EXPECT_EQ((*plan::OpenPlan(folder_ / "kept.json")).name, "Kept");
   EXPECT_EQ(fs::exists(kept), GetParam().fileStays);
 }
 

@@ -51,10 +51,10 @@ protected:
   }
 
   plan::Plan Saved() {
-    const std::variant<plan::Plan, plan::PlanError> read = plan::OpenPlan(folder_ / "site.json");
-    if (const auto* plan = std::get_if<plan::Plan>(&read)) return *plan;
-    ADD_FAILURE() << "the saved plan does not read: "
-                  << plan::Describe(std::get<plan::PlanError>(read));
+    const platform::Result<plan::Plan, plan::PlanError> read =
+        plan::OpenPlan(folder_ / "site.json");
+    if (read) return *read;
+    ADD_FAILURE() << "the saved plan does not read: " << plan::Describe(read.error());
     return {};
   }
 };
@@ -145,8 +145,7 @@ TEST_F(PlanWindowTest, FinerFractionsOfTheFileAreKept) {
   Key(Qt::Key_Return);
   Key(Qt::Key_S, Qt::ControlModifier);
 
-  const plan::Recorder recorder =
-      std::get<plan::Plan>(plan::OpenPlan(folder_ / "site.json")).recorders[0];
+  const plan::Recorder recorder = (*plan::OpenPlan(folder_ / "site.json")).recorders[0];
   EXPECT_EQ(recorder.drives->count, 4);
   EXPECT_EQ(recorder.drives->sizeTb, 1.23456);
   EXPECT_EQ(std::get<plan::MeasuredRecording>(recorder.groups[0].recording).kbps, 2048.12345);

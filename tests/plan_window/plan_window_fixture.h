@@ -1,8 +1,9 @@
 // The site plan window opened for a test and used as a user uses it: keys
 // and clicks through its window, the group table's cells typed into, its
-// menu opened with Alt and its shortcuts. Every box goes through its seam:
-// messages are recorded, the questions about changes not saved and the file
-// boxes are answered from the test's lists, and Print prints to a file.
+// menu opened with Alt and its shortcuts. Every box goes to the test's
+// prompts: messages are recorded, the questions about changes not saved and
+// the file boxes are answered from the test's lists, and Print prints to a
+// file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,17 +30,13 @@
 #include "support/qt_printers.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
-#include "ui/file_dialog.h"
-#include "ui/message_box.h"
-#include "ui/print_dialog.h"
-#include "ui/save_question.h"
+#include "support/test_prompts.h"
 
 class PlanWindowDriver {
 public:
   PlanWindowDriver() {
-    previousBoxHook_ =
-        ui::SetMessageBoxHook([this](const ui::MessageBoxCall& box) { boxes_.push_back(box); });
-    previousQuestionHook_ = ui::SetSaveQuestionHook([this](const ui::SaveQuestionCall&) {
+    prompts_.message = [this](const ui::MessageBoxCall& box) { boxes_.push_back(box); };
+    prompts_.saveQuestion = [this](const ui::QuestionCall&) {
       ++questions_;
       if (answers_.empty()) {
         ADD_FAILURE() << "a question that the test did not expect";
@@ -48,8 +45,8 @@ public:
       const ui::SaveAnswer answer = answers_.front();
       answers_.pop_front();
       return answer;
-    });
-    previousKeptHook_ = ui::SetKeptQuestionHook([this](const ui::SaveQuestionCall& call) {
+    };
+    prompts_.keptQuestion = [this](const ui::QuestionCall& call) {
       keptQuestions_.push_back(call);
       if (keptAnswers_.empty()) {
         ADD_FAILURE() << "a question of kept changes that the test did not expect";
@@ -58,36 +55,32 @@ public:
       const ui::KeptAnswer answer = keptAnswers_.front();
       keptAnswers_.pop_front();
       return answer;
-    });
-    previousFileHook_ = ui::SetFileDialogHook([this](const ui::FileDialogCall& call) {
+    };
+    prompts_.fileName = [this](const ui::FileDialogCall& call) {
       fileCalls_.push_back(call);
       if (files_.empty()) return QString();
       const std::filesystem::path file = files_.front();
       files_.pop_front();
       return QString::fromStdString(file.string());
-    });
-    previousPrintHook_ = ui::SetPrintDialogHook([this](QPrinter& printer) {
+    };
+    prompts_.printer = [this](QPrinter& printer) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(QString::fromStdString(printTo_.string()));
       return true;
-    });
+    };
   }
 
-  ~PlanWindowDriver() {
-    delete window_.data();
-    ui::SetPrintDialogHook(std::move(previousPrintHook_));
-    ui::SetFileDialogHook(std::move(previousFileHook_));
-    ui::SetKeptQuestionHook(std::move(previousKeptHook_));
-    ui::SetSaveQuestionHook(std::move(previousQuestionHook_));
-    ui::SetMessageBoxHook(std::move(previousBoxHook_));
-  }
+  ~PlanWindowDriver() { delete window_.data(); }
 
   PlanWindowDriver(const PlanWindowDriver&) = delete;
   PlanWindowDriver& operator=(const PlanWindowDriver&) = delete;
 
-  // A window of a new plan, on screen and active.
+  // A window of a new plan, on screen and active, in English texts and the
+  // numbers of the language of the code, which keeps plans in folder_.
   bool Open(const char* languageCode = "") {
-    window_ = new plan_window::PlanWindow(languageCode, nullptr);
+    LanguageTexts language = BuiltInLanguageTexts();
+    language.code = languageCode;
+    window_ = new plan_window::PlanWindow({language, folder_.path(), &prompts_}, nullptr);
     if (!pointer::ShowActive(window_)) {
       ADD_FAILURE() << "the plan window did not come on screen";
       return false;
@@ -271,17 +264,14 @@ public:
   int questions_ = 0;
   // What the questions of changes kept by an earlier run answer, in turn.
   std::deque<ui::KeptAnswer> keptAnswers_;
-  std::vector<ui::SaveQuestionCall> keptQuestions_;
+  std::vector<ui::QuestionCall> keptQuestions_;
   std::vector<ui::MessageBoxCall> boxes_;
+  // What the window asks goes here, and from here to the lists above.
+  TestPrompts prompts_;
 
 private:
   SavedTextTable savedTexts_;
   QPointer<plan_window::PlanWindow> window_;
-  ui::MessageBoxHook previousBoxHook_;
-  ui::SaveQuestionHook previousQuestionHook_;
-  ui::KeptQuestionHook previousKeptHook_;
-  ui::FileDialogHook previousFileHook_;
-  ui::PrintDialogHook previousPrintHook_;
 };
 
 template <class Base = testing::Test>

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, LinkedFile, testing::ValuesIn(kWayRows), RowNa
 // would wait for a reader; the box stays for another choice.
 TEST_F(PlanWindowTest, PrintBoxRefusesAFifoWithoutWaitingOnIt) {
   MakeFifo(folder_ / "pipe.pdf");
-  const ui::PrintDialogHook seam = ui::SetPrintDialogHook({});
+  prompts_.printer = nullptr;
   ASSERT_TRUE(Open());
   const Watchdog watchdog;
   bool stayed = false;
@@ -213,7 +213,6 @@ TEST_F(PlanWindowTest, PrintBoxRefusesAFifoWithoutWaitingOnIt) {
   });
   user.start();
   Key(Qt::Key_P, Qt::ControlModifier);
-  ui::SetPrintDialogHook(seam);
 
   EXPECT_TRUE(stayed);
   ASSERT_EQ(boxes_.size(), 1u);

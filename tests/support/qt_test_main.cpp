@@ -1,22 +1,15 @@
 // The dialog tests run on a real QApplication, on the offscreen platform
-// unless the environment names another. The calculator makes its site plan
-// window from the code linked in, where the program loads its module.
+// unless the environment names another.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <clocale>
-
-#include "dialog/plan_window_maker.h"
-#include "plan_window/plan_window.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   // Qt sets the locale from the environment; the tests pin it.
   std::setlocale(LC_ALL, "C");
-  SetPlanWindowMaker([](const char* languageCode, QWidget* parent) -> plan_window::SitePlanWindow* {
-    return new plan_window::PlanWindow(languageCode, parent);
-  });
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

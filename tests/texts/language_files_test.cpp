@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/executable_path.h"
-#include "platform/info_message.h"
 #include "support/environment.h"
 #include "support/named_rows.h"
 #include "support/saved_text_table.h"
@@ -26,26 +25,17 @@ namespace {
 using named_rows::PrintTo;
 using named_rows::RowName;
 
-struct Message {
-  std::string text;
-  std::string caption;
-  bool operator==(const Message&) const = default;
-};
-
 // The program's folder is a fresh temporary one, and so is the user's own
-// settings folder; the message box records what it would show, and the text
-// table is put back afterwards.
+// settings folder; the text table is put back afterwards.
 class LanguageFilesTest : public testing::Test {
 protected:
-  void SetUp() override {
-    platform::OverrideExecutablePath(dir_ / "vardex");
-    platform::SetInfoMessageHandler([this](std::string_view text, std::string_view caption) {
-      messages_.push_back({std::string(text), std::string(caption)});
-    });
-  }
-  void TearDown() override {
-    platform::SetInfoMessageHandler(nullptr);
-    platform::OverrideExecutablePath(std::nullopt);
+  void SetUp() override { platform::OverrideExecutablePath(dir_ / "vardex"); }
+  void TearDown() override { platform::OverrideExecutablePath(std::nullopt); }
+
+  // Whether the latest load found the file of the code.
+  static bool Found(const char* code) {
+    LoadLanguageFile(code, 0);
+    return g_loadedLanguage.fileFound;
   }
 
   void ExpectTableUnchanged() const {
@@ -57,7 +47,6 @@ protected:
   const TempDir home_;
   const ScopedEnvironment configHome_{kUserConfigVariable, (home_ / "config").string()};
   const SavedTextTable saved_;
-  std::vector<Message> messages_;
 };
 
 // The raw value a test language file gives entry i unless a row says
@@ -161,7 +150,7 @@ TEST_P(LanguageLoadTest, ReplacesTextsInTableOrder) {
   EXPECT_EQ(LoadLanguageFile("XX", 1), row.result);
 
   ExpectLoaded(row, saved_);
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_FALSE(g_loadedLanguage.tellFileMissing);
 }
 
 // How far the load got, for a caller that needs some texts but not all.
@@ -169,8 +158,9 @@ TEST_P(LanguageLoadTest, TellsHowManyTextsItReplaced) {
   const LoadRow& row = GetParam();
   WriteBytes(dir_ / "Vardex_XX.ini", LanguageFile(row.values));
 
-  EXPECT_EQ(LoadLanguageTexts("XX", 1), row.replaced);
-  EXPECT_TRUE(messages_.empty());
+  LoadLanguageFile("XX", 1);
+  EXPECT_EQ(g_loadedLanguage.tableTexts, row.replaced);
+  EXPECT_FALSE(g_loadedLanguage.tellFileMissing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LanguageLoadTest, testing::ValuesIn(kLoadRows), RowName<LoadRow>);
@@ -203,7 +193,7 @@ TEST_P(LargeLanguageFileTest, LoadsInTableOrder) {
   EXPECT_EQ(LoadLanguageFile("XX", 1), row.result);
 
   ExpectLoaded(row, saved_);
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_FALSE(g_loadedLanguage.tellFileMissing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LargeLanguageFileTest, testing::ValuesIn(kLargeFileRows),
@@ -213,10 +203,11 @@ TEST_F(LanguageFilesTest, FolderNamedLikeFileStopsAtFirstEntry) {
   fs::create_directory(dir_ / "Vardex_XX.ini");
 
   EXPECT_EQ(LoadLanguageFile("XX", 1), 0);
-  EXPECT_EQ(LoadLanguageTexts("XX", 1), 0);
+  EXPECT_TRUE(g_loadedLanguage.fileFound);
+  EXPECT_EQ(g_loadedLanguage.tableTexts, 0);
 
   ExpectTableUnchanged();
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_FALSE(g_loadedLanguage.tellFileMissing);
 }
 
 // A language file saved as UTF-16 gives the same texts as its UTF-8 form.
@@ -249,7 +240,7 @@ TEST_P(Utf16LanguageFileTest, LoadsAsUtf8) {
                            "Gr\xC3\xB6\xC3\x9F"
                            "e \xE6\x97\xA5\n\xF0\x9F\x98\x80"}}},
                saved_);
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_FALSE(g_loadedLanguage.tellFileMissing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Utf16LanguageFileTest, testing::ValuesIn(kUtf16LoadRows),
@@ -276,11 +267,11 @@ TEST_P(NoRegularFileTest, StopsAtFirstEntryAtOnce) {
   GetParam().make(dir_ / "Vardex_XX.ini");
   const Watchdog watchdog;
 
-  EXPECT_EQ(LanguageFileExists("XX"), 1);
   EXPECT_EQ(LoadLanguageFile("XX", 1), 0);
+  EXPECT_TRUE(g_loadedLanguage.fileFound);
 
   ExpectTableUnchanged();
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_FALSE(g_loadedLanguage.tellFileMissing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NoRegularFileTest, testing::ValuesIn(kNoRegularFileRows),
@@ -299,24 +290,23 @@ TEST_F(LanguageFilesTest, RandomBytesStopAtFirstEntry) {
   EXPECT_EQ(LoadLanguageFile("XX", 1), 0);
 
   ExpectTableUnchanged();
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_FALSE(g_loadedLanguage.tellFileMissing);
 }
 
-TEST_F(LanguageFilesTest, MissingFileReportedWithCurrentTitle) {
-  SetText(MAIN_WINDOWTITLE, "Titel aus Datei");
-
+// The window tells the user, as the load asks it to.
+TEST_F(LanguageFilesTest, MissingFileToBeToldWithShowError) {
   EXPECT_EQ(LoadLanguageFile("XX", 1), 0);
 
-  EXPECT_EQ(messages_, (std::vector<Message>{{"Language File not found", "Titel aus Datei"}}));
-  for (int i = 1; i < TEXT_COUNT; ++i)
-    EXPECT_STREQ(g_textTable[i].text, saved_.Text(i)) << "entry " << i;
+  EXPECT_TRUE(g_loadedLanguage.tellFileMissing);
+  EXPECT_FALSE(g_loadedLanguage.fileFound);
+  EXPECT_EQ(g_loadedLanguage.tableTexts, 0);
+  ExpectTableUnchanged();
 }
 
 TEST_F(LanguageFilesTest, MissingFileSilentWithoutShowError) {
   EXPECT_EQ(LoadLanguageFile("XX", 0), 0);
-  EXPECT_EQ(LoadLanguageTexts("XX", 0), 0);
 
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_FALSE(g_loadedLanguage.tellFileMissing);
   ExpectTableUnchanged();
 }
 
@@ -331,17 +321,15 @@ TEST_F(LanguageFilesTest, ExistsOnlyForAFileBesideTheProgram) {
   const fs::path previous = fs::current_path();
   fs::current_path(dir_.path());
 
-  const int besideProgram = LanguageFileExists("XX");
-  const int otherCode = LanguageFileExists("YY");
+  const bool besideProgram = Found("XX");
+  const bool otherCode = Found("YY");
   platform::OverrideExecutablePath(fs::path());
-  const int noProgramFolder = LanguageFileExists("XX");
+  const bool noProgramFolder = Found("XX");
   fs::current_path(previous);
 
-  EXPECT_EQ(besideProgram, 1);
-  EXPECT_EQ(otherCode, 0);
-  EXPECT_EQ(noProgramFolder, 0);
-  ExpectTableUnchanged();
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(besideProgram);
+  EXPECT_FALSE(otherCode);
+  EXPECT_FALSE(noProgramFolder);
 }
 
 TEST_F(LanguageFilesTest, NoExecutablePathReadsAndWritesNothing) {
@@ -364,7 +352,7 @@ TEST_F(LanguageFilesTest, NoExecutablePathReadsAndWritesNothing) {
   EXPECT_EQ(loaded, 0);
   EXPECT_EQ(written, 0);
   ExpectTableUnchanged();
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_FALSE(g_loadedLanguage.tellFileMissing);
   EXPECT_EQ(ReadBytes(dir_ / "Vardex.ini"), "[Languages]\nLanguageID=XX\n");
 }
 
@@ -406,11 +394,11 @@ TEST_P(NameCaseTest, FindsFileWhateverTheCase) {
   const NameCaseRow& row = GetParam();
   for (const auto& [name, text] : row.files) WriteBytes(dir_ / name, LanguageFile({{0, text}}));
 
-  EXPECT_EQ(LanguageFileExists(row.code.c_str()), row.loaded ? 1 : 0);
   EXPECT_EQ(LoadLanguageFile(row.code.c_str(), 1), row.loaded ? 1 : 0);
 
+  EXPECT_EQ(g_loadedLanguage.fileFound, row.loaded.has_value());
   EXPECT_EQ(g_textTable[0].text, row.loaded.value_or(saved_.Text(0)));
-  EXPECT_EQ(messages_.size(), row.loaded ? 0u : 1u);
+  EXPECT_EQ(g_loadedLanguage.tellFileMissing, !row.loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameCaseTest, testing::ValuesIn(kNameCaseRows),
@@ -447,12 +435,12 @@ TEST_P(UnsafeCodeTest, TreatedAsMissingFile) {
   fs::create_directories((dir_ / row.file).parent_path());
   WriteBytes(dir_ / row.file, LanguageFile());
 
-  EXPECT_EQ(LanguageFileExists(row.code.c_str()), 0);
   EXPECT_EQ(LoadLanguageFile(row.code.c_str(), 0), 0);
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_FALSE(g_loadedLanguage.fileFound);
+  EXPECT_FALSE(g_loadedLanguage.tellFileMissing);
   EXPECT_EQ(LoadLanguageFile(row.code.c_str(), 1), 0);
 
-  EXPECT_EQ(messages_, (std::vector<Message>{{"Language File not found", "Telvara Vardex"}}));
+  EXPECT_TRUE(g_loadedLanguage.tellFileMissing);
   ExpectTableUnchanged();
 }
 

@@ -13,9 +13,7 @@
 #include "support/program_in.h"
 #include "support/saved_text_table.h"
 #include "support/temp_dir.h"
-#include "texts/keyed_texts.h"
 #include "texts/language_files.h"
-#include "texts/report_texts.h"
 #include "texts/utf8.h"
 
 namespace fs = std::filesystem;
@@ -25,10 +23,10 @@ namespace {
 using named_rows::PrintTo;
 using named_rows::RowName;
 
-std::array<std::string_view, PLAN_TEXT_COUNT> Keys() {
-  std::array<std::string_view, PLAN_TEXT_COUNT> keys;
-  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = kPlanTextEntries[i].key;
-  return keys;
+// The site plan window's texts of the file of the code.
+const PlanTexts& Loaded(const char* code) {
+  LoadLanguageFile(code, 0);
+  return g_loadedLanguage.texts.plan;
 }
 
 // The places "%1" to "%4" that a text fills in.
@@ -52,18 +50,20 @@ TEST_P(ShippedPlanTexts, GiveEveryTextWithItsPlacesAndLeaveTheOthersWhole) {
   const ProgramIn program(VARDEX_RES_DIR);
   const SavedTextTable builtIn;
 
-  const auto values = LoadKeyedTexts(GetParam().code, Keys());
+  // Each text there, in the same pass as the table's and the report's.
+  const std::string ini = std::string("Vardex_") + GetParam().code + ".ini";
+  const std::string file = ReadBytes(fs::path(VARDEX_RES_DIR) / ini);
+  const PlanTexts& texts = Loaded(GetParam().code);
 
-  ASSERT_TRUE(values);
-  for (std::size_t i = 0; i < values->size(); ++i) {
+  for (std::size_t i = 0; i < texts.texts.size(); ++i) {
     const std::string_view key = kPlanTextEntries[i].key;
-    ASSERT_TRUE((*values)[i]) << key;
-    EXPECT_TRUE(IsValidUtf8(*(*values)[i])) << key;
-    EXPECT_EQ(Places(*(*values)[i]), Places(kPlanTextEntries[i].english)) << key;
+    EXPECT_NE(file.find("\n" + std::string(key) + "="), std::string::npos) << key;
+    EXPECT_TRUE(IsValidUtf8(texts.texts[i])) << key;
+    EXPECT_EQ(Places(texts.texts[i]), Places(kPlanTextEntries[i].english)) << key;
   }
   // The keys after the report's change nothing of how the others load.
-  EXPECT_EQ(LoadLanguageTexts(GetParam().code, 0), TEXT_COUNT);
-  EXPECT_TRUE(LoadReportTexts(GetParam().code)->lacking.empty());
+  EXPECT_EQ(g_loadedLanguage.tableTexts, TEXT_COUNT);
+  EXPECT_TRUE(g_loadedLanguage.texts.reportLacking.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ShippedPlanTexts, testing::ValuesIn(kShippedRows),
@@ -71,30 +71,37 @@ INSTANTIATE_TEST_SUITE_P(Files, ShippedPlanTexts, testing::ValuesIn(kShippedRows
 
 TEST(PlanTexts, EnglishFileSaysWhatTheBuiltInTextsSay) {
   const ProgramIn program(VARDEX_RES_DIR);
+  const SavedTextTable builtIn;
 
-  EXPECT_EQ(LoadPlanTexts("EN"), EnglishPlanTexts());
+  EXPECT_EQ(Loaded("EN"), EnglishPlanTexts());
 }
 
-TEST(PlanTexts, GermanWordsItsOwn) {
+// The picture sizes as the table the same load filled words them.
+TEST(PlanTexts, GermanWordsItsOwnAndTheTablesPictureSizes) {
   const ProgramIn program(VARDEX_RES_DIR);
+  const SavedTextTable builtIn;
 
-  const std::optional<PlanTexts> texts = LoadPlanTexts("de");
+  const PlanTexts& texts = Loaded("de");
 
-  ASSERT_TRUE(texts);
-  EXPECT_EQ((*texts)[PLAN_MENU_ITEM], "Standortplan...");
+  EXPECT_EQ(texts[PLAN_MENU_ITEM], "Standortplan...");
+  EXPECT_EQ(g_loadedLanguage.texts.code, "de");
+  EXPECT_EQ(texts.pictureSizes[0], TableTextToUtf8(Text(COMBO_MODE_FULLSIZE)));
+  EXPECT_NE(texts.pictureSizes[0], "Full Size (25KB)");
 }
 
-TEST(PlanTexts, WhatAFileLacksStaysEnglishAndNoFileGivesNone) {
+TEST(PlanTexts, WhatAFileLacksStaysEnglishAndNoFileKeepsThoseLoaded) {
   const TempDir dir;
   WriteBytes(dir / "Vardex_XX.ini", "[SYSTEM]\r\nPLAN_TITLE=Lageplan\r\nPLAN_SAVE=\r\n");
   const ProgramIn program(dir.path());
+  const SavedTextTable builtIn;
 
-  const std::optional<PlanTexts> texts = LoadPlanTexts("XX");
+  const PlanTexts& texts = Loaded("XX");
 
-  ASSERT_TRUE(texts);
-  EXPECT_EQ((*texts)[PLAN_TITLE], "Lageplan");
-  EXPECT_EQ((*texts)[PLAN_SAVE], "&Save");
-  EXPECT_FALSE(LoadPlanTexts("YY"));
+  EXPECT_EQ(texts[PLAN_TITLE], "Lageplan");
+  EXPECT_EQ(texts[PLAN_SAVE], "&Save");
+  EXPECT_EQ(Loaded("YY")[PLAN_TITLE], "Lageplan");
+  EXPECT_FALSE(g_loadedLanguage.fileFound);
+  EXPECT_EQ(g_loadedLanguage.texts.code, "XX");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The site plan report's texts in the language files: after the window's,
-// loaded apart from its table.
+// read with its table but apart from its rule.
 #include "texts/report_texts.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +22,12 @@ namespace {
 using named_rows::PrintTo;
 using named_rows::RowName;
 
+// The texts of the file of the code, as its load leaves them.
+const LanguageTexts& Loaded(const char* code) {
+  LoadLanguageFile(code, 0);
+  return g_loadedLanguage.texts;
+}
+
 struct ShippedRow {
   const char* name;
   const char* code;
@@ -35,13 +41,12 @@ TEST_P(ShippedReportTexts, GiveEveryTextAndLeaveTheWindowsTableWhole) {
   const ProgramIn program(VARDEX_RES_DIR);
   const SavedTextTable builtIn;
 
-  const std::optional<LoadedReportTexts> loaded = LoadReportTexts(GetParam().code);
+  const LanguageTexts& loaded = Loaded(GetParam().code);
 
-  ASSERT_TRUE(loaded);
-  EXPECT_TRUE(loaded->lacking.empty());
-  for (const std::string& text : loaded->texts) EXPECT_TRUE(IsValidUtf8(text)) << text;
+  EXPECT_TRUE(loaded.reportLacking.empty());
+  for (const std::string& text : loaded.report) EXPECT_TRUE(IsValidUtf8(text)) << text;
   // The keys after the window's change nothing of how its table loads.
-  EXPECT_EQ(LoadLanguageTexts(GetParam().code, 0), TEXT_COUNT);
+  EXPECT_EQ(g_loadedLanguage.tableTexts, TEXT_COUNT);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ShippedReportTexts, testing::ValuesIn(kShippedRows),
@@ -49,14 +54,16 @@ INSTANTIATE_TEST_SUITE_P(Files, ShippedReportTexts, testing::ValuesIn(kShippedRo
 
 TEST(ReportTexts, EnglishFileSaysWhatTheBuiltInTextsSay) {
   const ProgramIn program(VARDEX_RES_DIR);
+  const SavedTextTable builtIn;
 
-  EXPECT_EQ(LoadReportTexts("EN")->texts, EnglishReportTexts());
+  EXPECT_EQ(Loaded("EN").report, EnglishReportTexts());
 }
 
 TEST(ReportTexts, GermanWordsItsOwn) {
   const ProgramIn program(VARDEX_RES_DIR);
+  const SavedTextTable builtIn;
 
-  const ReportTexts texts = LoadReportTexts("de")->texts;
+  const ReportTexts& texts = Loaded("de").report;
 
   EXPECT_EQ(texts[REPORT_DAYS], "Tage");
   EXPECT_EQ(texts[REPORT_NEEDED_GB], "Benötigte GB");
@@ -105,23 +112,26 @@ TEST_P(ReportTextsFile, ReadsAsTheWindowsTexts) {
   const TempDir dir;
   WriteBytes(dir / "Vardex_XX.ini", GetParam().bytes);
   const ProgramIn program(dir.path());
+  const SavedTextTable builtIn;
 
-  const std::optional<LoadedReportTexts> loaded = LoadReportTexts("XX");
+  const LanguageTexts& loaded = Loaded("XX");
 
-  ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->texts[REPORT_DAYS], GetParam().days);
-  EXPECT_EQ(loaded->lacking, GetParam().lacking);
-  EXPECT_EQ(loaded->texts[REPORT_RECORDER], "Recorder");
+  EXPECT_EQ(loaded.report[REPORT_DAYS], GetParam().days);
+  EXPECT_EQ(loaded.reportLacking, GetParam().lacking);
+  EXPECT_EQ(loaded.report[REPORT_RECORDER], "Recorder");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReportTextsFile, testing::ValuesIn(kFileRows), RowName<FileRow>);
 
-TEST(ReportTexts, NoFileNoTexts) {
+TEST(ReportTexts, NoFileKeepsTheTextsLoaded) {
   const TempDir dir;
   const ProgramIn program(dir.path());
+  const SavedTextTable builtIn;
 
-  EXPECT_FALSE(LoadReportTexts("XX"));
-  EXPECT_FALSE(LoadReportTexts("../XX"));
+  for (const char* code : {"XX", "../XX"}) {
+    EXPECT_EQ(Loaded(code).report, EnglishReportTexts()) << code;
+    EXPECT_FALSE(g_loadedLanguage.fileFound) << code;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-// Bringing the window in line with the text table, and the lists.
+// The inputs: bringing the window in line with the text table, the lists,
+// and the rules by which only the inputs that the current choices use stay
+// enabled.
 #include <QComboBox>
 #include <QRect>
 #include <QWidget>
@@ -8,6 +10,7 @@
 #include "calc/recorder_models.h"
 #include "dialog/planner_dlg.h"
 #include "resource.h"
+#include "texts/picture_size_texts.h"
 #include "texts/text_table.h"
 #include "ui/combo_box.h"
 
@@ -61,7 +64,7 @@ void CPlannerDlg::ApplyTexts() {
   if (QComboBox* sizes = Item<QComboBox>(IDC_PICSIZE)) {
     sizes->clear();
     for (const PictureSize& size : kPictureSizes)
-      if (size.listed) ui::AddString(sizes, Text(size.text));
+      if (size.listed) ui::AddString(sizes, Text(PictureSizeText(size)));
     ui::SelectString(sizes, Text(COMBO_MODE_FULLSIZE));
   }
 
@@ -112,4 +115,42 @@ void CPlannerDlg::FillCameraList(int count) {
     ui::AddString(cameras, item);
   }
   if (count >= 1) ui::SelectString(cameras, item);
+}
+
+void CPlannerDlg::OnModeTime() {
+  if (IsDlgButtonChecked(IDC_MODE_TIME) == 1) {
+    EnableItem(IDC_DURATION_LABEL, false);
+    EnableItem(IDC_DURATION, false);
+    EnableItem(IDC_DISKSIZE_LABEL, true);
+    EnableItem(IDC_DISKSIZE, true);
+  }
+  ClearResult();
+}
+
+void CPlannerDlg::OnModeDisk() {
+  if (IsDlgButtonChecked(IDC_MODE_DISK) == 1) {
+    EnableItem(IDC_DURATION_LABEL, true);
+    EnableItem(IDC_DURATION, true);
+    EnableItem(IDC_DISKSIZE_LABEL, false);
+    EnableItem(IDC_DISKSIZE, false);
+  }
+  ClearResult();
+}
+
+void CPlannerDlg::OnSmartRecording() {
+  const bool smart = IsDlgButtonChecked(IDC_SMART) == 1;
+  for (const int id : {IDC_EVENTDURATION_LABEL, IDC_EVENTDURATION, IDC_EVENTCOUNT_LABEL,
+                       IDC_EVENTCOUNT, IDC_MOTION_LABEL, IDC_MOTION, IDC_EVENT_GROUP})
+    EnableItem(id, smart);
+  ClearResult();
+}
+
+void CPlannerDlg::OnEventFieldChanged() {
+  ClearResult();
+  EnableItem(IDC_MOTION, !HasEventInput());
+}
+
+bool CPlannerDlg::HasEventInput() const {
+  return !GetDlgItemText(IDC_EVENTCOUNT, 100).empty() ||
+         !GetDlgItemText(IDC_EVENTDURATION, 100).empty();
 }

@@ -1,0 +1,73 @@
+// What a window asks of the user: to read a message, to answer a question
+// about changes not saved, to choose a file, to choose a printer. Each
+// window is given the one it asks through, the real boxes unless a test
+// answers in the user's place; it reaches the site plan window's module too,
+// as a pointer handed in, which no static of the program would.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
+#include "ui/save_question.h"
+
+class QPrinter;
+
+namespace ui {
+
+// Whether the printout may go to the file, the user's typing; false keeps
+// the printer's box open, once the user has been told why.
+using PrintFileCheck = std::function<bool(const QString& file)>;
+
+class Prompts {
+public:
+  // Each returns when the user has answered.
+  virtual void ShowMessage(const MessageBoxCall& call) = 0;
+  virtual SaveAnswer AskToSaveChanges(const QuestionCall& call) = 0;
+  virtual KeptAnswer AskToOpenKeptChanges(const QuestionCall& call) = 0;
+  // The file chosen, in the form of path_text.h, or empty when none was.
+  virtual QString AskFileName(const FileDialogCall& call) = 0;
+  // Sets the printer up as the user chooses; false when he cancelled.
+  virtual bool AskPrinter(QWidget* owner, QPrinter& printer, const PrintFileCheck& mayPrintTo) = 0;
+
+  void Inform(QWidget* owner, const QString& text, const QString& caption) {
+    ShowMessage({owner, text, caption, BoxIcon::kInformation});
+  }
+  void Warn(QWidget* owner, const QString& text, const QString& caption) {
+    ShowMessage({owner, text, caption, BoxIcon::kWarning});
+  }
+
+protected:
+  Prompts() = default;
+  Prompts(const Prompts&) = default;
+  Prompts& operator=(const Prompts&) = default;
+  ~Prompts() = default;
+};
+
+// The real boxes. The printer's box comes from where a window prints
+// (print_dialog.h): a window that prints nothing has none, and a program of
+// such windows loads no Qt Print Support.
+class Boxes final : public Prompts {
+public:
+  using PrinterBox = bool (*)(QWidget* owner, QPrinter& printer, const PrintFileCheck& mayPrintTo);
+  explicit Boxes(PrinterBox printerBox = nullptr) : printerBox_(printerBox) {}
+
+  void ShowMessage(const MessageBoxCall& call) override { ShowMessageBox(call); }
+  SaveAnswer AskToSaveChanges(const QuestionCall& call) override {
+    return AskToSaveChangesBox(call);
+  }
+  KeptAnswer AskToOpenKeptChanges(const QuestionCall& call) override {
+    return AskToOpenKeptChangesBox(call);
+  }
+  QString AskFileName(const FileDialogCall& call) override { return AskFileNameBox(call); }
+  // Without a printer's box, as cancelled.
+  bool AskPrinter(QWidget* owner, QPrinter& printer, const PrintFileCheck& mayPrintTo) override {
+    return printerBox_ != nullptr && printerBox_(owner, printer, mayPrintTo);
+  }
+
+private:
+  PrinterBox printerBox_;
+};
+
+}  // namespace ui
