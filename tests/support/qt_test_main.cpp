@@ -8,10 +8,13 @@
 
 #include "dialog/plan_window_maker.h"
 #include "plan_window/plan_window.h"
+#include "ui/dialog_font.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // The calculator's font is the application's, as the program sets it.
+  QApplication::setFont(ui::DialogFont());
   // Qt sets the locale from the environment; the tests pin it.
   std::setlocale(LC_ALL, "C");
   SetPlanWindowMaker([](const char* languageCode, QWidget* parent) -> plan_window::SitePlanWindow* {
