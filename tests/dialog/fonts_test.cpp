@@ -106,20 +106,22 @@ struct FontRow {
   Font font;
 };
 
+// The site plan window, opened by the calculator's window menu.
+QWidget* OpenPlanWindow(DialogDriver& user) {
+  QMenu* menu = window_menu::OpenByKeys(&user.dlg());
+  const QList<QAction*> items = menu ? menu->actions() : QList<QAction*>();
+  window_menu::KeyToItem(menu, items.size() >= 2 ? items[items.size() - 2] : nullptr);
+  QWidget* window = PlanWindows().value(0);
+  if (window == nullptr || !window_menu::Active(window)) {
+    ADD_FAILURE() << "no site plan window came up";
+    return nullptr;
+  }
+  return window;
+}
+
 class FontsFixture : public DialogFixture<testing::TestWithParam<FontRow>> {
 public:
-  // The site plan window, opened by the calculator's window menu.
-  QWidget* PlanWindow() {
-    QMenu* menu = window_menu::OpenByKeys(&dlg());
-    const QList<QAction*> items = menu ? menu->actions() : QList<QAction*>();
-    window_menu::KeyToItem(menu, items.size() >= 2 ? items[items.size() - 2] : nullptr);
-    QWidget* window = PlanWindows().value(0);
-    if (window == nullptr || !window_menu::Active(window)) {
-      ADD_FAILURE() << "no site plan window came up";
-      return nullptr;
-    }
-    return window;
-  }
+  QWidget* PlanWindow() { return OpenPlanWindow(*this); }
 
   // The menu that comes up when a field is clicked with the right button.
   static std::vector<Seen> FieldMenu(QWidget* field) {
@@ -271,5 +273,22 @@ TEST_P(FontsTest, DrawnInTheWindowsFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FontsTest, testing::ValuesIn(kFontRows), RowName<FontRow>);
+
+// A change of the desktop's settings, as the platform tells it to each
+// window, brings the plan window to the desktop's font of now, whatever it
+// drew before.
+TEST_F(DialogTest, PlanWindowTakesTheDesktopsFontAgainWhenTheDesktopChanges) {
+  ProgramFolder folder;
+  ASSERT_TRUE(Open());
+  QWidget* window = OpenPlanWindow(*this);
+  ASSERT_NE(window, nullptr);
+  window->setFont(ui::DialogFont());
+  ASSERT_NE(DrawnIn(window->font()), DrawnIn(ui::DesktopFont()));
+
+  QEvent themeChange(QEvent::ThemeChange);
+  QCoreApplication::sendEvent(window->windowHandle(), &themeChange);
+
+  EXPECT_EQ(DrawnIn(window->font()), DrawnIn(ui::DesktopFont()));
+}
 
 }  // namespace
