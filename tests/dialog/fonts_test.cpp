@@ -16,6 +16,7 @@
 
 #include "dialog_fixture.h"
 #include "support/named_rows.h"
+#include "support/plan_windows.h"
 #include "support/tool_tips.h"
 #include "support/window_menu.h"
 #include "ui/desktop_font.h"
@@ -66,6 +67,18 @@ std::vector<Seen> FontsOf(QWidget* window) {
   return seen;
 }
 
+// The fonts of the menu that has come up, which is then closed with Escape.
+std::vector<Seen> FontsOfOpenMenu(const char* what) {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr) {
+    ADD_FAILURE() << what << " did not come up";
+    return {};
+  }
+  std::vector<Seen> seen = FontsOf(menu);
+  QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+  return seen;
+}
+
 // The fonts of the modal box that the action brings up, read once it is on
 // screen; then the box is answered, by default with Escape.
 std::vector<Seen> FontsOfBoxOpenedBy(
@@ -86,14 +99,6 @@ std::vector<Seen> FontsOfBoxOpenedBy(
   reader.stop();
   if (seen.empty()) ADD_FAILURE() << "no box came up";
   return seen;
-}
-
-QList<QWidget*> PlanWindows() {
-  QList<QWidget*> windows;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == QLatin1String("PlanWindow") && window->isVisible())
-      windows << window;
-  return windows;
 }
 
 class FontsFixture;
@@ -127,14 +132,7 @@ public:
   static std::vector<Seen> FieldMenu(QWidget* field) {
     QTest::mouseClick(field->window()->windowHandle(), Qt::RightButton, {},
                       pointer::InWindow(field, QPoint(8, field->height() / 2)));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) {
-      ADD_FAILURE() << "the field's menu did not come up";
-      return {};
-    }
-    std::vector<Seen> seen = FontsOf(menu);
-    QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
-    return seen;
+    return FontsOfOpenMenu("the field's menu");
   }
 
   // Chooses an item of the plan window's File menu with the keys.
@@ -150,11 +148,8 @@ public:
 std::vector<Seen> CalculatorWindow(FontsFixture& user) { return FontsOf(&user.dlg()); }
 
 std::vector<Seen> CalculatorMenu(FontsFixture& user) {
-  QMenu* menu = window_menu::OpenByKeys(&user.dlg());
-  if (menu == nullptr) return {};
-  std::vector<Seen> seen = FontsOf(menu);
-  QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
-  return seen;
+  window_menu::OpenByKeys(&user.dlg());
+  return FontsOfOpenMenu("the window menu");
 }
 
 std::vector<Seen> CalculatorFieldMenu(FontsFixture& user) {
@@ -200,14 +195,7 @@ std::vector<Seen> PlanFileMenu(FontsFixture& user) {
   QWidget* window = user.PlanWindow();
   if (window == nullptr) return {};
   QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  if (menu == nullptr) {
-    ADD_FAILURE() << "the File menu did not come up";
-    return {};
-  }
-  std::vector<Seen> seen = FontsOf(menu);
-  QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
-  return seen;
+  return FontsOfOpenMenu("the File menu");
 }
 
 std::vector<Seen> PlanFieldMenu(FontsFixture& user) {
