@@ -1,6 +1,8 @@
 #include "plan_window/days_chart.h"
 
 #include <QChart>
+#include <QFont>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -37,6 +39,13 @@ double HighestDays(const plan::Plan& plan, const plan::PlanAnswers& answers, dou
   return highest > 0 ? highest : 1;
 }
 
+void SetAxisFont(QAbstractAxis& axis, const QFont& font) {
+  axis.setLabelsFont(font);
+  QFont title = font;
+  title.setBold(true);
+  axis.setTitleFont(title);
+}
+
 void Attach(QChart& chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y) {
   chart.addSeries(series);
   series->attachAxis(x);
@@ -44,6 +53,13 @@ void Attach(QChart& chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y
 }
 
 }  // namespace
+
+void SetDaysChartFont(QChart& chart, const QFont& font) {
+  chart.setFont(font);
+  chart.setTitleFont(font);
+  chart.legend()->setFont(font);
+  for (QAbstractAxis* axis : chart.axes()) SetAxisFont(*axis, font);
+}
 
 void FillDaysChart(QChart& chart, const plan::Plan& plan, const plan::PlanAnswers& answers,
                    const PlanTexts& texts, const ReportTexts& reportTexts) {
@@ -67,6 +83,8 @@ void FillDaysChart(QChart& chart, const plan::Plan& plan, const plan::PlanAnswer
   y->setRange(0, HighestDays(plan, answers, gb));
   y->setLabelFormat(QStringLiteral("%.0f"));
   y->applyNiceNumbers();
+  SetAxisFont(*x, chart.font());
+  SetAxisFont(*y, chart.font());
   chart.addAxis(x, Qt::AlignBottom);
   chart.addAxis(y, Qt::AlignLeft);
 

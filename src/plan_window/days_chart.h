@@ -12,8 +12,14 @@
 #include "texts/report_texts.h"
 
 class QChart;
+class QFont;
 
 namespace plan_window {
+
+// Draws the chart's texts in the font, its axes' titles bold. Qt Charts'
+// theme gives them the application's font, the calculator's; the chart
+// keeps this one from now on.
+void SetDaysChartFont(QChart& chart, const QFont& font);
 
 // Replaces what the chart shows with the recorders of a plan that passes
 // its checks.

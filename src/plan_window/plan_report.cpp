@@ -11,6 +11,7 @@
 #include "plan_window/group_table.h"
 #include "plan_window/plan_text.h"
 #include "report/plan_table.h"
+#include "ui/desktop_font.h"
 
 namespace plan_window {
 namespace {
@@ -134,6 +135,7 @@ void PaintChart(QPainter& painter, const QRectF& target, const ReportContent& co
   const QSizeF pixels(kChartWidth, kChartWidth * std::min(target.height() / target.width(), 1.0));
   QGraphicsScene scene;
   auto* chart = new QChart;
+  SetDaysChartFont(*chart, ui::DesktopFont());
   scene.addItem(chart);
   chart->setGeometry(QRectF(QPointF(0, 0), pixels));
   FillDaysChart(*chart, content.plan, content.answers, content.texts, content.reportTexts);
@@ -149,6 +151,9 @@ void PaintChart(QPainter& painter, const QRectF& target, const ReportContent& co
 bool PaintPlanReport(QPagedPaintDevice& device, const ReportContent& content) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
+  // The plan window's font, as the chart's, not the application's, which is
+  // the calculator's.
+  painter.setFont(ui::DesktopFont());
   const double scale = device.width() / kPageWidth;
   painter.scale(scale, scale);
   PageWriter page(painter, device.height() / scale);

@@ -24,6 +24,7 @@
 #include "plan_window/plan_text.h"
 #include "plan_window/recorder_editor.h"
 #include "report/plan_table.h"
+#include "ui/desktop_font.h"
 #include "ui/path_text.h"
 #include "ui/print_dialog.h"
 #include "ui/table_text.h"
@@ -46,6 +47,7 @@ PlanWindow::PlanWindow(const PlanWindowStart& start, QWidget* parent)
       numbers_(WindowNumbers::OfLanguage(start.language.code.c_str())),
       keptFolder_(start.keptFolder) {
   setObjectName(QStringLiteral("PlanWindow"));
+  ui::FollowDesktopFont(this);
   MakeMenu();
   MakeLayout();
   ApplyTexts();
@@ -129,6 +131,7 @@ void PlanWindow::MakeLayout() {
   palette.setColor(QPalette::WindowText, Qt::darkRed);
   message_->setPalette(palette);
   chart_ = new QChart;
+  SetDaysChartFont(*chart_, font());
   auto* chartView = Named(new QChartView(chart_, central), "daysChart");
   chartView->setRenderHint(QPainter::Antialiasing);
   chartView->setMinimumHeight(kLeastChartHeight);

@@ -1,7 +1,7 @@
 #include "ui/bitmaps.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QDirIterator>
 #include <QResource>
 #include <algorithm>
 #include <cmath>
@@ -59,12 +59,18 @@ QPixmap LoadBitmap(int id, qreal devicePixelRatio) {
   return bitmap;
 }
 
-// Each size of an icon is a file named by its side: ":/icon/128/48".
+// Each size of an icon is a file named by its side: ":/icon/128/48". The
+// folder is listed by its names alone: a filter that checks what each
+// entry is (a file, hidden) reads its first bytes, those of the sizes left
+// out too, and so maps their pages.
 QIcon LoadIcon(int id, int largest) {
   QIcon icon;
-  const QDir folder(QStringLiteral(":/icon/%1").arg(id));
-  for (const QFileInfo& size : folder.entryInfoList(QDir::Files))
-    if (size.baseName().toInt() <= largest) icon.addPixmap(ReadPixels(size.filePath()));
+  QDirIterator sizes(QStringLiteral(":/icon/%1").arg(id),
+                     QDir::AllEntries | QDir::Hidden | QDir::System);
+  while (sizes.hasNext()) {
+    const QString path = sizes.next();
+    if (sizes.fileName().toInt() <= largest) icon.addPixmap(ReadPixels(path));
+  }
   return icon;
 }
 

@@ -1,47 +1,21 @@
 #include "ui/dialog.h"
 
 #include <QAbstractButton>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/dialog_font.h"
 #include "ui/dialog_units.h"
-#include "ui/font_scan.h"
 #include "ui/group_frame.h"
 #include "ui/static_control.h"
 #include "ui/static_text.h"
 #include "ui/table_text.h"
 
 namespace ui {
-namespace {
-
-// The Windows dialog font under its two names, then fonts of its metrics.
-// A missing family at the head of a list sends Qt to fontconfig for the
-// fallbacks, and a list of several families sends it there once more as the
-// font loads: the first family installed, named alone, finds the same font
-// without either search.
-QStringList DialogFontFamilies() {
-  QStringList wanted = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                        QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
-  FinishFontScan();
-  const QStringList installed = QFontDatabase::families();
-  for (const QString& family : wanted)
-    if (installed.contains(family, Qt::CaseInsensitive)) return {family};
-  return wanted;
-}
-
-}  // namespace
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), template_(dialogTemplate) {
-  QFont font;
-  font.setFamilies(DialogFontFamilies());
-  font.setPixelSize(11);
-  // Whole-pixel glyphs, as Windows draws a dialog's text: crisp at this
-  // small size, and each glyph is drawn once where a finer hinting would
-  // draw it again for every quarter-pixel position it takes.
-  font.setHintingPreference(QFont::PreferFullHinting);
-  setFont(font);
+  setFont(DialogFont());
   setFixedSize(DluToPixelsX(template_.dlu.width()), DluToPixelsY(template_.dlu.height()));
   setObjectName(
       QString::fromLatin1(template_.name.data(), static_cast<qsizetype>(template_.name.size())));

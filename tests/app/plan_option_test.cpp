@@ -131,6 +131,39 @@ std::vector<std::string> KeptPlans(const ProgramFolder& folder) {
   return kept;
 }
 
+// The fonts of the lines that the script's "font" steps wrote, in order.
+std::vector<std::string> FontLines(const std::string& output) {
+  std::vector<std::string> fonts;
+  const std::string mark = "scripted user: font ";
+  for (std::size_t at = output.find(mark); at != std::string::npos;
+       at = output.find(mark, at + 1)) {
+    const std::size_t from = at + mark.size();
+    fonts.push_back(output.substr(from, output.find('\n', from) - from));
+  }
+  return fonts;
+}
+
+// The calculator and its window menu draw the dialog's font, which the
+// program makes the application's; the plan window and its File menu the
+// desktop's, which is another here.
+TEST(PlanOption, CalculatorDrawsItsDialogsFontThePlanWindowTheDesktops) {
+  const ProgramFolder folder;
+  const TempDir scratch;
+  const std::string script =
+      "activate IDD_MAIN_DIALOG; wait IDD_MAIN_DIALOG; font; key Shift+F10; wait menu; font; "
+      "key Escape; " +
+      kPlanWindow + "font; key Alt+F; wait menu; font; key Escape; " + kPlanWindow + kCloseBoth;
+
+  const CliResult result = RunCli(folder.program(), {"--plan"}, Environment(scratch, script));
+
+  EXPECT_EQ(result.status, 0) << testing::PrintToString(result);
+  const std::vector<std::string> fonts = FontLines(result.err);
+  ASSERT_EQ(fonts.size(), 4u) << result.err;
+  EXPECT_EQ(fonts[1], fonts[0]) << "the calculator's window menu";
+  EXPECT_EQ(fonts[3], fonts[2]) << "the plan window's File menu";
+  EXPECT_NE(fonts[2], fonts[0]) << "the plan window drew the calculator's font";
+}
+
 // The calculator's own ends ask the plan window's question first: Cancel
 // keeps both windows, Discard ends the program as always.
 TEST(PlanOption, CalculatorsEndAsksAboutChangesNotSaved) {

@@ -14,6 +14,7 @@
 
 #include "dialog/dialog_fixture.h"
 #include "support/named_rows.h"
+#include "support/plan_windows.h"
 #include "support/window_menu.h"
 #include "ui/dialog_template.h"
 
@@ -21,15 +22,6 @@ namespace {
 
 using named_rows::PrintTo;
 using named_rows::RowName;
-
-// The plan windows on screen.
-QList<QWidget*> PlanWindows() {
-  QList<QWidget*> windows;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == QLatin1String("PlanWindow") && window->isVisible())
-      windows << window;
-  return windows;
-}
 
 template <class Base = testing::Test>
 class LinkFixture : public DialogFixture<Base> {

@@ -27,6 +27,9 @@
 //                   of the active window as the window system shows it
 //   text            writes "scripted user: text TEXT" there, the text of
 //                   the active message box
+//   font            writes "scripted user: font FAMILY PIXELS" there, the
+//                   font that the open menu, or else the active window,
+//                   draws
 //   cell NAME R,C   writes "scripted user: cell TEXT" there, the text of
 //                   row R, column C of the item view NAME of the active
 //                   window
@@ -41,6 +44,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QGenericPlugin>
 #include <QKeySequence>
 #include <QMenu>
@@ -183,6 +187,14 @@ private:
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
       if (box == nullptr) return false;
       std::fprintf(stderr, "scripted user: text %s\n", qPrintable(box->text()));
+      std::fflush(stderr);
+      return true;
+    }
+    if (verb == QLatin1String("font")) {
+      const QWidget* shown = OpenMenu() != nullptr ? OpenMenu() : QApplication::activeWindow();
+      const QFontInfo font(shown->font());
+      std::fprintf(stderr, "scripted user: font %s %d\n", qPrintable(font.family()),
+                   font.pixelSize());
       std::fflush(stderr);
       return true;
     }
