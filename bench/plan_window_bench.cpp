@@ -1,0 +1,182 @@
+// The site plan window with plans of 10 and 1,000 recorders (write_site_plan),
+// on Qt's offscreen platform unless QT_QPA_PLATFORM names another:
+//   BM_OpenPlan      a window made, the file opened and the window shown,
+//                    until its answers and its chart have painted;
+//   BM_ClosePlan     a shown window closed and deleted, as the calculator
+//                    deletes a closed one;
+//   BM_TypeCameras   a digit typed into the first group's cameras through
+//                    the window, as a key press comes from the window
+//                    system, until the answers and the chart have painted
+//                    it.
+//   plan_window_bench --plans FOLDER [BENCHMARK OPTION...]
+// reads FOLDER/plan-10.json and FOLDER/plan-1000.json.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QTableView>
+#include <QTest>
+#include <string>
+#include <string_view>
+
+#include "plan_window/plan_window.h"
+#include "support/pointer.h"
+#include "ui/message_box.h"
+
+namespace {
+
+std::string g_plans;
+
+QString PlanFile(int recorders) {
+  return QString::fromStdString(g_plans + "/plan-" + std::to_string(recorders) + ".json");
+}
+
+// Counts the paint events of a widget and of everything inside it.
+class PaintCounter : public QObject {
+public:
+  explicit PaintCounter(QWidget* widget) {
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
+  }
+
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The answers table and the chart, each counted.
+struct Painted {
+  explicit Painted(QWidget& window)
+      : answers(window.findChild<QWidget*>(QStringLiteral("answersTable"))),
+        chart(window.findChild<QWidget*>(QStringLiteral("daysChart"))) {}
+
+  // Handles events until both have painted since the counts of before;
+  // false if they have not within ten seconds.
+  bool Since(int answersBefore, int chartBefore) {
+    const QDeadlineTimer deadline(10'000);
+    while (answers.count == answersBefore || chart.count == chartBefore) {
+      if (deadline.hasExpired()) return false;
+      QCoreApplication::processEvents();
+    }
+    return true;
+  }
+
+  PaintCounter answers;
+  PaintCounter chart;
+};
+
+// Every box is a failure: none comes up while a plan opens and is edited.
+class NoBoxes {
+public:
+  NoBoxes() : previous_(ui::SetMessageBoxHook([this](const ui::MessageBoxCall&) { ++count; })) {}
+  ~NoBoxes() { ui::SetMessageBoxHook(std::move(previous_)); }
+  NoBoxes(const NoBoxes&) = delete;
+  NoBoxes& operator=(const NoBoxes&) = delete;
+
+  int count = 0;
+
+private:
+  ui::MessageBoxHook previous_;
+};
+
+// A window of the plan, shown and painted; null when any of it failed.
+plan_window::PlanWindow* ShownPlan(int recorders) {
+  auto* window = new plan_window::PlanWindow("", nullptr);
+  Painted painted(*window);
+  if (!window->OpenFile(PlanFile(recorders)) || !pointer::ShowActive(window) ||
+      !painted.Since(0, 0)) {
+    delete window;
+    return nullptr;
+  }
+  return window;
+}
+
+void BM_OpenPlan(benchmark::State& state) {
+  const NoBoxes boxes;
+  const int recorders = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    auto* window = new plan_window::PlanWindow("", nullptr);
+    Painted painted(*window);
+    const bool shown =
+        window->OpenFile(PlanFile(recorders)) && pointer::ShowActive(window) && painted.Since(0, 0);
+    state.PauseTiming();
+    delete window;
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    if (!shown || boxes.count > 0) return state.SkipWithError("the plan did not show");
+  }
+}
+
+void BM_ClosePlan(benchmark::State& state) {
+  const NoBoxes boxes;
+  const int recorders = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    plan_window::PlanWindow* window = ShownPlan(recorders);
+    if (!window || boxes.count > 0) return state.SkipWithError("the plan did not show");
+    state.ResumeTiming();
+    window->close();
+    delete window;
+  }
+}
+
+void BM_TypeCameras(benchmark::State& state) {
+  const NoBoxes boxes;
+  plan_window::PlanWindow* window = ShownPlan(static_cast<int>(state.range(0)));
+  if (!window) return state.SkipWithError("the plan did not show");
+  auto* groups = window->findChild<QTableView*>(QStringLiteral("groupTable"));
+  const QModelIndex cameras = groups->model()->index(0, 0);
+  const QPoint cell = pointer::InWindow(groups->viewport(), groups->visualRect(cameras).center());
+  pointer::MoveTo(window, cell);
+  pointer::ClickAt(window, cell);
+  Painted painted(*window);
+  // The first key opens the cell's editor, which then takes the others.
+  char digit = '5';
+  QTest::keyClick(window->windowHandle(), digit);
+  if (!painted.Since(0, 0)) return state.SkipWithError("the cell took no key");
+  // Four and five cameras in turn: each key a change that every recorder's
+  // group takes.
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    digit = digit == '4' ? '5' : '4';
+    const int answersBefore = painted.answers.count;
+    const int chartBefore = painted.chart.count;
+    state.ResumeTiming();
+    QTest::keyClick(window->windowHandle(), digit);
+    if (!painted.Since(answersBefore, chartBefore))
+      return state.SkipWithError("the answers and the chart did not repaint");
+  }
+  if (groups->model()->index(0, 0).data().toString() != QString(QLatin1Char(digit)) ||
+      boxes.count > 0)
+    state.SkipWithError("the cameras were not typed in");
+  delete window;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (argc == 3 && std::string_view(argv[1]) == "--plans") g_plans = argv[2];
+  if (g_plans.empty()) {
+    std::fputs("usage: plan_window_bench --plans FOLDER [BENCHMARK OPTION...]\n", stderr);
+    return 2;
+  }
+  using Run = void (*)(benchmark::State&);
+  for (const auto& [name, run] : {std::pair<const char*, Run>{"BM_OpenPlan", BM_OpenPlan},
+                                  {"BM_ClosePlan", BM_ClosePlan},
+                                  {"BM_TypeCameras", BM_TypeCameras}})
+    benchmark::RegisterBenchmark(name, run)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
