@@ -63,13 +63,15 @@ std::string OneOf(const Entries& entries, KeyOf keyOf) {
 }
 
 // The members of one object of the file, each taken out once by its key;
-// what stays is the object as plan.h's FileMembers keeps it.
+// what stays is the object as plan.h's FileMembers keeps it. What a value
+// must be is worded by a function, called only to refuse it: a file that
+// is right spells no message.
 class Members {
 public:
-  Members(Json& object, std::string path) : object_(object), path_(std::move(path)) {}
+  Members(Json& object, const KeyPlace& place) : object_(object), place_(place) {}
 
-  const std::string& path() const { return path_; }
-  std::string PathOf(std::string_view key) const { return MemberPath(path_, key); }
+  const KeyPlace& place() const { return place_; }
+  std::string PathOf(std::string_view key) const { return place_.Member(key).Path(); }
   bool Has(std::string_view key) const { return object_.contains(key); }
 
   std::optional<Json> Take(std::string_view key) {
@@ -80,18 +82,30 @@ public:
     return value;
   }
 
-  Json Required(std::string_view key, const std::string& accepts) {
+  template <class Accepts>
+  Json Required(std::string_view key, const Accepts& accepts) {
     std::optional<Json> value = Take(key);
-    if (!value) Refuse(PathOf(key), "is missing; it must be " + accepts);
+    if (!value) Refuse(PathOf(key), "is missing; it must be " + accepts());
     return std::move(*value);
+  }
+
+  // Refuses the member's value, which must be what accepts says.
+  template <class Accepts>
+  [[noreturn]] void RefuseValue(std::string_view key, const Accepts& accepts) const {
+    Refuse(PathOf(key), "must be " + accepts());
   }
 
   FileMembers Rest() { return std::move(object_); }
 
 private:
   Json& object_;
-  std::string path_;
+  const KeyPlace& place_;
 };
+
+// The wording of a value that must be one of a few fixed kinds.
+auto Words(const char* accepts) {
+  return [accepts] { return std::string(accepts); };
+}
 
 // A whole number, written with or without a fraction of zeros; beyond the
 // 64-bit range as its nearest end, which no range takes.
@@ -107,18 +121,21 @@ std::optional<std::int64_t> WholeValue(const Json& value) {
   return static_cast<std::int64_t>(std::clamp(number, -kBeyond, kBeyond));
 }
 
-std::int64_t AsWhole(const Json& value, const std::string& where, std::int64_t smallest,
-                     std::int64_t largest, const std::string& accepts) {
-  const std::optional<std::int64_t> number = WholeValue(value);
-  if (!number || *number < smallest || *number > largest) Refuse(where, "must be " + accepts);
+template <class Accepts>
+std::int64_t TakeWhole(Members& members, std::string_view key, std::int64_t smallest,
+                       std::int64_t largest, const Accepts& accepts) {
+  const std::optional<std::int64_t> number = WholeValue(members.Required(key, accepts));
+  if (!number || *number < smallest || *number > largest) members.RefuseValue(key, accepts);
   return *number;
 }
 
-int Whole(Members& members, std::string_view key, int smallest, int largest,
-          const std::string& suffix = "") {
-  const std::string accepts = WholeRange(smallest, largest) + suffix;
-  return static_cast<int>(
-      AsWhole(members.Required(key, accepts), members.PathOf(key), smallest, largest, accepts));
+std::int64_t TakeWhole(Members& members, std::string_view key, std::int64_t smallest,
+                       std::int64_t largest) {
+  return TakeWhole(members, key, smallest, largest, [=] { return WholeRange(smallest, largest); });
+}
+
+int Whole(Members& members, std::string_view key, int smallest, int largest) {
+  return static_cast<int>(TakeWhole(members, key, smallest, largest));
 }
 
 std::optional<int> OptionalWhole(Members& members, std::string_view key, int smallest,
@@ -128,17 +145,18 @@ std::optional<int> OptionalWhole(Members& members, std::string_view key, int sma
 }
 
 double Number(Members& members, std::string_view key, double smallest, double largest) {
-  const std::string accepts = NumberRange(smallest, largest);
+  const auto accepts = [=] { return NumberRange(smallest, largest); };
   const Json value = members.Required(key, accepts);
-  if (!value.is_number()) Refuse(members.PathOf(key), "must be " + accepts);
+  if (!value.is_number()) members.RefuseValue(key, accepts);
   const double number = value.get<double>();
-  if (!(number >= smallest && number <= largest)) Refuse(members.PathOf(key), "must be " + accepts);
+  if (!(number >= smallest && number <= largest)) members.RefuseValue(key, accepts);
   return number;
 }
 
-std::string Text(Members& members, std::string_view key, const std::string& accepts) {
+template <class Accepts>
+std::string Text(Members& members, std::string_view key, const Accepts& accepts) {
   Json value = members.Required(key, accepts);
-  if (!value.is_string()) Refuse(members.PathOf(key), "must be " + accepts);
+  if (!value.is_string()) members.RefuseValue(key, accepts);
   return std::move(value.get_ref<std::string&>());
 }
 
@@ -169,11 +187,13 @@ std::string CodePointName(char32_t code) {
 }
 
 std::string Name(Members& members) {
-  const std::string accepts = "a text of 1 to " + std::to_string(kMostNameCharacters) +
-                              " characters, without control characters";
+  const auto accepts = [] {
+    return "a text of 1 to " + std::to_string(kMostNameCharacters) +
+           " characters, without control characters";
+  };
   std::string name = Text(members, "name", accepts);
   if (name.empty() || Utf8Characters(name) > kMostNameCharacters || HasControls(name))
-    Refuse(members.PathOf("name"), "must be " + accepts);
+    members.RefuseValue("name", accepts);
   if (const std::optional<char32_t> control = DirectionControlIn(name))
     Refuse(members.PathOf("name"), "holds " + CodePointName(*control) +
                                        ", a control of the text's direction, which would show "
@@ -184,19 +204,19 @@ std::string Name(Members& members) {
 // A member that the program reads as one of a table's keys.
 template <class Entries, class KeyOf>
 const auto& OneOfKeys(Members& members, std::string_view key, const Entries& entries, KeyOf keyOf) {
-  const std::string accepts = OneOf(entries, keyOf);
+  const auto accepts = [&] { return OneOf(entries, keyOf); };
   const Json value = members.Required(key, accepts);
   if (value.is_string())
     for (const auto& entry : entries)
       if (keyOf(entry) == value.get_ref<const std::string&>()) return entry;
-  Refuse(members.PathOf(key), "must be " + accepts);
+  members.RefuseValue(key, accepts);
 }
 
 // An object or a list, taken out for a reader of its own.
-Json Container(Members& members, std::string_view key, bool list, const std::string& accepts) {
-  Json value = members.Required(key, accepts);
+Json Container(Members& members, std::string_view key, bool list, const char* accepts) {
+  Json value = members.Required(key, Words(accepts));
   if (list ? !value.is_array() || value.empty() : !value.is_object())
-    Refuse(members.PathOf(key), "must be " + accepts);
+    members.RefuseValue(key, Words(accepts));
   return value;
 }
 
@@ -206,12 +226,8 @@ std::optional<EventCounts> ReadEvents(Members& members) {
     Refuse(members.PathOf(events ? "minutes" : "events"),
            "is missing; events and minutes go together");
   if (!events) return std::nullopt;
-  const std::string countAccepts = WholeRange(0, kMostEvents);
-  const std::string minutesAccepts = WholeRange(0, kMostEventMinutes);
-  return EventCounts{AsWhole(members.Required("events", countAccepts), members.PathOf("events"), 0,
-                             kMostEvents, countAccepts),
-                     AsWhole(members.Required("minutes", minutesAccepts), members.PathOf("minutes"),
-                             0, kMostEventMinutes, minutesAccepts)};
+  return EventCounts{TakeWhole(members, "events", 0, kMostEvents),
+                     TakeWhole(members, "minutes", 0, kMostEventMinutes)};
 }
 
 PictureRecording ReadPictureRecording(Members& members) {
@@ -236,10 +252,12 @@ MeasuredRecording ReadMeasuredRecording(Members& members) {
   return {Number(members, "measured_kbps", kFewestKbps, kMostKbps)};
 }
 
-Group ReadGroup(Json& object, std::string path, const RecorderModel& model) {
-  Members members(object, std::move(path));
+Group ReadGroup(Json& object, const KeyPlace& place, const RecorderModel& model) {
+  Members members(object, place);
   Group group{};
-  group.cameras = Whole(members, "cameras", 1, model.cameras, " for " + std::string(model.name));
+  group.cameras = static_cast<int>(TakeWhole(members, "cameras", 1, model.cameras, [&] {
+    return WholeRange(1, model.cameras) + " for " + std::string(model.name);
+  }));
   group.hours = Whole(members, "hours", kFewestHours, kMostHours);
   if (members.Has("measured_kbps"))
     group.recording = ReadMeasuredRecording(members);
@@ -249,8 +267,8 @@ Group ReadGroup(Json& object, std::string path, const RecorderModel& model) {
   return group;
 }
 
-Drives ReadDrives(Json& object, std::string path) {
-  Members members(object, std::move(path));
+Drives ReadDrives(Json& object, const KeyPlace& place) {
+  Members members(object, place);
   Drives drives{};
   drives.count = Whole(members, "count", 1, kMostDrives);
   drives.sizeTb = Number(members, "size_tb", kSmallestDriveTb, kLargestDriveTb);
@@ -262,35 +280,37 @@ Drives ReadDrives(Json& object, std::string path) {
   return drives;
 }
 
-// Every item of a list, each by its reader.
+// Every item of the list at place, each by its reader.
 template <class Item, class ReadItem>
-std::vector<Item> ReadList(Json list, const std::string& path, ReadItem readItem) {
+std::vector<Item> ReadList(Json list, const KeyPlace& place, ReadItem readItem) {
   std::vector<Item> items;
+  items.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::string itemPath = ItemPath(path, i);
-    if (!list[i].is_object()) Refuse(itemPath, "must be an object");
-    items.push_back(readItem(list[i], itemPath));
+    const KeyPlace itemPlace = place.Item(i);
+    if (!list[i].is_object()) Refuse(itemPlace.Path(), "must be an object");
+    items.push_back(readItem(list[i], itemPlace));
   }
   return items;
 }
 
-Recorder ReadRecorder(Json& object, std::string path, RecorderRules rules) {
-  Members members(object, std::move(path));
+Recorder ReadRecorder(Json& object, const KeyPlace& place, RecorderRules rules) {
+  Members members(object, place);
   Recorder recorder{};
   recorder.name = Name(members);
   recorder.model = &OneOfKeys(members, "model", kRecorderModels,
                               [](const RecorderModel& model) { return model.name; });
   recorder.targetDays = OptionalWhole(members, "target_days", 1, kMostTargetDays);
+  const KeyPlace groups = place.Member("groups");
   recorder.groups =
-      ReadList<Group>(Container(members, "groups", true, "a list of one group or more"),
-                      members.PathOf("groups"), [&](Json& group, std::string groupPath) {
-                        return ReadGroup(group, std::move(groupPath), *recorder.model);
+      ReadList<Group>(Container(members, "groups", true, "a list of one group or more"), groups,
+                      [&](Json& group, const KeyPlace& groupPlace) {
+                        return ReadGroup(group, groupPlace, *recorder.model);
                       });
   if (members.Has("drives")) {
     Json drives = Container(members, "drives", false, "an object with count, size_tb and raid");
-    recorder.drives = ReadDrives(drives, members.PathOf("drives"));
+    recorder.drives = ReadDrives(drives, place.Member("drives"));
   }
-  if (std::optional<RecorderFault> broken = CheckRecorder(recorder, members.path());
+  if (std::optional<RecorderFault> broken = CheckRecorder(recorder, place);
       broken && rules == RecorderRules::kChecked)
     throw Refusal{std::move(broken->error)};
   recorder.members = members.Rest();
@@ -298,14 +318,13 @@ Recorder ReadRecorder(Json& object, std::string path, RecorderRules rules) {
 }
 
 void ReadFormat(Members& members) {
-  const std::string format = "\"vardex-plan\"";
+  const auto format = Words("\"vardex-plan\"");
   const Json value = members.Required("format", format);
   if (value != "vardex-plan")
-    Refuse(members.PathOf("format"), "must be " + format + ": this is no Vardex plan");
-  const std::string accepts = "a whole number from 1 on";
+    Refuse(members.PathOf("format"), "must be " + format() + ": this is no Vardex plan");
   const std::int64_t version =
-      AsWhole(members.Required("version", accepts), members.PathOf("version"), 1,
-              std::numeric_limits<std::int64_t>::max(), accepts);
+      TakeWhole(members, "version", 1, std::numeric_limits<std::int64_t>::max(),
+                Words("a whole number from 1 on"));
   if (version > kPlanVersion)
     Refuse(members.PathOf("version"), "is newer than the " + std::to_string(kPlanVersion) +
                                           " this program reads: open the plan with a newer Vardex");
@@ -313,14 +332,16 @@ void ReadFormat(Members& members) {
 
 Plan ReadDocument(Json& document, RecorderRules rules) {
   if (!document.is_object()) Refuse("", "must be a JSON object with \"format\": \"vardex-plan\"");
-  Members members(document, "");
+  const KeyPlace top;
+  Members members(document, top);
   ReadFormat(members);
   Plan plan{};
   plan.name = Name(members);
+  const KeyPlace recorders = top.Member("recorders");
   plan.recorders =
       ReadList<Recorder>(Container(members, "recorders", true, "a list of one recorder or more"),
-                         "recorders", [rules](Json& recorder, std::string path) {
-                           return ReadRecorder(recorder, std::move(path), rules);
+                         recorders, [rules](Json& recorder, const KeyPlace& place) {
+                           return ReadRecorder(recorder, place, rules);
                          });
   plan.members = members.Rest();
   return plan;

@@ -43,9 +43,10 @@ QString WrongLine(const plan::Recorder& recorder, const plan::RecorderFault& fau
 
 PlanState StateOf(const plan::Plan& plan, const PlanTexts& texts) {
   PlanState state{.passing = {.name = plan.name, .recorders = {}}, .answers = {}, .wrong = {}};
+  const plan::KeyPlace recorders = plan::KeyPlace().Member("recorders");
   for (std::size_t i = 0; i < plan.recorders.size(); ++i) {
     const plan::Recorder& recorder = plan.recorders[i];
-    if (const auto fault = plan::CheckRecorder(recorder, plan::ItemPath("recorders", i)))
+    if (const auto fault = plan::CheckRecorder(recorder, recorders.Item(i)))
       state.wrong << WrongLine(recorder, *fault, texts);
     else
       state.passing.recorders.push_back(recorder);
