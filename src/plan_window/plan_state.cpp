@@ -41,17 +41,27 @@ QString WrongLine(const plan::Recorder& recorder, const plan::RecorderFault& fau
 
 }  // namespace
 
+// The line names the recorder by its name: the fault's key path, which the
+// window does not show, is the recorder's place in no file.
+RecorderState StateOfRecorder(const plan::Recorder& recorder, const PlanTexts& texts) {
+  if (const auto fault = plan::CheckRecorder(recorder, plan::KeyPlace()))
+    return {.answers = std::nullopt, .wrong = WrongLine(recorder, *fault, texts)};
+  return {.answers = plan::CalculateRecorder(recorder), .wrong = {}};
+}
+
+// The answers as CalculatePlan gives them for the passing plan.
 PlanState StateOf(const plan::Plan& plan, const PlanTexts& texts) {
   PlanState state{.passing = {.name = plan.name, .recorders = {}}, .answers = {}, .wrong = {}};
-  const plan::KeyPlace recorders = plan::KeyPlace().Member("recorders");
   for (std::size_t i = 0; i < plan.recorders.size(); ++i) {
-    const plan::Recorder& recorder = plan.recorders[i];
-    if (const auto fault = plan::CheckRecorder(recorder, recorders.Item(i)))
-      state.wrong << WrongLine(recorder, *fault, texts);
-    else
-      state.passing.recorders.push_back(recorder);
+    RecorderState recorder = StateOfRecorder(plan.recorders[i], texts);
+    if (!recorder.answers) {
+      state.wrong << recorder.wrong;
+      continue;
+    }
+    state.passing.recorders.push_back(plan.recorders[i]);
+    plan::AddToTotals(state.answers.totals,
+                      state.answers.recorders.emplace_back(*recorder.answers));
   }
-  state.answers = plan::CalculatePlan(state.passing);
   return state;
 }
 
