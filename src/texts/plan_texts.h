@@ -136,8 +136,9 @@ inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
     {"PLAN_CHART_TARGET", "Target days"},
     {"PLAN_CHART_SHORT", "Short of the target"},
     {"PLAN_CHART_NO_DRIVES", "No recorder has drives yet."},
-    // %1 recorders with drives, %2 of them short of their target.
-    {"PLAN_CHART_SUMMARY", "%1 recorders with drives, %2 of them short of their target days."},
+    // The counts of the recorders with drives and of those short of their
+    // target.
+    {"PLAN_CHART_SUMMARY", "Recorders with drives: %1; short of their target days: %2."},
     // %1 the recorder's name, %2 its cameras, %3 the most its model takes,
     // %4 the model.
     {"PLAN_TOO_MANY_CAMERAS", "%1: its groups hold %2 cameras, more than the %3 that %4 takes"},
