@@ -17,14 +17,13 @@ void AnswersTable::setModel(QAbstractItemModel* model) {
   connect(model, &QAbstractItemModel::layoutChanged, this, &AnswersTable::MeasureAll);
   connect(model, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) {
-            const auto at = widths_.begin() + static_cast<std::ptrdiff_t>(first) * Columns();
-            widths_.insert(at, static_cast<std::size_t>((last - first + 1) * Columns()), 0);
+            widths_.insert(widths_.begin() + Cell(first, 0),
+                           static_cast<std::size_t>(Cell(last - first + 1, 0)), 0);
             MeasureRows(first, last);
           });
   connect(model, &QAbstractItemModel::rowsRemoved, this,
           [this](const QModelIndex&, int first, int last) {
-            const auto at = widths_.begin() + static_cast<std::ptrdiff_t>(first) * Columns();
-            widths_.erase(at, at + static_cast<std::ptrdiff_t>(last - first + 1) * Columns());
+            widths_.erase(widths_.begin() + Cell(first, 0), widths_.begin() + Cell(last + 1, 0));
             Fit();
           });
   connect(model, &QAbstractItemModel::dataChanged, this,
@@ -43,9 +42,13 @@ void AnswersTable::changeEvent(QEvent* event) {
 
 int AnswersTable::Columns() const { return model() ? model()->columnCount() : 0; }
 
+std::ptrdiff_t AnswersTable::Cell(int row, int column) const {
+  return static_cast<std::ptrdiff_t>(row) * Columns() + column;
+}
+
 void AnswersTable::MeasureAll() {
   const int rows = model() ? model()->rowCount() : 0;
-  widths_.assign(static_cast<std::size_t>(rows * Columns()), 0);
+  widths_.assign(static_cast<std::size_t>(Cell(rows, 0)), 0);
   if (rows > 0)
     MeasureRows(0, rows - 1);
   else
@@ -59,7 +62,7 @@ void AnswersTable::MeasureRows(int first, int last) {
   const int grid = showGrid() ? 1 : 0;
   for (int row = first; row <= last; ++row)
     for (int column = 0; column < columns; ++column)
-      widths_[static_cast<std::size_t>(row * columns + column)] =
+      widths_[static_cast<std::size_t>(Cell(row, column))] =
           sizeHintForIndex(model()->index(row, column)).width() + grid;
   Fit();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QTableView>
+#include <cstddef>
 #include <vector>
 
 namespace plan_window {
@@ -26,6 +27,8 @@ private:
   void MeasureRows(int first, int last);
   void Fit();
   int Columns() const;
+  // The place of a cell's width in widths_.
+  std::ptrdiff_t Cell(int row, int column) const;
 
   std::vector<int> widths_;  // of each cell, a row after the other
 };
