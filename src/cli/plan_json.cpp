@@ -33,11 +33,12 @@ public:
   void End() { out_ += '}'; }
 
 private:
+  // The keys are the program's own, which need no escapes.
   void Key(std::string_view key) {
-    if (!first_) out_ += ", ";
+    out_ += first_ ? "\"" : ", \"";
     first_ = false;
-    AppendJsonString(out_, key);
-    out_ += ": ";
+    out_ += key;
+    out_ += "\": ";
   }
 
   std::string& out_;
