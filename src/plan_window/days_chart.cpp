@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStringList>
@@ -58,11 +59,12 @@ void DaysChart::TextsChanged() {
 // A name measured before is not measured again: an edit at a thousand
 // recorders measures the one that changed.
 void DaysChart::MeasureNames(const std::vector<ChartBar>& before) {
+  const QFontMetricsF names(ChartNameFont(font()));
   std::vector<double> widths(bars_.size());
   for (std::size_t i = 0; i < bars_.size(); ++i)
     widths[i] = i < before.size() && i < nameWidths_.size() && before[i].name == bars_[i].name
                     ? nameWidths_[i]
-                    : WidestName({bars_[i]}, font());
+                    : names.horizontalAdvance(bars_[i].name);
   nameWidths_ = std::move(widths);
   widestName_ = nameWidths_.empty() ? 0 : *std::max_element(nameWidths_.begin(), nameWidths_.end());
 }

@@ -57,7 +57,7 @@ private:
   ChartTexts chartTexts_;
   QScrollBar* scroll_;
   std::vector<ChartBar> bars_;
-  std::vector<double> nameWidths_;  // of each bar's name, as WidestName measures it
+  std::vector<double> nameWidths_;  // of each bar's name, in ChartNameFont
   double widestName_ = 0;
 };
 

@@ -236,8 +236,10 @@ QRectF ChartRowsArea(const QRectF& area, const QFont& font) {
   return area.adjusted(0, line * kTitleLines, 0, -line * kBottomLines);
 }
 
+QFont ChartNameFont(const QFont& font) { return Bold(font); }
+
 double WidestName(const std::vector<ChartBar>& bars, const QFont& font) {
-  const QFontMetricsF metrics(Bold(font));
+  const QFontMetricsF metrics(ChartNameFont(font));
   double widest = 0;
   for (const ChartBar& bar : bars) widest = std::max(widest, metrics.horizontalAdvance(bar.name));
   return widest;

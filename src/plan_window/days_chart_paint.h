@@ -62,6 +62,10 @@ double ChartRowHeight(const QFont& font);
 // the scale and the legend.
 QRectF ChartRowsArea(const QRectF& area, const QFont& font);
 
+// The font of the names in the painter's font: bold, as a recorder short
+// of its target has its name.
+QFont ChartNameFont(const QFont& font);
+
 // The widest of the bars' names in the font.
 double WidestName(const std::vector<ChartBar>& bars, const QFont& font);
 
