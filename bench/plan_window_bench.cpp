@@ -1,5 +1,6 @@
-// The site plan window with plans of 10 and 1,000 recorders (write_site_plan),
-// on Qt's offscreen platform unless QT_QPA_PLATFORM names another:
+// The site plan window with plans of 10 and 1,000 recorders (site_plan_file.h)
+// in a temporary folder, on Qt's offscreen platform unless QT_QPA_PLATFORM
+// names another:
 //   BM_OpenPlan      a window made, the file opened and the window shown,
 //                    until its answers and its chart have painted;
 //   BM_ClosePlan     a shown window closed and deleted, as the calculator
@@ -8,8 +9,6 @@
 //                    the window, as a key press comes from the window
 //                    system, until the answers and the chart have painted
 //                    it.
-//   plan_window_bench --plans FOLDER [BENCHMARK OPTION...]
-// reads FOLDER/plan-10.json and FOLDER/plan-1000.json.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
@@ -19,18 +18,26 @@
 #include <QTableView>
 #include <QTest>
 #include <string>
-#include <string_view>
 
 #include "plan_window/plan_window.h"
+#include "site_plan_file.h"
 #include "support/pointer.h"
+#include "support/temp_dir.h"
 #include "ui/message_box.h"
 
 namespace {
 
-std::string g_plans;
+constexpr int kRecorders[] = {10, 1000};
+
+// The folder of the plans, written once.
+const TempDir& Plans() {
+  static const TempDir folder;
+  return folder;
+}
 
 QString PlanFile(int recorders) {
-  return QString::fromStdString(g_plans + "/plan-" + std::to_string(recorders) + ".json");
+  return QString::fromStdString(
+      (Plans() / ("plan-" + std::to_string(recorders) + ".json")).string());
 }
 
 // Counts the paint events of a widget and of everything inside it.
@@ -166,16 +173,17 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
-  if (argc == 3 && std::string_view(argv[1]) == "--plans") g_plans = argv[2];
-  if (g_plans.empty()) {
-    std::fputs("usage: plan_window_bench --plans FOLDER [BENCHMARK OPTION...]\n", stderr);
-    return 2;
-  }
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  for (const int recorders : kRecorders)
+    WriteBytes(PlanFile(recorders).toStdString(), site_plan_file::SiteFile(recorders));
   using Run = void (*)(benchmark::State&);
   for (const auto& [name, run] : {std::pair<const char*, Run>{"BM_OpenPlan", BM_OpenPlan},
                                   {"BM_ClosePlan", BM_ClosePlan},
                                   {"BM_TypeCameras", BM_TypeCameras}})
-    benchmark::RegisterBenchmark(name, run)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name, run)
+        ->Arg(kRecorders[0])
+        ->Arg(kRecorders[1])
+        ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
