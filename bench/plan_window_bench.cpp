@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QTableView>
 #include <QTest>
+#include <memory>
 #include <string>
 
 #include "plan_window/plan_window.h"
@@ -92,8 +93,11 @@ private:
   ui::MessageBoxHook previous_;
 };
 
+// The timed parts, apart and by name, so that callgrind can count their
+// instructions alone (--toggle-collect, see README.md).
+
 // A window of the plan, shown and painted; null when any of it failed.
-plan_window::PlanWindow* ShownPlan(int recorders) {
+[[gnu::noinline]] plan_window::PlanWindow* ShownPlan(int recorders) {
   auto* window = new plan_window::PlanWindow("", nullptr);
   Painted painted(*window);
   if (!window->OpenFile(PlanFile(recorders)) || !pointer::ShowActive(window) ||
@@ -104,19 +108,31 @@ plan_window::PlanWindow* ShownPlan(int recorders) {
   return window;
 }
 
+[[gnu::noinline]] void ClosePlan(plan_window::PlanWindow* window) {
+  window->close();
+  delete window;
+}
+
+// The digit typed into the open editor, until the answers and the chart
+// have painted it.
+[[gnu::noinline]] bool TypeDigit(QWindow* window, char digit, Painted& painted) {
+  const int answersBefore = painted.answers.count;
+  const int chartBefore = painted.chart.count;
+  QTest::keyClick(window, digit);
+  return painted.Since(answersBefore, chartBefore);
+}
+
 void BM_OpenPlan(benchmark::State& state) {
   const NoBoxes boxes;
   const int recorders = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    auto* window = new plan_window::PlanWindow("", nullptr);
-    Painted painted(*window);
-    const bool shown =
-        window->OpenFile(PlanFile(recorders)) && pointer::ShowActive(window) && painted.Since(0, 0);
+    plan_window::PlanWindow* window = ShownPlan(recorders);
     state.PauseTiming();
+    const bool shown = window != nullptr && boxes.count == 0;
     delete window;
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    if (!shown || boxes.count > 0) return state.SkipWithError("the plan did not show");
+    if (!shown) return state.SkipWithError("the plan did not show");
   }
 }
 
@@ -128,43 +144,39 @@ void BM_ClosePlan(benchmark::State& state) {
     plan_window::PlanWindow* window = ShownPlan(recorders);
     if (!window || boxes.count > 0) return state.SkipWithError("the plan did not show");
     state.ResumeTiming();
-    window->close();
-    delete window;
+    ClosePlan(window);
   }
 }
 
 void BM_TypeCameras(benchmark::State& state) {
   const NoBoxes boxes;
-  plan_window::PlanWindow* window = ShownPlan(static_cast<int>(state.range(0)));
+  const std::unique_ptr<plan_window::PlanWindow> window(
+      ShownPlan(static_cast<int>(state.range(0))));
   if (!window) return state.SkipWithError("the plan did not show");
   auto* groups = window->findChild<QTableView*>(QStringLiteral("groupTable"));
   const QModelIndex cameras = groups->model()->index(0, 0);
   const QPoint cell = pointer::InWindow(groups->viewport(), groups->visualRect(cameras).center());
-  pointer::MoveTo(window, cell);
-  pointer::ClickAt(window, cell);
+  pointer::MoveTo(window.get(), cell);
+  pointer::ClickAt(window.get(), cell);
   Painted painted(*window);
   // The first key opens the cell's editor, which then takes the others.
   char digit = '5';
-  QTest::keyClick(window->windowHandle(), digit);
-  if (!painted.Since(0, 0)) return state.SkipWithError("the cell took no key");
-  // Four and five cameras in turn: each key a change that every recorder's
-  // group takes.
+  if (!TypeDigit(window->windowHandle(), digit, painted))
+    return state.SkipWithError("the cell took no key");
+  // Four and five cameras in turn, so that each key changes the first
+  // recorder's answers and the totals.
   for (auto _ : state) {
     state.PauseTiming();
     QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
     QCoreApplication::processEvents();
     digit = digit == '4' ? '5' : '4';
-    const int answersBefore = painted.answers.count;
-    const int chartBefore = painted.chart.count;
     state.ResumeTiming();
-    QTest::keyClick(window->windowHandle(), digit);
-    if (!painted.Since(answersBefore, chartBefore))
+    if (!TypeDigit(window->windowHandle(), digit, painted))
       return state.SkipWithError("the answers and the chart did not repaint");
   }
   if (groups->model()->index(0, 0).data().toString() != QString(QLatin1Char(digit)) ||
       boxes.count > 0)
     state.SkipWithError("the cameras were not typed in");
-  delete window;
 }
 
 }  // namespace

@@ -105,7 +105,6 @@ void DaysChart::Describe() {
 void DaysChart::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Base));
-  painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(font());
   const ChartContent content{bars_, chartTexts_, numbers_, palette(), widestName_};
   PaintDaysChart(painter, ChartArea(), content, static_cast<std::size_t>(scroll_->value()),

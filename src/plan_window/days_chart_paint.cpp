@@ -61,6 +61,7 @@ double Longest(const std::vector<ChartBar>& bars) {
 void Hatch(QPainter& painter, const QRectF& rect, const QColor& colour, double spacing,
            double width) {
   painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
   painter.setClipRect(rect, Qt::IntersectClip);
   painter.setPen(QPen(colour, width));
   for (double x = rect.left() - rect.height(); x < rect.right(); x += spacing)

@@ -152,6 +152,8 @@ void PlanWindow::MakeLayout() {
     plan_.name = name;
     Modified();
   });
+  connect(editor_, &RecorderEditor::NameChanged, this,
+          [this] { recorderList_->NameChanged(CurrentRow()); });
   connect(editor_, &RecorderEditor::Changed, this, &PlanWindow::RecorderEdited);
   SetTabOrder();
 }
@@ -265,9 +267,7 @@ void PlanWindow::RemoveRecorder() {
 }
 
 void PlanWindow::RecorderEdited() {
-  const int row = CurrentRow();
-  recorderList_->NameChanged(row);
-  answersModel_->Changed(static_cast<std::size_t>(row));
+  answersModel_->Changed(static_cast<std::size_t>(CurrentRow()));
   Modified();
   ShowAnswers();
 }

@@ -134,6 +134,10 @@ TEST_F(LargePlanTest, ListAndChartReachEveryRecorder) {
   ClickOn(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
   Key(Qt::Key_End);
   EXPECT_EQ(Find<QLineEdit>("recorderName")->text(), QStringLiteral("Recorder 1000"));
+  // Renamed, it is renamed in the list.
+  Fill("recorderName", QStringLiteral("Gate"));
+  EXPECT_EQ(list->model()->index(kRecorders - 1, 0).data().toString(), QStringLiteral("Gate"));
+  EXPECT_EQ(list->currentIndex().row(), kRecorders - 1);
 
   QWidget* chart = Find("daysChart");
   auto* scroll = chart->findChild<QScrollBar*>();
