@@ -41,8 +41,8 @@ QString WrongLine(const plan::Recorder& recorder, const plan::RecorderFault& fau
 
 }  // namespace
 
-// The line names the recorder by its name: the fault's key path, which the
-// window does not show, is the recorder's place in no file.
+// The line names the recorder by its name; the window shows no key path,
+// so the fault's is left unspelled.
 RecorderState StateOfRecorder(const plan::Recorder& recorder, const PlanTexts& texts) {
   if (const auto fault = plan::CheckRecorder(recorder, plan::KeyPlace()))
     return {.answers = std::nullopt, .wrong = WrongLine(recorder, *fault, texts)};

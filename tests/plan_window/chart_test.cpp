@@ -3,15 +3,14 @@
 // recorder keeps while others come and go; a recorder short of its target
 // hatched and named to a screen reader; the desktop's palette followed.
 #include <QAccessible>
-#include <QApplication>
 #include <QImage>
 #include <QPalette>
-#include <QStyleFactory>
 #include <cstdlib>
 
 #include "plan_window/plan_window_fixture.h"
 #include "plan_window/recorder_colours.h"
 #include "support/contrast.h"
+#include "support/dark_desktop.h"
 
 namespace {
 
@@ -103,26 +102,9 @@ TEST_F(ChartTest, SaysSoWhenNoRecorderHasDrives) {
             QStringLiteral("Recorders with drives: 1; short of their target days: 0."));
 }
 
-// Qt's Fusion style with the dark palette desktops use.
-QPalette DarkPalette() {
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(53, 53, 53));
-  dark.setColor(QPalette::WindowText, Qt::white);
-  dark.setColor(QPalette::Base, QColor(35, 35, 35));
-  dark.setColor(QPalette::Text, Qt::white);
-  dark.setColor(QPalette::Mid, QColor(80, 80, 80));
-  return dark;
-}
-
 class DarkChartTest : public ChartTest {
-protected:
-  void SetUp() override {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(DarkPalette());
-  }
-  void TearDown() override { QApplication::setPalette(light_); }
-
-  const QPalette light_ = QApplication::palette();
+private:
+  const DarkDesktop dark_;
 };
 
 TEST_F(DarkChartTest, IsDarkWithTextThatReads) {
