@@ -1,16 +1,17 @@
 // The chart of the days each recorder's drives hold, painted alike in the
 // window and on the report's page: a row for each recorder with drives, its
 // name and a bar of its days along a scale of days, with its target marked
-// across the row where it has one. A bar short of its target is hatched and
-// its name and days are bold, so that it stands out without its colour too.
-// Below the rows the scale's numbers and a legend of the marks; above them
-// the title.
+// across the row where it has one. A bar short of its target is hatched,
+// dots lead from its days to the mark, and its name and days are bold, so
+// that it stands out without its colour too. Below the rows the scale's
+// numbers and a legend of the marks; above them the title. Only the
+// hatching is antialiased: bars and lines lie along the pixels.
 //
 //   Days the drives hold
-//   Hall A  [=====================|===]  111.17
-//   Gate    [///////]           |         12.73
-//           0    20   40   60   80  100  120
-//           Days       | Target days   /// Short of the target
+//   Hall A  [=====|===============]  111.17
+//   Gate    [//]  12.73 .........................|
+//           0    50   100  150  200  250  300  350
+//           Days                | Target days   /// Short of the target
 #pragma once
 
 #include <QColor>
