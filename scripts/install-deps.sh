@@ -8,7 +8,6 @@ packages=(
   ccache                      # the gate's compiler cache (scripts/test.sh)
   qt6-base-dev                # Qt 6 Widgets and QTest, and the printer of the site plan window
   libfontconfig-dev           # the fonts' scan that the window begins before Qt starts
-  qt6-charts-dev libqt6opengl6-dev  # the site plan window's chart (Qt Charts needs Qt's OpenGL)
   qt6-translations-l10n       # Qt's own texts in German and Spanish
   nlohmann-json3-dev          # the site plan's file
   libgtest-dev                # the tests

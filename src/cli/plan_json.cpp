@@ -7,30 +7,47 @@
 
 namespace {
 
-// Members are written one after the other; a left-out answer writes nothing.
+// An object's members written one after the other into the output; a
+// left-out answer writes nothing.
 class JsonObject {
 public:
+  explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+
   JsonObject& Text(std::string_view key, std::string_view text) {
-    return Raw(key, JsonString(text));
-  }
-  JsonObject& Number(std::string_view key, const std::optional<double>& number) {
-    return number ? Raw(key, JsonNumber(*number)) : *this;
-  }
-  JsonObject& Count(std::string_view key, const std::optional<int>& count) {
-    return count ? Raw(key, std::to_string(*count)) : *this;
-  }
-  JsonObject& Raw(std::string_view key, const std::string& json) {
-    members_ += (members_.empty() ? "" : ", ") + JsonString(key) + ": " + json;
+    Key(key);
+    AppendJsonString(out_, text);
     return *this;
   }
-  std::string Json() const { return "{" + members_ + "}"; }
+  JsonObject& Number(std::string_view key, const std::optional<double>& number) {
+    if (!number) return *this;
+    Key(key);
+    AppendJsonNumber(out_, *number);
+    return *this;
+  }
+  JsonObject& Count(std::string_view key, const std::optional<int>& count) {
+    if (!count) return *this;
+    Key(key);
+    out_ += std::to_string(*count);
+    return *this;
+  }
+  void End() { out_ += '}'; }
 
 private:
-  std::string members_;
+  // The keys are the program's own, which need no escapes.
+  void Key(std::string_view key) {
+    out_ += first_ ? "\"" : ", \"";
+    first_ = false;
+    out_ += key;
+    out_ += "\": ";
+  }
+
+  std::string& out_;
+  bool first_ = true;
 };
 
-std::string RecorderJson(const plan::Recorder& recorder, const plan::RecorderAnswers& answers) {
-  return JsonObject()
+void AddRecorder(std::string& out, const plan::Recorder& recorder,
+                 const plan::RecorderAnswers& answers) {
+  JsonObject(out)
       .Text("name", recorder.name)
       .Number("kb_per_day", answers.kbPerDay)
       .Number("usable_gb", answers.usableGb)
@@ -39,26 +56,30 @@ std::string RecorderJson(const plan::Recorder& recorder, const plan::RecorderAns
       .Count("drives_needed", answers.drivesNeeded)
       .Number("peak_mbps", answers.peakMbps)
       .Number("average_mbps", answers.averageMbps)
-      .Json();
+      .End();
 }
 
-std::string TotalsJson(const plan::PlanTotals& totals) {
-  return JsonObject()
+void AddTotals(std::string& out, const plan::PlanTotals& totals) {
+  JsonObject(out)
       .Number("kb_per_day", totals.kbPerDay)
       .Number("usable_gb", totals.usableGb)
       .Number("needed_gb", totals.neededGb)
       .Number("peak_mbps", totals.peakMbps)
       .Number("average_mbps", totals.averageMbps)
-      .Json();
+      .End();
 }
 
 }  // namespace
 
 std::string PlanJson(const plan::Plan& plan, const plan::PlanAnswers& answers) {
-  std::string recorders;
-  for (std::size_t i = 0; i < plan.recorders.size(); ++i)
-    recorders += std::string(i == 0 ? "" : ",") + "\n  " +
-                 RecorderJson(plan.recorders[i], answers.recorders[i]);
-  return "{\"name\": " + JsonString(plan.name) + ",\n \"recorders\": [" + recorders +
-         "],\n \"totals\": " + TotalsJson(answers.totals) + "}\n";
+  std::string out = "{\"name\": ";
+  AppendJsonString(out, plan.name);
+  out += ",\n \"recorders\": [";
+  for (std::size_t i = 0; i < plan.recorders.size(); ++i) {
+    out += i == 0 ? "\n  " : ",\n  ";
+    AddRecorder(out, plan.recorders[i], answers.recorders[i]);
+  }
+  out += "],\n \"totals\": ";
+  AddTotals(out, answers.totals);
+  return out += "}\n";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,13 +52,15 @@ public:
   bool end_array() override { return Close(); }
 
   bool key(string_t& name) override {
-    const Level& level = levels_.back();
-    if (level.value->size() >= kMostMembers) {
-      error_ = {level.path, "has more than " + std::to_string(kMostMembers) + " members"};
+    const Json& object = *levels_.back();
+    if (object.size() >= kMostMembers) {
+      error_ = {PathOfLevel(levels_.size()),
+                "has more than " + std::to_string(kMostMembers) + " members"};
       return false;
     }
-    if (level.value->contains(name)) {
-      error_ = {MemberPath(level.path, name), "is given twice; give each member once"};
+    if (object.contains(name)) {
+      error_ = {MemberPath(PathOfLevel(levels_.size()), name),
+                "is given twice; give each member once"};
       return false;
     }
     key_ = std::move(name);
@@ -77,16 +80,11 @@ public:
   }
 
 private:
-  struct Level {
-    Json* value;
-    std::string path;
-  };
-
   // Puts value where the text has it: the whole document, the next item of
   // an array or the member of the last key.
   Json& Place(Json value) {
     if (levels_.empty()) return document_ = std::move(value);
-    Json& parent = *levels_.back().value;
+    Json& parent = *levels_.back();
     if (!parent.is_array()) return parent[key_] = std::move(value);
     parent.push_back(std::move(value));
     return parent.back();
@@ -97,23 +95,30 @@ private:
     return true;
   }
 
-  std::string PathOfNext() const {
-    if (levels_.empty()) return {};
-    const Level& parent = levels_.back();
-    return parent.value->is_array() ? ItemPath(parent.path, parent.value->size())
-                                    : MemberPath(parent.path, key_);
+  // The key path of the container open at depth (1 for the document), spelled
+  // only for a message: each open container is the last value of the one
+  // that holds it, its last item or the member of its last key.
+  std::string PathOfLevel(std::size_t depth) const {
+    std::string path;
+    for (std::size_t i = 1; i < depth; ++i) {
+      const Json& holder = *levels_[i - 1];
+      path = holder.is_array() ? ItemPath(path, holder.size() - 1)
+                               : MemberPath(path, std::prev(holder.end()).key());
+    }
+    return path;
   }
 
   bool Open(Json container) {
-    std::string path = PathOfNext();
     if (levels_.size() >= static_cast<std::size_t>(kMostNesting)) {
-      error_ = {std::move(path), "nests deeper than " + std::to_string(kMostNesting) + " levels"};
+      const Json& holder = *levels_.back();
+      const std::string path = PathOfLevel(levels_.size());
+      error_ = {holder.is_array() ? ItemPath(path, holder.size()) : MemberPath(path, key_),
+                "nests deeper than " + std::to_string(kMostNesting) + " levels"};
       return false;
     }
     // Nothing is added to the parent while this level is open, so the
     // place stays where it is.
-    Json& value = Place(std::move(container));
-    levels_.push_back({&value, std::move(path)});
+    levels_.push_back(&Place(std::move(container)));
     return true;
   }
 
@@ -124,7 +129,7 @@ private:
 
   std::string_view text_;
   Json document_;
-  std::vector<Level> levels_;
+  std::vector<Json*> levels_;  // the open containers, the outermost first
   std::string key_;
   PlanError error_;
 };

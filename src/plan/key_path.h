@@ -1,6 +1,7 @@
 // Key paths name a value of a JSON document for a message: members by their
 // keys, joined with dots, items by their index, as
-// "recorders[0].groups[1].cameras".
+// "recorders[0].groups[1].cameras". A reader keeps a KeyPlace of each value
+// it reads and spells its path only when it has something to say.
 #pragma once
 
 #include <cstddef>
@@ -41,5 +42,31 @@ inline std::string MemberPath(std::string_view path, std::string_view key) {
 inline std::string ItemPath(std::string_view path, std::size_t index) {
   return std::string(path) + "[" + std::to_string(index) + "]";
 }
+
+// The place of a value in a document: the document itself, or a member or
+// an item of the value at another place, which must outlive this one (as
+// the places of a reader's nested calls do).
+class KeyPlace {
+public:
+  KeyPlace() = default;
+
+  KeyPlace Member(std::string_view key) const { return {this, key, 0, false}; }
+  KeyPlace Item(std::size_t index) const { return {this, {}, index, true}; }
+
+  // "recorders[0].groups"; empty for the document.
+  std::string Path() const {
+    if (!holder_) return {};
+    return item_ ? ItemPath(holder_->Path(), index_) : MemberPath(holder_->Path(), key_);
+  }
+
+private:
+  KeyPlace(const KeyPlace* holder, std::string_view key, std::size_t index, bool item)
+      : holder_(holder), key_(key), index_(index), item_(item) {}
+
+  const KeyPlace* holder_ = nullptr;
+  std::string_view key_;
+  std::size_t index_ = 0;
+  bool item_ = false;
+};
 
 }  // namespace plan

@@ -113,16 +113,17 @@ RecorderAnswers CalculateRecorder(const Recorder& recorder) {
 
 PlanAnswers CalculatePlan(const Plan& plan) {
   PlanAnswers answers{};
-  for (const Recorder& recorder : plan.recorders) {
-    const RecorderAnswers& each = answers.recorders.emplace_back(CalculateRecorder(recorder));
-    PlanTotals& totals = answers.totals;
-    totals.kbPerDay += each.kbPerDay;
-    AddTo(totals.usableGb, each.usableGb);
-    AddTo(totals.neededGb, each.neededGb);
-    totals.peakMbps += each.peakMbps;
-    totals.averageMbps += each.averageMbps;
-  }
+  for (const Recorder& recorder : plan.recorders)
+    AddToTotals(answers.totals, answers.recorders.emplace_back(CalculateRecorder(recorder)));
   return answers;
+}
+
+void AddToTotals(PlanTotals& totals, const RecorderAnswers& answers) {
+  totals.kbPerDay += answers.kbPerDay;
+  AddTo(totals.usableGb, answers.usableGb);
+  AddTo(totals.neededGb, answers.neededGb);
+  totals.peakMbps += answers.peakMbps;
+  totals.averageMbps += answers.averageMbps;
 }
 
 bool TargetOutOfReach(const Recorder& recorder, const RecorderAnswers& answers) {

@@ -68,6 +68,11 @@ RecorderAnswers CalculateRecorder(const Recorder& recorder);
 
 PlanAnswers CalculatePlan(const Plan& plan);
 
+// Adds a recorder's answers to the totals, as CalculatePlan does for each in
+// turn: totals summed afresh in the plan's order are CalculatePlan's to the
+// bit.
+void AddToTotals(PlanTotals& totals, const RecorderAnswers& answers);
+
 // Whether the recorder asked for drives_needed and no count of drives holds
 // its target: the report says so.
 bool TargetOutOfReach(const Recorder& recorder, const RecorderAnswers& answers);

@@ -10,7 +10,7 @@ namespace plan {
 namespace {
 
 // A day has so many hours of recording, however many events it counts.
-std::optional<RecorderFault> CheckEvents(const Recorder& recorder, std::string_view path) {
+std::optional<RecorderFault> CheckEvents(const Recorder& recorder, const KeyPlace& place) {
   for (std::size_t i = 0; i < recorder.groups.size(); ++i) {
     const Group& group = recorder.groups[i];
     const auto* recording = std::get_if<PictureRecording>(&group.recording);
@@ -21,7 +21,7 @@ std::optional<RecorderFault> CheckEvents(const Recorder& recorder, std::string_v
     return RecorderFault{
         RecorderRule::kEventsWithinHours,
         i,
-        {ItemPath(MemberPath(path, "groups"), i),
+        {ItemPath(place.Member("groups").Path(), i),
          "its " + std::to_string(recording->events->count) + " events of " +
              std::to_string(recording->events->minutes) + " minutes last longer than its " +
              std::to_string(group.hours) + " hours of recording a day"}};
@@ -31,15 +31,15 @@ std::optional<RecorderFault> CheckEvents(const Recorder& recorder, std::string_v
 
 }  // namespace
 
-std::optional<RecorderFault> CheckRecorder(const Recorder& recorder, std::string_view path) {
-  if (std::optional<RecorderFault> events = CheckEvents(recorder, path)) return events;
+std::optional<RecorderFault> CheckRecorder(const Recorder& recorder, const KeyPlace& place) {
+  if (std::optional<RecorderFault> events = CheckEvents(recorder, place)) return events;
 
   int cameras = 0;
   for (const Group& group : recorder.groups) cameras += group.cameras;
   if (cameras > recorder.model->cameras)
     return RecorderFault{RecorderRule::kCamerasOfTheModel,
                          0,
-                         {MemberPath(path, "groups"),
+                         {place.Member("groups").Path(),
                           "hold " + std::to_string(cameras) + " cameras in all, more than the " +
                               std::to_string(recorder.model->cameras) + " that " +
                               std::string(recorder.model->name) + " takes"}};
@@ -51,7 +51,7 @@ std::optional<RecorderFault> CheckRecorder(const Recorder& recorder, std::string
   const RaidLayout& layout = LayoutOf(drives.raid);
   return RecorderFault{RecorderRule::kDrivesMakeTheLayout,
                        0,
-                       {MemberPath(path, "drives"),
+                       {place.Member("drives").Path(),
                         "\"" + ShownText(recorder.name) + "\" has " + std::to_string(dataDrives) +
                             " drives besides its spares, and raid \"" + std::string(layout.key) +
                             "\" takes " + std::string(layout.takes)}};

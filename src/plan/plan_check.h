@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <optional>
-#include <string_view>
 
+#include "plan/key_path.h"
 #include "plan/plan.h"
 #include "plan/plan_error.h"
 
@@ -22,8 +22,9 @@ struct RecorderFault {
   PlanError error;
 };
 
-// The first rule the recorder breaks; path is its key path
-// ("recorders[0]"). The calculation takes only recorders that break none.
-std::optional<RecorderFault> CheckRecorder(const Recorder& recorder, std::string_view path);
+// The first rule the recorder breaks; place is where it lies in its file
+// (recorders[0]), which the error names. The calculation takes only
+// recorders that break none.
+std::optional<RecorderFault> CheckRecorder(const Recorder& recorder, const KeyPlace& place);
 
 }  // namespace plan

@@ -64,13 +64,15 @@ std::string OneOf(const Entries& entries, KeyOf keyOf) {
 }
 
 // The members of one object of the file, each taken out once by its key;
-// what stays is the object as plan.h's FileMembers keeps it.
+// what stays is the object as plan.h's FileMembers keeps it. What a value
+// must be is worded by a function, called only to refuse it: a file that
+// is right spells no message.
 class Members {
 public:
-  Members(Json& object, std::string path) : object_(object), path_(std::move(path)) {}
+  Members(Json& object, const KeyPlace& place) : object_(object), place_(place) {}
 
-  const std::string& path() const { return path_; }
-  std::string PathOf(std::string_view key) const { return MemberPath(path_, key); }
+  const KeyPlace& place() const { return place_; }
+  std::string PathOf(std::string_view key) const { return place_.Member(key).Path(); }
   bool Has(std::string_view key) const { return object_.contains(key); }
 
   std::optional<Json> Take(std::string_view key) {
@@ -81,18 +83,30 @@ public:
     return value;
   }
 
-  Read<Json> Required(std::string_view key, const std::string& accepts) {
+  template <class Accepts>
+  Read<Json> Required(std::string_view key, const Accepts& accepts) {
     std::optional<Json> value = Take(key);
-    if (!value) return Refusal(PathOf(key), "is missing; it must be " + accepts);
+    if (!value) return Refusal(PathOf(key), "is missing; it must be " + accepts());
     return std::move(*value);
+  }
+
+  // The refusal of the member's value, which must be what accepts says.
+  template <class Accepts>
+  PlanError Refused(std::string_view key, const Accepts& accepts) const {
+    return Refusal(PathOf(key), "must be " + accepts());
   }
 
   FileMembers Rest() { return FileMembers(std::move(object_)); }
 
 private:
   Json& object_;
-  std::string path_;
+  const KeyPlace& place_;
 };
+
+// The wording of a value that must be one of a few fixed kinds.
+auto Words(const char* accepts) {
+  return [accepts] { return std::string(accepts); };
+}
 
 // A whole number, written with or without a fraction of zeros; beyond the
 // 64-bit range as its nearest end, which no range takes.
@@ -109,20 +123,23 @@ std::optional<std::int64_t> WholeValue(const Json& value) {
 }
 
 // The whole number of the member, from smallest to largest.
+template <class Accepts>
 Read<std::int64_t> Whole64(Members& members, std::string_view key, std::int64_t smallest,
-                           std::int64_t largest, const std::string& accepts) {
+                           std::int64_t largest, const Accepts& accepts) {
   const Read<Json> value = members.Required(key, accepts);
   if (!value) return value.error();
   const std::optional<std::int64_t> number = WholeValue(*value);
-  if (!number || *number < smallest || *number > largest)
-    return Refusal(members.PathOf(key), "must be " + accepts);
+  if (!number || *number < smallest || *number > largest) return members.Refused(key, accepts);
   return *number;
 }
 
-Read<int> Whole(Members& members, std::string_view key, int smallest, int largest,
-                const std::string& suffix = "") {
-  const Read<std::int64_t> number =
-      Whole64(members, key, smallest, largest, WholeRange(smallest, largest) + suffix);
+Read<std::int64_t> Whole64(Members& members, std::string_view key, std::int64_t smallest,
+                           std::int64_t largest) {
+  return Whole64(members, key, smallest, largest, [=] { return WholeRange(smallest, largest); });
+}
+
+Read<int> Whole(Members& members, std::string_view key, int smallest, int largest) {
+  const Read<std::int64_t> number = Whole64(members, key, smallest, largest);
   if (!number) return number.error();
   return static_cast<int>(*number);
 }
@@ -136,20 +153,20 @@ Read<std::optional<int>> OptionalWhole(Members& members, std::string_view key, i
 }
 
 Read<double> Number(Members& members, std::string_view key, double smallest, double largest) {
-  const std::string accepts = NumberRange(smallest, largest);
+  const auto accepts = [=] { return NumberRange(smallest, largest); };
   const Read<Json> value = members.Required(key, accepts);
   if (!value) return value.error();
-  if (!value->is_number()) return Refusal(members.PathOf(key), "must be " + accepts);
+  if (!value->is_number()) return members.Refused(key, accepts);
   const double number = value->get<double>();
-  if (!(number >= smallest && number <= largest))
-    return Refusal(members.PathOf(key), "must be " + accepts);
+  if (!(number >= smallest && number <= largest)) return members.Refused(key, accepts);
   return number;
 }
 
-Read<std::string> Text(Members& members, std::string_view key, const std::string& accepts) {
+template <class Accepts>
+Read<std::string> Text(Members& members, std::string_view key, const Accepts& accepts) {
   Read<Json> value = members.Required(key, accepts);
   if (!value) return value.error();
-  if (!value->is_string()) return Refusal(members.PathOf(key), "must be " + accepts);
+  if (!value->is_string()) return members.Refused(key, accepts);
   return std::move(value->get_ref<std::string&>());
 }
 
@@ -180,12 +197,14 @@ std::string CodePointName(char32_t code) {
 }
 
 Read<std::string> Name(Members& members) {
-  const std::string accepts = "a text of 1 to " + std::to_string(kMostNameCharacters) +
-                              " characters, without control characters";
+  const auto accepts = [] {
+    return "a text of 1 to " + std::to_string(kMostNameCharacters) +
+           " characters, without control characters";
+  };
   Read<std::string> name = Text(members, "name", accepts);
   if (!name) return name;
   if (name->empty() || Utf8Characters(*name) > kMostNameCharacters || HasControls(*name))
-    return Refusal(members.PathOf("name"), "must be " + accepts);
+    return members.Refused("name", accepts);
   if (const std::optional<char32_t> control = DirectionControlIn(*name))
     return Refusal(members.PathOf("name"), "holds " + CodePointName(*control) +
                                                ", a control of the text's direction, which would "
@@ -197,21 +216,20 @@ Read<std::string> Name(Members& members) {
 template <class Entries, class KeyOf>
 Read<const typename Entries::value_type*> OneOfKeys(Members& members, std::string_view key,
                                                     const Entries& entries, KeyOf keyOf) {
-  const std::string accepts = OneOf(entries, keyOf);
+  const auto accepts = [&] { return OneOf(entries, keyOf); };
   const Read<Json> value = members.Required(key, accepts);
   if (!value) return value.error();
   if (value->is_string())
     for (const auto& entry : entries)
       if (keyOf(entry) == value->get_ref<const std::string&>()) return &entry;
-  return Refusal(members.PathOf(key), "must be " + accepts);
+  return members.Refused(key, accepts);
 }
 
 // An object or a list, taken out for a reader of its own.
-Read<Json> Container(Members& members, std::string_view key, bool list,
-                     const std::string& accepts) {
-  Read<Json> value = members.Required(key, accepts);
+Read<Json> Container(Members& members, std::string_view key, bool list, const char* accepts) {
+  Read<Json> value = members.Required(key, Words(accepts));
   if (value && (list ? !value->is_array() || value->empty() : !value->is_object()))
-    return Refusal(members.PathOf(key), "must be " + accepts);
+    return members.Refused(key, Words(accepts));
   return value;
 }
 
@@ -221,11 +239,9 @@ Read<std::optional<EventCounts>> ReadEvents(Members& members) {
     return Refusal(members.PathOf(events ? "minutes" : "events"),
                    "is missing; events and minutes go together");
   if (!events) return std::optional<EventCounts>();
-  const Read<std::int64_t> count =
-      Whole64(members, "events", 0, kMostEvents, WholeRange(0, kMostEvents));
+  const Read<std::int64_t> count = Whole64(members, "events", 0, kMostEvents);
   if (!count) return count.error();
-  const Read<std::int64_t> minutes =
-      Whole64(members, "minutes", 0, kMostEventMinutes, WholeRange(0, kMostEventMinutes));
+  const Read<std::int64_t> minutes = Whole64(members, "minutes", 0, kMostEventMinutes);
   if (!minutes) return minutes.error();
   return std::optional(EventCounts{*count, *minutes});
 }
@@ -256,14 +272,15 @@ Read<MeasuredRecording> ReadMeasuredRecording(Members& members) {
   return MeasuredRecording{*kbps};
 }
 
-Read<Group> ReadGroup(Json& object, std::string path, const RecorderModel& model) {
-  Members members(object, std::move(path));
-  const Read<int> cameras =
-      Whole(members, "cameras", 1, model.cameras, " for " + std::string(model.name));
+Read<Group> ReadGroup(Json& object, const KeyPlace& place, const RecorderModel& model) {
+  Members members(object, place);
+  const Read<std::int64_t> cameras = Whole64(members, "cameras", 1, model.cameras, [&] {
+    return WholeRange(1, model.cameras) + " for " + std::string(model.name);
+  });
   if (!cameras) return cameras.error();
   const Read<int> hours = Whole(members, "hours", kFewestHours, kMostHours);
   if (!hours) return hours.error();
-  Group group{*cameras, *hours, {}};
+  Group group{static_cast<int>(*cameras), *hours, {}};
   if (members.Has("measured_kbps")) {
     const Read<MeasuredRecording> measured = ReadMeasuredRecording(members);
     if (!measured) return measured.error();
@@ -277,8 +294,8 @@ Read<Group> ReadGroup(Json& object, std::string path, const RecorderModel& model
   return group;
 }
 
-Read<Drives> ReadDrives(Json& object, std::string path) {
-  Members members(object, std::move(path));
+Read<Drives> ReadDrives(Json& object, const KeyPlace& place) {
+  Members members(object, place);
   const Read<int> count = Whole(members, "count", 1, kMostDrives);
   if (!count) return count.error();
   const Read<double> sizeTb = Number(members, "size_tb", kSmallestDriveTb, kLargestDriveTb);
@@ -291,14 +308,15 @@ Read<Drives> ReadDrives(Json& object, std::string path) {
   return Drives{*count, *sizeTb, (*layout)->raid, spares->value_or(0), members.Rest()};
 }
 
-// Every item of a list, each by its reader.
+// Every item of the list at place, each by its reader.
 template <class Item, class ReadItem>
-Read<std::vector<Item>> ReadList(Json list, const std::string& path, ReadItem readItem) {
+Read<std::vector<Item>> ReadList(Json list, const KeyPlace& place, ReadItem readItem) {
   std::vector<Item> items;
+  items.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::string itemPath = ItemPath(path, i);
-    if (!list[i].is_object()) return Refusal(itemPath, "must be an object");
-    Read<Item> item = readItem(list[i], itemPath);
+    const KeyPlace itemPlace = place.Item(i);
+    if (!list[i].is_object()) return Refusal(itemPlace.Path(), "must be an object");
+    Read<Item> item = readItem(list[i], itemPlace);
     if (!item) return item.error();
     items.push_back(std::move(*item));
   }
@@ -310,13 +328,13 @@ Read<std::optional<Drives>> ReadRecorderDrives(Members& members) {
   if (!members.Has("drives")) return std::optional<Drives>();
   Read<Json> drives = Container(members, "drives", false, "an object with count, size_tb and raid");
   if (!drives) return drives.error();
-  Read<Drives> read = ReadDrives(*drives, members.PathOf("drives"));
+  Read<Drives> read = ReadDrives(*drives, members.place().Member("drives"));
   if (!read) return read.error();
   return std::optional(std::move(*read));
 }
 
-Read<Recorder> ReadRecorder(Json& object, std::string path, RecorderRules rules) {
-  Members members(object, std::move(path));
+Read<Recorder> ReadRecorder(Json& object, const KeyPlace& place, RecorderRules rules) {
+  Members members(object, place);
   Read<std::string> name = Name(members);
   if (!name) return name.error();
   const auto model = OneOfKeys(members, "model", kRecorderModels,
@@ -327,15 +345,16 @@ Read<Recorder> ReadRecorder(Json& object, std::string path, RecorderRules rules)
   if (!targetDays) return targetDays.error();
   Read<Json> groupList = Container(members, "groups", true, "a list of one group or more");
   if (!groupList) return groupList.error();
-  Read<std::vector<Group>> groups = ReadList<Group>(
-      std::move(*groupList), members.PathOf("groups"), [&](Json& group, std::string groupPath) {
-        return ReadGroup(group, std::move(groupPath), **model);
-      });
+  const KeyPlace groupsPlace = place.Member("groups");
+  Read<std::vector<Group>> groups = ReadList<Group>(std::move(*groupList), groupsPlace,
+                                                    [&](Json& group, const KeyPlace& groupPlace) {
+                                                      return ReadGroup(group, groupPlace, **model);
+                                                    });
   if (!groups) return groups.error();
   Read<std::optional<Drives>> drives = ReadRecorderDrives(members);
   if (!drives) return drives.error();
   Recorder recorder{std::move(*name), *model, std::move(*groups), std::move(*drives), *targetDays};
-  if (std::optional<RecorderFault> broken = CheckRecorder(recorder, members.path());
+  if (std::optional<RecorderFault> broken = CheckRecorder(recorder, place);
       broken && rules == RecorderRules::kChecked)
     return std::move(broken->error);
   recorder.members = members.Rest();
@@ -344,13 +363,14 @@ Read<Recorder> ReadRecorder(Json& object, std::string path, RecorderRules rules)
 
 // The version of the file.
 Read<std::int64_t> ReadFormat(Members& members) {
-  const std::string format = "\"vardex-plan\"";
+  const auto format = Words("\"vardex-plan\"");
   const Read<Json> value = members.Required("format", format);
   if (!value) return value.error();
   if (*value != "vardex-plan")
-    return Refusal(members.PathOf("format"), "must be " + format + ": this is no Vardex plan");
-  Read<std::int64_t> version = Whole64(
-      members, "version", 1, std::numeric_limits<std::int64_t>::max(), "a whole number from 1 on");
+    return Refusal(members.PathOf("format"), "must be " + format() + ": this is no Vardex plan");
+  Read<std::int64_t> version =
+      Whole64(members, "version", 1, std::numeric_limits<std::int64_t>::max(),
+              Words("a whole number from 1 on"));
   if (version && *version > kPlanVersion)
     return Refusal(members.PathOf("version"),
                    "is newer than the " + std::to_string(kPlanVersion) +
@@ -361,15 +381,17 @@ Read<std::int64_t> ReadFormat(Members& members) {
 Read<Plan> ReadDocument(Json& document, RecorderRules rules) {
   if (!document.is_object())
     return Refusal("", "must be a JSON object with \"format\": \"vardex-plan\"");
-  Members members(document, "");
+  const KeyPlace top;
+  Members members(document, top);
   if (const Read<std::int64_t> version = ReadFormat(members); !version) return version.error();
   Read<std::string> name = Name(members);
   if (!name) return name.error();
   Read<Json> recorderList = Container(members, "recorders", true, "a list of one recorder or more");
   if (!recorderList) return recorderList.error();
+  const KeyPlace recordersPlace = top.Member("recorders");
   Read<std::vector<Recorder>> recorders = ReadList<Recorder>(
-      std::move(*recorderList), "recorders", [rules](Json& recorder, std::string path) {
-        return ReadRecorder(recorder, std::move(path), rules);
+      std::move(*recorderList), recordersPlace, [rules](Json& recorder, const KeyPlace& place) {
+        return ReadRecorder(recorder, place, rules);
       });
   if (!recorders) return recorders.error();
   return Plan{std::move(*name), std::move(*recorders), members.Rest()};

@@ -1,109 +1,132 @@
 #include "plan_window/days_chart.h"
 
-#include <QChart>
-#include <QFont>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QScatterSeries>
-#include <QValueAxis>
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStringList>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
+
+#include "plan_window/plan_text.h"
 
 namespace plan_window {
-namespace {
 
-// Room beyond the largest size and the highest point.
-constexpr double kMargin = 1.25;
-// The usable GB of a chart of recorders without drives or targets.
-constexpr double kFewestGb = 1000;
-constexpr double kPointSize = 12;
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
-double LargestGb(const plan::PlanAnswers& answers) {
-  double largest = 0;
-  for (const plan::RecorderAnswers& each : answers.recorders)
-    largest = std::max({largest, each.usableGb.value_or(0), each.neededGb.value_or(0)});
-  return largest > 0 ? largest * kMargin : kFewestGb;
+ChartTexts ChartTextsOf(const PlanTexts& texts, const ReportTexts& reportTexts) {
+  return {.title = PlanText(texts, PLAN_CHART),
+          .days = QString::fromStdString(reportTexts[REPORT_DAYS]),
+          .target = PlanText(texts, PLAN_CHART_TARGET),
+          .shortOfTarget = PlanText(texts, PLAN_CHART_SHORT),
+          .noDrives = PlanText(texts, PLAN_CHART_NO_DRIVES)};
 }
 
-// The highest own point or target; else the highest line's end.
-double HighestDays(const plan::Plan& plan, const plan::PlanAnswers& answers, double gb) {
-  double highest = 0;
-  for (std::size_t i = 0; i < answers.recorders.size(); ++i)
-    highest = std::max({highest, answers.recorders[i].days.value_or(0),
-                        static_cast<double>(plan.recorders[i].targetDays.value_or(0))});
-  if (highest > 0) return highest * kMargin;
-  for (const plan::RecorderAnswers& each : answers.recorders)
-    highest = std::max(highest, plan::DaysHeld(gb, each.kbPerDay));
-  return highest > 0 ? highest : 1;
+void AddChartBar(std::vector<ChartBar>& bars, const plan::Recorder& recorder,
+                 const plan::RecorderAnswers& answers, const QColor& colour) {
+  if (!answers.days) return;
+  bars.push_back({.name = QString::fromStdString(recorder.name),
+                  .days = *answers.days,
+                  .targetDays = recorder.targetDays,
+                  .colour = colour});
 }
 
-void SetAxisFont(QAbstractAxis& axis, const QFont& font) {
-  axis.setLabelsFont(font);
-  QFont title = font;
-  title.setBold(true);
-  axis.setTitleFont(title);
+DaysChart::DaysChart(const PlanTexts& texts, const ReportTexts& reportTexts,
+                     const WindowNumbers& numbers, QWidget* parent)
+    : QWidget(parent),
+      texts_(texts),
+      reportTexts_(reportTexts),
+      numbers_(numbers),
+      scroll_(new QScrollBar(Qt::Vertical, this)) {
+  connect(scroll_, &QScrollBar::valueChanged, this, [this] { update(); });
+  TextsChanged();
 }
 
-void Attach(QChart& chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y) {
-  chart.addSeries(series);
-  series->attachAxis(x);
-  series->attachAxis(y);
+void DaysChart::SetBars(std::vector<ChartBar> bars) {
+  std::swap(bars_, bars);
+  MeasureNames(bars);
+  FitScrollBar();
+  Describe();
+  update();
 }
 
-}  // namespace
-
-void SetDaysChartFont(QChart& chart, const QFont& font) {
-  chart.setFont(font);
-  chart.setTitleFont(font);
-  chart.legend()->setFont(font);
-  for (QAbstractAxis* axis : chart.axes()) SetAxisFont(*axis, font);
+void DaysChart::TextsChanged() {
+  chartTexts_ = ChartTextsOf(texts_, reportTexts_);
+  Describe();
+  update();
 }
 
-void FillDaysChart(QChart& chart, const plan::Plan& plan, const plan::PlanAnswers& answers,
-                   const PlanTexts& texts, const ReportTexts& reportTexts) {
-  chart.removeAllSeries();
-  for (QAbstractAxis* axis : chart.axes()) {
-    chart.removeAxis(axis);
-    delete axis;
-  }
-  chart.setTitle(Utf8(texts[PLAN_CHART]));
-  chart.legend()->setAlignment(Qt::AlignBottom);
+// A name measured before is not measured again: an edit at a thousand
+// recorders measures the one that changed.
+void DaysChart::MeasureNames(const std::vector<ChartBar>& before) {
+  const QFontMetricsF names(ChartNameFont(font()));
+  std::vector<double> widths(bars_.size());
+  for (std::size_t i = 0; i < bars_.size(); ++i)
+    widths[i] = i < before.size() && i < nameWidths_.size() && before[i].name == bars_[i].name
+                    ? nameWidths_[i]
+                    : names.horizontalAdvance(bars_[i].name);
+  nameWidths_ = std::move(widths);
+  widestName_ = nameWidths_.empty() ? 0 : *std::max_element(nameWidths_.begin(), nameWidths_.end());
+}
 
-  // Each line reaches the end of the axis, which nice numbers may move.
-  auto* x = new QValueAxis(&chart);
-  x->setRange(0, LargestGb(answers));
-  x->applyNiceNumbers();
-  const double gb = x->max();
-  x->setTitleText(Utf8(reportTexts[REPORT_USABLE_GB]));
-  x->setLabelFormat(QStringLiteral("%.0f"));
-  auto* y = new QValueAxis(&chart);
-  y->setTitleText(Utf8(reportTexts[REPORT_DAYS]));
-  y->setRange(0, HighestDays(plan, answers, gb));
-  y->setLabelFormat(QStringLiteral("%.0f"));
-  y->applyNiceNumbers();
-  SetAxisFont(*x, chart.font());
-  SetAxisFont(*y, chart.font());
-  chart.addAxis(x, Qt::AlignBottom);
-  chart.addAxis(y, Qt::AlignLeft);
+// Inside a margin of half a line, beside the scroll bar.
+QRectF DaysChart::ChartArea() const {
+  const double margin = fontMetrics().height() / 2.0;
+  const double bar = scroll_->isVisible() ? scroll_->width() : 0;
+  return QRectF(rect()).adjusted(margin, margin, -margin - bar, -margin);
+}
 
-  for (std::size_t i = 0; i < answers.recorders.size(); ++i) {
-    const plan::RecorderAnswers& each = answers.recorders[i];
-    auto* line = new QLineSeries(&chart);
-    line->setName(Utf8(plan.recorders[i].name));
-    line->append(0, 0);
-    line->append(gb, plan::DaysHeld(gb, each.kbPerDay));
-    Attach(chart, line, x, y);
-    if (!each.usableGb) continue;
-    auto* own = new QScatterSeries(&chart);
-    own->setColor(line->color());
-    own->setMarkerSize(kPointSize);
-    own->append(*each.usableGb, *each.days);
-    Attach(chart, own, x, y);
-    // The point has the line's colour: one entry in the legend says both.
-    for (QLegendMarker* marker : chart.legend()->markers(own)) marker->setVisible(false);
-  }
+void DaysChart::FitScrollBar() {
+  const double rows = ChartRowsArea(ChartArea(), font()).height() / ChartRowHeight(font());
+  const int shown = std::max(static_cast<int>(std::floor(rows)), 1);
+  const int hidden = std::max(static_cast<int>(bars_.size()) - shown, 0);
+  scroll_->setRange(0, hidden);
+  scroll_->setPageStep(shown);
+  scroll_->setVisible(hidden > 0);
+  const int width = scroll_->sizeHint().width();
+  scroll_->setGeometry(this->width() - width, 0, width, height());
+}
+
+// The title names the chart; the description says how many recorders it
+// shows and which of them are short of their target.
+void DaysChart::Describe() {
+  setAccessibleName(chartTexts_.title);
+  QStringList shortOfTarget;
+  for (const ChartBar& bar : bars_)
+    if (bar.ShortOfTarget()) shortOfTarget << bar.name;
+  QString description =
+      PlanText(texts_, PLAN_CHART_SUMMARY).arg(bars_.size()).arg(shortOfTarget.size());
+  if (!shortOfTarget.isEmpty())
+    description += QLatin1Char('\n') + chartTexts_.shortOfTarget + QStringLiteral(": ") +
+                   shortOfTarget.join(QStringLiteral(", "));
+  setAccessibleDescription(description);
+}
+
+void DaysChart::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Base));
+  painter.setFont(font());
+  const ChartContent content{bars_, chartTexts_, numbers_, palette(), widestName_};
+  PaintDaysChart(painter, ChartArea(), content, static_cast<std::size_t>(scroll_->value()),
+                 ChartRowHeight(font()));
+}
+
+void DaysChart::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitScrollBar();
+}
+
+void DaysChart::wheelEvent(QWheelEvent* event) {
+  if (scroll_->isVisible()) QApplication::sendEvent(scroll_, event);
+}
+
+// Another font measures the names anew.
+void DaysChart::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::FontChange) return;
+  nameWidths_.clear();
+  MeasureNames({});
+  FitScrollBar();
 }
 
 }  // namespace plan_window

@@ -1,13 +1,11 @@
 #include "plan_window/plan_report.h"
 
-#include <QChart>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
 
 #include "plan_window/days_chart.h"
+#include "plan_window/days_chart_paint.h"
 #include "plan_window/group_table.h"
 #include "plan_window/plan_text.h"
 #include "report/plan_table.h"
@@ -23,9 +21,9 @@ constexpr int kHeadingSize = 20;
 constexpr int kTextSize = 16;
 constexpr double kCellPadding = 5;
 constexpr double kGap = 14;
-// The chart is drawn this wide in its own pixels, as high as the rest of
-// the page lets it up to a square, then scaled to fit.
-constexpr double kChartWidth = 800;
+// A chart's rows on paper, in rows of the window's chart: bars of a few
+// recorders a little higher, as many as the page holds.
+constexpr double kPaperRows = 1.5;
 constexpr double kLeastChartHeight = 200;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
@@ -131,19 +129,30 @@ std::vector<QStringList> AnswerRows(const ReportContent& content) {
   return rows;
 }
 
-void PaintChart(QPainter& painter, const QRectF& target, const ReportContent& content) {
-  const QSizeF pixels(kChartWidth, kChartWidth * std::min(target.height() / target.width(), 1.0));
-  QGraphicsScene scene;
-  auto* chart = new QChart;
-  SetDaysChartFont(*chart, ui::DesktopFont());
-  scene.addItem(chart);
-  chart->setGeometry(QRectF(QPointF(0, 0), pixels));
-  FillDaysChart(*chart, content.plan, content.answers, content.texts, content.reportTexts);
-  // A chart lays out its axes and legend when asked, which a shown one is
-  // by the event loop.
-  chart->layout()->activate();
-  scene.render(&painter, QRectF(target.topLeft(), pixels * (target.width() / kChartWidth)),
-               QRectF(QPointF(0, 0), pixels));
+// Black on white whatever the window's palette, as the page is printed.
+QPalette Paper() {
+  QPalette paper;
+  paper.setColor(QPalette::Base, Qt::white);
+  paper.setColor(QPalette::Text, Qt::black);
+  paper.setColor(QPalette::Mid, Qt::lightGray);
+  return paper;
+}
+
+// Below the tables, in the rest of the page: at a thousand recorders each
+// row is a thin bar without its name.
+void PaintChart(QPainter& painter, const QRectF& rest, const ReportContent& content) {
+  QFont font = painter.font();
+  font.setPixelSize(kTextSize);
+  font.setBold(false);
+  painter.setFont(font);
+  const ChartTexts texts = ChartTextsOf(content.texts, content.reportTexts);
+  const QPalette paper = Paper();
+  const ChartContent chart{content.bars, texts, content.numbers, paper,
+                           WidestName(content.bars, font)};
+  const double rows = static_cast<double>(std::max<std::size_t>(content.bars.size(), 1));
+  const double rowHeight =
+      std::min(ChartRowHeight(font) * kPaperRows, ChartRowsArea(rest, font).height() / rows);
+  PaintDaysChart(painter, rest, chart, 0, rowHeight);
 }
 
 }  // namespace

@@ -41,16 +41,27 @@ QString WrongLine(const plan::Recorder& recorder, const plan::RecorderFault& fau
 
 }  // namespace
 
+// The line names the recorder by its name; the window shows no key path,
+// so the fault's is left unspelled.
+RecorderState StateOfRecorder(const plan::Recorder& recorder, const PlanTexts& texts) {
+  if (const auto fault = plan::CheckRecorder(recorder, plan::KeyPlace()))
+    return {.answers = std::nullopt, .wrong = WrongLine(recorder, *fault, texts)};
+  return {.answers = plan::CalculateRecorder(recorder), .wrong = {}};
+}
+
+// The answers as CalculatePlan gives them for the passing plan.
 PlanState StateOf(const plan::Plan& plan, const PlanTexts& texts) {
   PlanState state{.passing = {.name = plan.name, .recorders = {}}, .answers = {}, .wrong = {}};
   for (std::size_t i = 0; i < plan.recorders.size(); ++i) {
-    const plan::Recorder& recorder = plan.recorders[i];
-    if (const auto fault = plan::CheckRecorder(recorder, plan::ItemPath("recorders", i)))
-      state.wrong << WrongLine(recorder, *fault, texts);
-    else
-      state.passing.recorders.push_back(recorder);
+    RecorderState recorder = StateOfRecorder(plan.recorders[i], texts);
+    if (!recorder.answers) {
+      state.wrong << recorder.wrong;
+      continue;
+    }
+    state.passing.recorders.push_back(plan.recorders[i]);
+    plan::AddToTotals(state.answers.totals,
+                      state.answers.recorders.emplace_back(*recorder.answers));
   }
-  state.answers = plan::CalculatePlan(state.passing);
   return state;
 }
 

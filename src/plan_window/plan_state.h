@@ -5,12 +5,21 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 
 #include "plan/plan.h"
 #include "plan/plan_calc.h"
 #include "texts/plan_texts.h"
 
 namespace plan_window {
+
+// Of one recorder: its answers, or the line that says what is wrong.
+struct RecorderState {
+  std::optional<plan::RecorderAnswers> answers;  // when it passes
+  QString wrong;                                 // when it does not
+};
+
+RecorderState StateOfRecorder(const plan::Recorder& recorder, const PlanTexts& texts);
 
 struct PlanState {
   plan::Plan passing;         // the plan with only the recorders that pass

@@ -2,28 +2,26 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <functional>
 
+#include "plan_window/answers_model.h"
+#include "plan_window/answers_table.h"
 #include "plan_window/days_chart.h"
 #include "plan_window/group_table.h"
 #include "plan_window/name_field.h"
 #include "plan_window/named.h"
-#include "plan_window/plan_state.h"
 #include "plan_window/plan_text.h"
 #include "plan_window/recorder_editor.h"
-#include "report/plan_table.h"
+#include "plan_window/recorder_list.h"
 #include "ui/desktop_font.h"
 #include "ui/path_text.h"
 #include "ui/print_dialog.h"
@@ -91,7 +89,11 @@ void PlanWindow::MakeMenu() {
 QWidget* PlanWindow::MakeRecorderList() {
   auto* column = new QWidget(this);
   recordersLabel_ = new QLabel(column);
-  recorders_ = Named(new QListWidget(column), "recorderList");
+  recorderList_ = new RecorderListModel(plan_, this);
+  recorders_ = Named(new QListView(column), "recorderList");
+  recorders_->setModel(recorderList_);
+  // Every row one line: a thousand names are not measured one by one.
+  recorders_->setUniformItemSizes(true);
   recordersLabel_->setBuddy(recorders_);
   addRecorder_ = Named(new QPushButton(column), "addRecorder");
   removeRecorder_ = Named(new QPushButton(column), "removeRecorder");
@@ -101,7 +103,8 @@ QWidget* PlanWindow::MakeRecorderList() {
   layout->addWidget(recorders_, 1);
   layout->addWidget(addRecorder_);
   layout->addWidget(removeRecorder_);
-  connect(recorders_, &QListWidget::currentRowChanged, this, &PlanWindow::ChooseRecorder);
+  connect(recorders_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { ChooseRecorder(current.row()); });
   connect(addRecorder_, &QPushButton::clicked, this, &PlanWindow::AddRecorder);
   connect(removeRecorder_, &QPushButton::clicked, this, &PlanWindow::RemoveRecorder);
   return column;
@@ -115,11 +118,12 @@ void PlanWindow::MakeLayout() {
   nameLabel_->setBuddy(name_);
   editor_ = Named(new RecorderEditor(texts_, numbers_, central), "recorderEditor");
   answersLabel_ = new QLabel(central);
-  answers_ = Named(new QTableWidget(central), "answersTable");
+  answersModel_ = new AnswersModel(plan_, texts_, reportTexts_, numbers_, this);
+  answers_ = Named(new AnswersTable(central), "answersTable");
+  answers_->setModel(answersModel_);
   answers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   answers_->setTabKeyNavigation(false);
   answers_->verticalHeader()->hide();
-  answers_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   answersLabel_->setBuddy(answers_);
   answers_->setMaximumHeight(answers_->horizontalHeader()->sizeHint().height() +
                              kAnswerRowsShown * answers_->verticalHeader()->defaultSectionSize() +
@@ -130,13 +134,10 @@ void PlanWindow::MakeLayout() {
   QPalette palette = message_->palette();
   palette.setColor(QPalette::WindowText, Qt::darkRed);
   message_->setPalette(palette);
-  chart_ = new QChart;
-  SetDaysChartFont(*chart_, font());
-  auto* chartView = Named(new QChartView(chart_, central), "daysChart");
-  chartView->setRenderHint(QPainter::Antialiasing);
-  chartView->setMinimumHeight(kLeastChartHeight);
+  chart_ = Named(new DaysChart(texts_, reportTexts_, numbers_, central), "daysChart");
+  chart_->setMinimumHeight(kLeastChartHeight);
   // A picture of the answers, with nothing to do by the keys.
-  chartView->setFocusPolicy(Qt::NoFocus);
+  chart_->setFocusPolicy(Qt::NoFocus);
 
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(nameLabel_);
@@ -150,13 +151,15 @@ void PlanWindow::MakeLayout() {
   layout->addWidget(answersLabel_);
   layout->addWidget(answers_);
   layout->addWidget(message_);
-  layout->addWidget(chartView, 3);
+  layout->addWidget(chart_, 3);
 
   connect(name_, &NameField::NameEdited, this, [this](const std::string& name) {
     plan_.name = name;
-    Edited();
+    Modified();
   });
-  connect(editor_, &RecorderEditor::Changed, this, &PlanWindow::Edited);
+  connect(editor_, &RecorderEditor::NameChanged, this,
+          [this] { recorderList_->NameChanged(CurrentRow()); });
+  connect(editor_, &RecorderEditor::Changed, this, &PlanWindow::RecorderEdited);
   SetTabOrder();
 }
 
@@ -196,6 +199,8 @@ void PlanWindow::ApplyTexts() {
   NameForReader(answers_, answersLabel_->text());
   editor_->ApplyTexts();
   UpdateTitle();
+  answersModel_->Reset();
+  chart_->TextsChanged();
   ShowAnswers();
 }
 
@@ -211,17 +216,16 @@ void PlanWindow::UpdateTitle() {
 
 void PlanWindow::ShowPlan() {
   name_->ShowName(plan_.name);
-  {
-    const QSignalBlocker blocker(recorders_);
-    recorders_->clear();
-    for (const plan::Recorder& recorder : plan_.recorders)
-      recorders_->addItem(QString::fromStdString(recorder.name));
-  }
-  recorders_->setCurrentRow(0);
+  colours_.Reset(plan_.recorders.size());
+  recorderList_->Reset();
+  answersModel_->Reset();
+  recorders_->setCurrentIndex(recorderList_->index(0));
   ChooseRecorder(0);
   UpdateTitle();
   ShowAnswers();
 }
+
+int PlanWindow::CurrentRow() const { return recorders_->currentIndex().row(); }
 
 void PlanWindow::ChooseRecorder(int row) {
   const bool chosen = row >= 0 && row < static_cast<int>(plan_.recorders.size());
@@ -240,51 +244,51 @@ plan::Recorder PlanWindow::NewRecorder() const {
 
 void PlanWindow::AddRecorder() {
   plan_.recorders.push_back(NewRecorder());
-  // The list's new row and the editor point into the grown list.
-  recorders_->addItem(QString::fromStdString(plan_.recorders.back().name));
-  recorders_->setCurrentRow(recorders_->count() - 1);
-  Edited();
+  colours_.Add();
+  recorderList_->Added();
+  // The editor points into the grown list.
+  recorders_->setCurrentIndex(recorderList_->index(recorderList_->rowCount() - 1));
+  answersModel_->Added();
+  Modified();
+  ShowAnswers();
 }
 
 // A plan keeps one recorder at least, as its file must.
 void PlanWindow::RemoveRecorder() {
-  const int row = recorders_->currentRow();
+  const int row = CurrentRow();
   if (plan_.recorders.size() <= 1 || row < 0) return;
-  plan_.recorders.erase(plan_.recorders.begin() + row);
   editor_->SetRecorder(nullptr);
-  delete recorders_->takeItem(row);
-  ChooseRecorder(recorders_->currentRow());
-  Edited();
-}
-
-void PlanWindow::Edited() {
-  setWindowModified(true);
-  for (int row = 0; row < recorders_->count(); ++row)
-    recorders_->item(row)->setText(
-        QString::fromStdString(plan_.recorders[static_cast<std::size_t>(row)].name));
-  UpdateTitle();
+  plan_.recorders.erase(plan_.recorders.begin() + row);
+  const auto index = static_cast<std::size_t>(row);
+  colours_.Remove(index);
+  recorderList_->Removed(row);
+  answersModel_->Removed(index);
+  ChooseRecorder(CurrentRow());
+  Modified();
   ShowAnswers();
 }
 
+void PlanWindow::RecorderEdited() {
+  answersModel_->Changed(static_cast<std::size_t>(CurrentRow()));
+  Modified();
+  ShowAnswers();
+}
+
+void PlanWindow::Modified() {
+  setWindowModified(true);
+  UpdateTitle();
+}
+
 void PlanWindow::ShowAnswers() {
-  const PlanState state = StateOf(plan_, texts_);
-  const std::vector<TableRow> rows = PlanTableRows(state.passing, state.answers, reportTexts_);
-  answers_->setColumnCount(static_cast<int>(rows.front().size()));
-  answers_->setRowCount(static_cast<int>(rows.size()) - 1);
-  QStringList headings;
-  for (const std::string& heading : rows.front()) headings << QString::fromStdString(heading);
-  answers_->setHorizontalHeaderLabels(headings);
-  for (std::size_t r = 1; r < rows.size(); ++r) {
-    for (std::size_t c = 0; c < rows[r].size(); ++c) {
-      auto* cell = new QTableWidgetItem(c > 0 ? numbers_.ShowFileNumber(rows[r][c])
-                                              : QString::fromStdString(rows[r][c]));
-      if (c > 0) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      answers_->setItem(static_cast<int>(r) - 1, static_cast<int>(c), cell);
-    }
-  }
-  message_->setText(state.wrong.join(QLatin1Char('\n')));
-  message_->setVisible(!state.wrong.isEmpty());
-  FillDaysChart(*chart_, state.passing, state.answers, texts_, reportTexts_);
+  const QString wrong = answersModel_->WrongLines();
+  message_->setText(wrong);
+  message_->setVisible(!wrong.isEmpty());
+  const std::vector<RecorderState>& states = answersModel_->States();
+  std::vector<ChartBar> bars;
+  for (std::size_t i = 0; i < states.size(); ++i)
+    if (states[i].answers)
+      AddChartBar(bars, plan_.recorders[i], *states[i].answers, colours_.Of(i));
+  chart_->SetBars(std::move(bars));
 }
 
 void PlanWindow::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,10 @@
 //   plan_window.cpp        the window's parts, their texts in the
 //                          calculator's language, the title, and the
 //                          answers, message and chart that follow each edit
+//   recorder_list.cpp      the list of the recorders' names
+//   answers_model.cpp      the answers of each recorder and the totals, as
+//                          the answers table shows them
+//   answers_table.cpp      that table, its columns fitted to their texts
 //   plan_window_files.cpp  New, Open, Save, Save As, the exports and Print,
 //                          the question before unsaved changes go, and the
 //                          changes kept when the program ends unasked
@@ -17,13 +21,18 @@
 //                          language
 //   plan_state.cpp         which recorders the answers take, and the lines
 //                          of those that are wrong
-//   days_chart.cpp         the chart of days against usable capacity
+//   days_chart.cpp         the chart of the days each recorder's drives
+//                          hold, which days_chart_paint.cpp paints for the
+//                          window and the report alike, in the colours of
+//                          recorder_colours.cpp
 //   plan_report.cpp        the one-page report of the PDF and the printer
 //
 // How an edit travels: a field writes its value into the plan at once and
-// signals it; the window marks itself modified and works out the answers
-// of the recorders that pass their checks, which the answers table, the
-// message line and the chart then show.
+// signals it; the window marks itself modified and has the answers worked
+// out again for the recorder that changed, which the answers table, the
+// message line and the chart then show. Adding, removing and opening
+// recorders go the same way: the window changes the plan's list, then
+// tells the list, the answers and the colours what it changed.
 #pragma once
 
 #include <QString>
@@ -33,6 +42,7 @@
 
 #include "plan/plan.h"
 #include "plan_window/plan_report.h"
+#include "plan_window/recorder_colours.h"
 #include "plan_window/site_plan_window.h"
 #include "plan_window/window_numbers.h"
 #include "platform/file_io.h"
@@ -40,15 +50,17 @@
 #include "ui/prompts.h"
 
 class QAction;
-class QChart;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
-class QTableWidget;
 
 namespace plan_window {
 
+class AnswersModel;
+class AnswersTable;
+class DaysChart;
 class NameField;
+class RecorderListModel;
 class RecorderEditor;
 struct PlanState;
 
@@ -82,10 +94,13 @@ private:
   void ShowPlan();
   // The recorder that Add recorder adds, numbered after the others.
   plan::Recorder NewRecorder() const;
+  int CurrentRow() const;
   void ChooseRecorder(int row);
   void AddRecorder();
   void RemoveRecorder();
-  void Edited();
+  void RecorderEdited();
+  void Modified();
+  // The message line and the chart, from the answers.
   void ShowAnswers();
 
   // plan_window_files.cpp
@@ -138,14 +153,17 @@ private:
   QLabel* nameLabel_;
   NameField* name_;
   QLabel* recordersLabel_;
-  QListWidget* recorders_;
+  RecorderListModel* recorderList_;
+  QListView* recorders_;
   QPushButton* addRecorder_;
   QPushButton* removeRecorder_;
   RecorderEditor* editor_;
   QLabel* answersLabel_;
-  QTableWidget* answers_;
+  AnswersModel* answersModel_;
+  AnswersTable* answers_;
   QLabel* message_;
-  QChart* chart_;
+  DaysChart* chart_;
+  RecorderColours colours_;
 };
 
 }  // namespace plan_window

@@ -17,6 +17,7 @@
 #include "plan/kept_plans.h"
 #include "plan/plan_reader.h"
 #include "plan/plan_writer.h"
+#include "plan_window/days_chart.h"
 #include "plan_window/plan_report.h"
 #include "plan_window/plan_state.h"
 #include "plan_window/plan_text.h"
@@ -253,7 +254,8 @@ QString PlanWindow::AskFileToWrite(PlanTextId caption, PlanTextId filter, const 
 }
 
 ReportContent PlanWindow::ReportOf(const PlanState& state) const {
-  return {state.passing, state.answers, texts_, reportTexts_, numbers_, QDate::currentDate()};
+  return {state.passing,  state.answers,       texts_, reportTexts_, numbers_,
+          chart_->Bars(), QDate::currentDate()};
 }
 
 bool PlanWindow::MayWriteFile(const QString& path) {

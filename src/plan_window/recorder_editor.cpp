@@ -237,6 +237,7 @@ void RecorderEditor::EnableDriveFields() {
 void RecorderEditor::OnNameEdited(const std::string& name) {
   if (!recorder_) return;
   recorder_->name = name;
+  Q_EMIT NameChanged();
   Q_EMIT Changed();
 }
 

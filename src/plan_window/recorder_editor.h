@@ -39,7 +39,9 @@ public:
   QList<QWidget*> TabOrder() const;
 
 Q_SIGNALS:
+  // The recorder was edited; its name was, before that.
   void Changed();
+  void NameChanged();
 
 private:
   void MakeFields();

@@ -1,8 +1,8 @@
 // The site plan window as the calculator knows it. The window lives in a
 // module of its own beside the program (vardex-plan), loaded the first time
 // the calculator opens it, so that no start of the calculator loads the
-// window's libraries (Qt Charts, Qt OpenGL, Qt Print Support). The module
-// and the program each link the core and the Qt stand-ins of their own;
+// window's libraries (Qt Print Support). The module and the program each
+// link the core and the Qt stand-ins of their own;
 // all the calculator asks of the window goes through this class, whose
 // methods are virtual, and through the window's Qt base.
 #pragma once

@@ -22,8 +22,16 @@ std::string Shown(const std::optional<double>& value) {
   return value ? FormatAnswer(*value) : std::string(kNoAnswer);
 }
 
-TableRow RecorderRow(const plan::Recorder& recorder, const plan::RecorderAnswers& answers,
-                     const ReportTexts& texts) {
+}  // namespace
+
+TableRow PlanTableHeadings(const ReportTexts& texts) {
+  TableRow headings;
+  for (const ReportTextId column : kColumns) headings.push_back(texts[column]);
+  return headings;
+}
+
+TableRow PlanTableRecorderRow(const plan::Recorder& recorder, const plan::RecorderAnswers& answers,
+                              const ReportTexts& texts) {
   std::string drivesNeeded = answers.drivesNeeded ? std::to_string(*answers.drivesNeeded)
                              : plan::TargetOutOfReach(recorder, answers)
                                  ? texts[REPORT_NO_DRIVE_COUNT]
@@ -39,12 +47,14 @@ TableRow RecorderRow(const plan::Recorder& recorder, const plan::RecorderAnswers
 }
 
 // Days and drives have no sum.
-TableRow TotalsRow(const plan::PlanTotals& totals, const ReportTexts& texts) {
+TableRow PlanTableTotalsRow(const plan::PlanTotals& totals, const ReportTexts& texts) {
   return {texts[REPORT_TOTAL],           FormatAnswer(totals.kbPerDay),
           Shown(totals.usableGb),        "",
           Shown(totals.neededGb),        "",
           FormatAnswer(totals.peakMbps), FormatAnswer(totals.averageMbps)};
 }
+
+namespace {
 
 // The first column to the left, the numbers to the right, two spaces
 // between; no blanks at the end of a line.
@@ -67,11 +77,10 @@ std::string Lines(const std::vector<TableRow>& rows) {
 
 std::vector<TableRow> PlanTableRows(const plan::Plan& plan, const plan::PlanAnswers& answers,
                                     const ReportTexts& texts) {
-  std::vector<TableRow> rows{{}};
-  for (const ReportTextId column : kColumns) rows.front().push_back(texts[column]);
+  std::vector<TableRow> rows{PlanTableHeadings(texts)};
   for (std::size_t i = 0; i < plan.recorders.size(); ++i)
-    rows.push_back(RecorderRow(plan.recorders[i], answers.recorders[i], texts));
-  rows.push_back(TotalsRow(answers.totals, texts));
+    rows.push_back(PlanTableRecorderRow(plan.recorders[i], answers.recorders[i], texts));
+  rows.push_back(PlanTableTotalsRow(answers.totals, texts));
   return rows;
 }
 

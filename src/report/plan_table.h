@@ -20,6 +20,12 @@ using TableRow = std::vector<std::string>;
 std::vector<TableRow> PlanTableRows(const plan::Plan& plan, const plan::PlanAnswers& answers,
                                     const ReportTexts& texts);
 
+// Its rows one by one, for a table that shows each as it changes.
+TableRow PlanTableHeadings(const ReportTexts& texts);
+TableRow PlanTableRecorderRow(const plan::Recorder& recorder, const plan::RecorderAnswers& answers,
+                              const ReportTexts& texts);
+TableRow PlanTableTotalsRow(const plan::PlanTotals& totals, const ReportTexts& texts);
+
 // The rows laid out in UTF-8, names and texts padded by their characters,
 // then the note.
 std::string PlanTable(const plan::Plan& plan, const plan::PlanAnswers& answers,

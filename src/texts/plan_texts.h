@@ -54,6 +54,10 @@ enum PlanTextId : int {
   PLAN_MINUTES,
   PLAN_ANSWERS,
   PLAN_CHART,
+  PLAN_CHART_TARGET,
+  PLAN_CHART_SHORT,
+  PLAN_CHART_NO_DRIVES,
+  PLAN_CHART_SUMMARY,
   PLAN_TOO_MANY_CAMERAS,
   PLAN_BAD_LAYOUT,
   PLAN_EVENTS_TOO_LONG,
@@ -129,7 +133,13 @@ inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
     {"PLAN_EVENTS", "Events a day"},
     {"PLAN_MINUTES", "Minutes each"},
     {"PLAN_ANSWERS", "Answers:"},
-    {"PLAN_CHART", "Days held as the usable GB grow"},
+    {"PLAN_CHART", "Days the drives hold"},
+    {"PLAN_CHART_TARGET", "Target days"},
+    {"PLAN_CHART_SHORT", "Short of the target"},
+    {"PLAN_CHART_NO_DRIVES", "No recorder has drives yet."},
+    // The counts of the recorders with drives and of those short of their
+    // target.
+    {"PLAN_CHART_SUMMARY", "Recorders with drives: %1; short of their target days: %2."},
     // %1 the recorder's name, %2 its cameras, %3 the most its model takes,
     // %4 the model.
     {"PLAN_TOO_MANY_CAMERAS", "%1: its groups hold %2 cameras, more than the %3 that %4 takes"},

@@ -1,38 +1,19 @@
 // Under a dark palette the texts the window colours itself still read: the
 // result on its grey, and the About box's address. Measured in the pixels
 // the windows paint.
-#include <QApplication>
 #include <QLabel>
 #include <QPalette>
-#include <QStyleFactory>
 
 #include "dialog_fixture.h"
 #include "link/about_dlg.h"
 #include "support/contrast.h"
+#include "support/dark_desktop.h"
 
 namespace {
 
-// Qt's Fusion style with the dark palette desktops use.
-QPalette DarkPalette() {
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(53, 53, 53));
-  dark.setColor(QPalette::WindowText, Qt::white);
-  dark.setColor(QPalette::Base, QColor(35, 35, 35));
-  dark.setColor(QPalette::Text, Qt::white);
-  dark.setColor(QPalette::Button, QColor(53, 53, 53));
-  dark.setColor(QPalette::ButtonText, Qt::white);
-  return dark;
-}
-
 class DarkPaletteTest : public DialogTest {
-protected:
-  void SetUp() override {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(DarkPalette());
-  }
-  void TearDown() override { QApplication::setPalette(light_); }
-
-  const QPalette light_ = QApplication::palette();
+private:
+  const DarkDesktop dark_;
 };
 
 TEST_F(DarkPaletteTest, ResultReadsOnItsGrey) {

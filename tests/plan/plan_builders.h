@@ -1,8 +1,10 @@
 // Plans for tests, built in code: a recorder of groups, with or without
-// drives and a target.
+// drives and a target; and a whole site of many recorders, for the tests
+// and benchmarks of large plans.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,25 @@ inline plan::Recorder RecorderOf(std::string_view model, std::vector<plan::Group
                                  std::optional<plan::Drives> drives = std::nullopt,
                                  std::optional<int> targetDays = std::nullopt) {
   return {"Recorder", &Model(model), std::move(groups), std::move(drives), targetDays};
+}
+
+// A site of so many recorders, each of two groups with drives and a
+// target, the same on every call. The models, cameras, drives and targets
+// vary from one recorder to the next, so that the answers differ, and every
+// seventh recorder's drives hold fewer days than its target.
+inline plan::Plan SitePlan(int recorders) {
+  plan::Plan plan{.name = "Site of " + std::to_string(recorders), .recorders = {}};
+  for (int i = 0; i < recorders; ++i) {
+    const bool shortOfTarget = i % 7 == 3;
+    plan::Recorder recorder = RecorderOf(
+        i % 2 == 0 ? "RX-D" : "RX-E",
+        {PictureGroup(4 + i % 5, 24, "30", 40), MeasuredGroup(2 + i % 3, 12, 1024 + 512 * (i % 4))},
+        DrivesOf(4 + i % 3, shortOfTarget ? 1 : 8, plan::Raid::k5),
+        shortOfTarget ? 90 : 10 + i % 20);
+    recorder.name = "Recorder " + std::to_string(i + 1);
+    plan.recorders.push_back(std::move(recorder));
+  }
+  return plan;
 }
 
 }  // namespace plan_builders

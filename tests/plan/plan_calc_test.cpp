@@ -201,7 +201,7 @@ TEST_P(LayoutTest, UsableIsTheDataDrives) {
   const LayoutRow& row = GetParam();
   const plan::Recorder recorder = RecorderOf("RX-A", {PictureGroup(1, 24, "full")},
                                              DrivesOf(row.count, 2, row.raid, row.spares));
-  ASSERT_FALSE(plan::CheckRecorder(recorder, "recorders[0]"));
+  ASSERT_FALSE(plan::CheckRecorder(recorder, plan::KeyPlace().Member("recorders").Item(0)));
 
   EXPECT_EQ(plan::CalculateRecorder(recorder).usableGb, row.dataDrives * 2e12 / 0x1p30);
 }
@@ -247,7 +247,7 @@ TEST_P(DrivesNeededTest, FewestThatHoldTheTarget) {
       "RX-A", {kEdgeGroup},
       DrivesOf((row.raid == Raid::k1 ? 2 : 4) + row.spares, kEdgeDriveTb, row.raid, row.spares),
       row.targetDays);
-  ASSERT_FALSE(plan::CheckRecorder(recorder, "recorders[0]"));
+  ASSERT_FALSE(plan::CheckRecorder(recorder, plan::KeyPlace().Member("recorders").Item(0)));
   const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
   ASSERT_EQ(10'800'000 * 100 / 0x1p20, kEdgeDriveTb * 1e12 / 0x1p30);
 

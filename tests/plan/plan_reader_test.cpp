@@ -170,6 +170,12 @@ const BadRow kSyntaxRows[] = {
      "recorders[0].name: is given twice; give each member once"},
     {"TooManyMembers", "{" + ManyMembers(plan::kMostMembers + 1) + "}",
      "has more than 256 members"},
+    // The path of a value deep in the document, through items and members.
+    {"MemberTwiceDeep", R"({"a": [1, {"b": {"c": 1, "c": 2}}]})",
+     "a[1].b.c: is given twice; give each member once"},
+    {"TooManyMembersDeep",
+     R"({"a": [{"x": 1}, {"b": {)" + ManyMembers(plan::kMostMembers + 1) + "}}]}",
+     "a[1].b: has more than 256 members"},
 };
 
 const BadRow kFormatRows[] = {

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
-#include <QTableWidget>
 #include <functional>
 #include <tuple>
 
@@ -130,8 +129,8 @@ TEST_P(PlanWindowLanguage, FollowsTheCalculatorsFlag) {
     if (each->buddy() == name) label = each;
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), GetParam().nameLabel);
-  auto* answers = plan->findChild<QTableWidget*>(QStringLiteral("answersTable"));
-  EXPECT_EQ(answers->horizontalHeaderItem(0)->text(), GetParam().firstColumn);
+  auto* answers = plan->findChild<QTableView*>(QStringLiteral("answersTable"));
+  EXPECT_EQ(answers->model()->headerData(0, Qt::Horizontal).toString(), GetParam().firstColumn);
   auto* groups = plan->findChild<QTableView*>(QStringLiteral("groupTable"));
   EXPECT_EQ(groups->model()->index(0, 2).data().toString(), GetParam().picture);
   EXPECT_EQ(plan->findChild<QAbstractSpinBox*>(QStringLiteral("driveSize"))->text(),

@@ -215,12 +215,12 @@ TEST_P(WrongRecorder, IsNamedOnALineAndLeftOutUntilMended) {
   ASSERT_TRUE(Open());
   Click("addRecorder");
   Click("addRecorder");
-  auto* list = Find<QListWidget>("recorderList");
-  ASSERT_EQ(list->currentRow(), 2);
+  auto* list = Find<QListView>("recorderList");
+  ASSERT_EQ(list->currentIndex().row(), 2);
   // The first recorder chosen again, by a click and the keys of the list.
-  ClickOn(list->viewport(), list->visualItemRect(list->item(1)).center());
+  ClickOn(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
   Key(Qt::Key_Up);
-  ASSERT_EQ(list->currentRow(), 0);
+  ASSERT_EQ(list->currentIndex().row(), 0);
   GetParam().act(*this);
 
   EXPECT_EQ(Message(), GetParam().message);

@@ -8,11 +8,13 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
 #include "plan/plan_reader.h"
 #include "plan_window/plan_window_fixture.h"
+#include "plan_window/recorder_colours.h"
 #include "support/named_rows.h"
 
 namespace fs = std::filesystem;
@@ -420,6 +422,23 @@ double InkIn(const QImage& page, double top, double bottom) {
   return all > 0 ? static_cast<double>(ink) / all : 0;
 }
 
+// The share of the same band in about that colour.
+double ColourIn(const QImage& page, double top, double bottom, QColor colour) {
+  constexpr int kNear = 40;
+  int near = 0;
+  int all = 0;
+  for (int y = static_cast<int>(top * page.height()); y < static_cast<int>(bottom * page.height());
+       ++y)
+    for (int x = 0; x < page.width(); ++x, ++all) {
+      const QColor pixel = page.pixelColor(x, y);
+      if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+              std::abs(pixel.blue() - colour.blue()) <
+          kNear)
+        ++near;
+    }
+  return all > 0 ? static_cast<double>(near) / all : 0;
+}
+
 struct ReportRow {
   const char* name;
   std::function<void(PlanWindowDriver&)> make;
@@ -450,15 +469,17 @@ TEST_P(Report, OnePageWithTheNameTheInputsTheAnswersAndTheChart) {
   ASSERT_TRUE(fs::exists(pdf));
   const QString text = PdfText(pdf);
   for (const char* shown : {"Warehouse", "Date:", "Hall A", "RX-D", "Target days: 30", "RAID: 5",
-                            "Measured kbit/s", "4096", "325803000.00", "92130.75"})
+                            "Measured kbit/s", "4096", "325803000.00", "92130.75",
+                            "Days the drives hold", "175.95", "Short of the target"})
     EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << " not in:\n" << text.toStdString();
   const QImage page = PdfPage(pdf, folder_ / "page.png");
   ASSERT_FALSE(page.isNull());
   // A4 upright.
   EXPECT_NEAR(static_cast<double>(page.width()) / page.height(), 210.0 / 297.0, 0.01);
-  // The name at the top, the chart below the tables.
+  // The name at the top; below the tables the chart, Hall A's bar in the
+  // colour the window's chart gives the first recorder.
   EXPECT_GT(InkIn(page, 0.0, 0.06), 0.005);
-  EXPECT_GT(InkIn(page, 0.4, 0.9), 0.005);
+  EXPECT_GT(ColourIn(page, 0.25, 1.0, QColor::fromRgb(plan_window::kRecorderColours[0])), 0.002);
   EXPECT_TRUE(boxes_.empty());
 }
 

@@ -12,12 +12,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPointer>
 #include <QPrinter>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 #include <deque>
 #include <filesystem>
@@ -184,12 +183,12 @@ public:
   // The answers table's rows, without the headings.
   std::vector<QStringList> Answers() {
     std::vector<QStringList> rows;
-    auto* table = Find<QTableWidget>("answersTable");
+    auto* table = Find<QTableView>("answersTable");
     if (!table) return rows;
-    for (int r = 0; r < table->rowCount(); ++r) {
+    const QAbstractItemModel& answers = *table->model();
+    for (int r = 0; r < answers.rowCount(); ++r) {
       QStringList& row = rows.emplace_back();
-      for (int c = 0; c < table->columnCount(); ++c)
-        row << (table->item(r, c) ? table->item(r, c)->text() : QString());
+      for (int c = 0; c < answers.columnCount(); ++c) row << answers.index(r, c).data().toString();
     }
     return rows;
   }

@@ -1,0 +1,37 @@
+// The colour of each recorder in the chart, for its life in the window: a
+// recorder takes one when the plan opens or when it is added, and keeps it
+// until it is removed, whatever the others do. A new recorder takes a
+// colour that no recorder has, while there is one; then one of those the
+// fewest have.
+#pragma once
+
+#include <QColor>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace plan_window {
+
+// Okabe and Ito's colours, which people with any common kind of colour
+// blindness tell apart, without their black; each is set apart from a light
+// and a dark background alike by the outline the chart draws around it.
+inline constexpr std::array<QRgb, 7> kRecorderColours{0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442,
+                                                      0x0072B2, 0xD55E00, 0xCC79A7};
+
+class RecorderColours {
+public:
+  // So many recorders, the plan's list anew.
+  void Reset(std::size_t recorders);
+  // A recorder added at the end; the one at index removed.
+  void Add();
+  void Remove(std::size_t index);
+
+  // The colour of the recorder at index.
+  QColor Of(std::size_t index) const;
+
+private:
+  std::vector<std::size_t> colours_;  // of each recorder, an index into kRecorderColours
+  std::array<std::size_t, kRecorderColours.size()> uses_{};
+};
+
+}  // namespace plan_window
