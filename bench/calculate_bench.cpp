@@ -77,6 +77,7 @@ public:
   }
   QString AskFileName(const ui::FileDialogCall&) override { return {}; }
   bool AskPrinter(QWidget*, QPrinter&, const ui::PrintFileCheck&) override { return false; }
+  bool ShowPrintPreview(QWidget*, QPrinter&, const ui::PagePainter&) override { return false; }
 
   int count = 0;
 };

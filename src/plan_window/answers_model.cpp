@@ -1,8 +1,20 @@
 #include "plan_window/answers_model.h"
 
+#include <QFont>
 #include <algorithm>
 
+#include "plan_window/plan_text.h"
+#include "plan_window/target_status.h"
+
 namespace plan_window {
+namespace {
+
+QVariant Alignment(int column) {
+  return QVariant::fromValue((IsTextColumn(column) ? Qt::AlignLeft : Qt::AlignRight) |
+                             Qt::AlignVCenter);
+}
+
+}  // namespace
 
 AnswersModel::AnswersModel(const plan::Plan& plan, const PlanTexts& texts,
                            const ReportTexts& reportTexts, const WindowNumbers& numbers,
@@ -20,10 +32,10 @@ void AnswersModel::Reset() {
   rows_.clear();
   for (std::size_t i = 0; i < plan_.recorders.size(); ++i) {
     states_.push_back(StateOfRecorder(plan_.recorders[i], texts_));
-    cells_.push_back(CellsOf(i));
+    cells_.push_back(RowOfRecorder(i));
     if (states_.back().answers) rows_.push_back(i);
   }
-  headings_ = Cells(PlanTableHeadings(reportTexts_));
+  headings_ = AnswerHeadings(Texts());
   SumTotals();
   endResetModel();
 }
@@ -36,34 +48,35 @@ void AnswersModel::Changed(std::size_t index) {
   if (passed && !passes) {
     beginRemoveRows({}, row, row);
     rows_.erase(rows_.begin() + row);
-    cells_[index].clear();
+    cells_[index] = {};
     endRemoveRows();
   } else if (!passed && passes) {
     beginInsertRows({}, row, row);
     rows_.insert(rows_.begin() + row, index);
-    cells_[index] = CellsOf(index);
+    cells_[index] = RowOfRecorder(index);
     endInsertRows();
   } else if (passes) {
-    cells_[index] = CellsOf(index);
+    cells_[index] = RowOfRecorder(index);
     Q_EMIT dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
   }
   SumTotals();
-  const int totals = rowCount() - 1;
-  Q_EMIT dataChanged(this->index(totals, 0), this->index(totals, columnCount() - 1));
 }
 
-void AnswersModel::Added() {
-  const std::size_t index = plan_.recorders.size() - 1;
+void AnswersModel::Inserted(std::size_t index) {
   RecorderState state = StateOfRecorder(plan_.recorders[index], texts_);
-  const int row = static_cast<int>(rows_.size());
-  if (state.answers) beginInsertRows({}, row, row);
-  states_.push_back(std::move(state));
-  cells_.push_back(CellsOf(index));
-  if (!states_.back().answers) return;
-  rows_.push_back(index);
-  endInsertRows();
+  // The recorders after it move down.
+  for (std::size_t& later : rows_)
+    if (later >= index) ++later;
+  const int row = RowOf(index);
+  const bool passes = state.answers.has_value();
+  if (passes) beginInsertRows({}, row, row);
+  states_.insert(states_.begin() + static_cast<std::ptrdiff_t>(index), std::move(state));
+  cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(index), RowOfRecorder(index));
+  if (passes) {
+    rows_.insert(rows_.begin() + row, index);
+    endInsertRows();
+  }
   SumTotals();
-  Q_EMIT dataChanged(this->index(row + 1, 0), this->index(row + 1, columnCount() - 1));
 }
 
 void AnswersModel::Removed(std::size_t index) {
@@ -76,11 +89,8 @@ void AnswersModel::Removed(std::size_t index) {
   // The recorders after it move up.
   for (std::size_t& later : rows_)
     if (later > index) --later;
-  if (!passed) return;
-  endRemoveRows();
+  if (passed) endRemoveRows();
   SumTotals();
-  const int totals = rowCount() - 1;
-  Q_EMIT dataChanged(this->index(totals, 0), this->index(totals, columnCount() - 1));
 }
 
 QString AnswersModel::WrongLines() const {
@@ -90,31 +100,36 @@ QString AnswersModel::WrongLines() const {
   return lines.join(QLatin1Char('\n'));
 }
 
-QStringList AnswersModel::Cells(const TableRow& row) const {
-  QStringList cells;
-  cells << QString::fromStdString(row.front());
-  for (std::size_t c = 1; c < row.size(); ++c) cells << numbers_.ShowFileNumber(row[c]);
-  return cells;
-}
+QString AnswersModel::Summary() const { return SummaryText(counts_, texts_, numbers_); }
 
-QStringList AnswersModel::CellsOf(std::size_t index) const {
+AnswersModel::Row AnswersModel::RowOfRecorder(std::size_t index) const {
   const RecorderState& state = states_[index];
   if (!state.answers) return {};
-  return Cells(PlanTableRecorderRow(plan_.recorders[index], *state.answers, reportTexts_));
+  const plan::Recorder& recorder = plan_.recorders[index];
+  const std::optional<TargetStatus> status = TargetStatusOf(recorder, *state.answers);
+  return {.cells = AnswerCells(recorder, *state.answers, Texts()),
+          .shortOfTarget = status && !status->met};
 }
 
 int AnswersModel::RowOf(std::size_t index) const {
   return static_cast<int>(std::lower_bound(rows_.begin(), rows_.end(), index) - rows_.begin());
 }
 
+// The totals and the counts of the summary, from every recorder that passes.
 void AnswersModel::SumTotals() {
   plan::PlanTotals totals{};
-  for (const std::size_t index : rows_) plan::AddToTotals(totals, *states_[index].answers);
-  totals_ = Cells(PlanTableTotalsRow(totals, reportTexts_));
+  counts_ = {};
+  for (const std::size_t index : rows_) {
+    const plan::RecorderAnswers& answers = *states_[index].answers;
+    plan::AddToTotals(totals, answers);
+    counts_.Add(TargetStatusOf(plan_.recorders[index], answers));
+  }
+  totals_ = TotalCells(totals, Texts());
+  Q_EMIT TotalsChanged();
 }
 
 int AnswersModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size()) + 1;
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int AnswersModel::columnCount(const QModelIndex& parent) const {
@@ -123,23 +138,51 @@ int AnswersModel::columnCount(const QModelIndex& parent) const {
 
 QVariant AnswersModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-  const auto row = static_cast<std::size_t>(index.row());
-  const QStringList& cells = row < rows_.size() ? cells_[rows_[row]] : totals_;
+  const Row& row = cells_[rows_[static_cast<std::size_t>(index.row())]];
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return cells[index.column()];
-    case Qt::TextAlignmentRole:
-      return index.column() > 0 ? QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter)
-                                : QVariant();
+    case Qt::AccessibleTextRole: return row.cells[index.column()];
+    case Qt::TextAlignmentRole: return Alignment(index.column());
+    case Qt::FontRole: {
+      if (!row.shortOfTarget) return {};
+      QFont bold;
+      bold.setBold(true);
+      return bold;
+    }
     default: return {};
   }
 }
 
 QVariant AnswersModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
-      section >= columnCount())
-    return {};
-  return headings_[section];
+  if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+  if (role == Qt::DisplayRole) return headings_[section];
+  if (role == Qt::ToolTipRole) return AnswerColumnTip(section, Texts());
+  if (role == Qt::TextAlignmentRole) return Alignment(section);
+  return {};
+}
+
+TotalsModel::TotalsModel(const AnswersModel& answers, QObject* parent)
+    : QAbstractTableModel(parent), answers_(answers) {
+  connect(&answers, &AnswersModel::TotalsChanged, this,
+          [this] { Q_EMIT dataChanged(index(0, 0), index(0, columnCount() - 1)); });
+  connect(&answers, &QAbstractItemModel::modelAboutToBeReset, this, &TotalsModel::beginResetModel);
+  connect(&answers, &QAbstractItemModel::modelReset, this, &TotalsModel::endResetModel);
+}
+
+int TotalsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 1; }
+
+int TotalsModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : answers_.columnCount();
+}
+
+QVariant TotalsModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.column() >= answers_.Totals().size()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: return answers_.Totals()[index.column()];
+    case Qt::TextAlignmentRole: return Alignment(index.column());
+    default: return {};
+  }
 }
 
 }  // namespace plan_window

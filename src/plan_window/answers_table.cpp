@@ -2,42 +2,76 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace plan_window {
 
-AnswersTable::AnswersTable(QWidget* parent) : QTableView(parent) {
+AnswersTable::AnswersTable(QWidget* parent) : QTableView(parent), totals_(new QTableView(this)) {
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  totals_->setObjectName(QStringLiteral("answersTotals"));
+  totals_->horizontalHeader()->hide();
+  totals_->verticalHeader()->hide();
+  totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  totals_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  totals_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  totals_->setFocusPolicy(Qt::NoFocus);
+  totals_->setSelectionMode(QAbstractItemView::NoSelection);
+  totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  totals_->setFrameShape(QFrame::NoFrame);
+  // Bold, as the sum under a column of figures.
+  QFont bold = totals_->font();
+  bold.setBold(true);
+  totals_->setFont(bold);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, totals_->horizontalScrollBar(),
+          &QScrollBar::setValue);
 }
 
-void AnswersTable::setModel(QAbstractItemModel* model) {
-  if (QAbstractItemModel* before = this->model()) disconnect(before, nullptr, this, nullptr);
-  QTableView::setModel(model);
-  connect(model, &QAbstractItemModel::modelReset, this, &AnswersTable::MeasureAll);
-  connect(model, &QAbstractItemModel::layoutChanged, this, &AnswersTable::MeasureAll);
-  connect(model, &QAbstractItemModel::rowsInserted, this,
+void AnswersTable::SetModels(QAbstractItemModel* rows, QAbstractItemModel* totals) {
+  QTableView::setModel(rows);
+  totals_->setModel(totals);
+  connect(rows, &QAbstractItemModel::modelReset, this, &AnswersTable::MeasureAll);
+  connect(rows, &QAbstractItemModel::layoutChanged, this, &AnswersTable::MeasureAll);
+  connect(rows, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) {
             widths_.insert(widths_.begin() + Cell(first, 0),
                            static_cast<std::size_t>(Cell(last - first + 1, 0)), 0);
             MeasureRows(first, last);
           });
-  connect(model, &QAbstractItemModel::rowsRemoved, this,
+  connect(rows, &QAbstractItemModel::rowsRemoved, this,
           [this](const QModelIndex&, int first, int last) {
             widths_.erase(widths_.begin() + Cell(first, 0), widths_.begin() + Cell(last + 1, 0));
             Fit();
           });
-  connect(model, &QAbstractItemModel::dataChanged, this,
+  connect(rows, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
             MeasureRows(topLeft.row(), bottomRight.row());
           });
-  connect(model, &QAbstractItemModel::headerDataChanged, this, &AnswersTable::Fit);
+  connect(rows, &QAbstractItemModel::headerDataChanged, this, &AnswersTable::Fit);
+  connect(totals, &QAbstractItemModel::dataChanged, this, &AnswersTable::MeasureTotals);
   MeasureAll();
 }
 
 // A font or style of other sizes.
 void AnswersTable::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) MeasureAll();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    QFont bold = font();
+    bold.setBold(true);
+    totals_->setFont(bold);
+    MeasureAll();
+  }
+}
+
+// The totals take a row's height below the rows, above the scroll bar.
+void AnswersTable::updateGeometries() {
+  QTableView::updateGeometries();
+  const int height = totals_->verticalHeader()->defaultSectionSize() + 1;
+  const QMargins margins = viewportMargins();
+  if (margins.bottom() != height)
+    setViewportMargins(margins.left(), margins.top(), margins.right(), height);
+  const QRect rows = viewport()->geometry();
+  totals_->setGeometry(rows.left(), rows.bottom() + 1, rows.width(), height);
 }
 
 int AnswersTable::Columns() const { return model() ? model()->columnCount() : 0; }
@@ -49,10 +83,8 @@ std::ptrdiff_t AnswersTable::Cell(int row, int column) const {
 void AnswersTable::MeasureAll() {
   const int rows = model() ? model()->rowCount() : 0;
   widths_.assign(static_cast<std::size_t>(Cell(rows, 0)), 0);
-  if (rows > 0)
-    MeasureRows(0, rows - 1);
-  else
-    Fit();
+  MeasureTotals();
+  if (rows > 0) MeasureRows(0, rows - 1);
 }
 
 // As a header that resizes to its contents measures a cell: the delegate's
@@ -67,15 +99,28 @@ void AnswersTable::MeasureRows(int first, int last) {
   Fit();
 }
 
+void AnswersTable::MeasureTotals() {
+  const int columns = totals_->model() ? totals_->model()->columnCount() : 0;
+  totalWidths_.assign(static_cast<std::size_t>(columns), 0);
+  for (int column = 0; column < columns; ++column)
+    totalWidths_[static_cast<std::size_t>(column)] =
+        totals_->sizeHintForIndex(totals_->model()->index(0, column)).width() + 1;
+  Fit();
+}
+
 void AnswersTable::Fit() {
   const int columns = Columns();
   for (int column = 0; column < columns; ++column) {
     int width = horizontalHeader()->sectionSizeHint(column);
+    if (static_cast<std::size_t>(column) < totalWidths_.size())
+      width = std::max(width, totalWidths_[static_cast<std::size_t>(column)]);
     for (std::size_t cell = static_cast<std::size_t>(column); cell < widths_.size();
          cell += static_cast<std::size_t>(columns))
       width = std::max(width, widths_[cell]);
     if (horizontalHeader()->sectionSize(column) != width)
       horizontalHeader()->resizeSection(column, width);
+    if (totals_->horizontalHeader()->sectionSize(column) != width)
+      totals_->horizontalHeader()->resizeSection(column, width);
   }
 }
 

@@ -1,8 +1,10 @@
-// The answers table: each column as wide as its widest cell or its heading,
-// as a header that resizes to its contents makes it. Such a header measures
-// every row again whenever it lays out; this table measures a cell when it
-// changes and keeps the widths, so that an edit at a thousand recorders
-// measures the two rows it changed.
+// The answers table, with its totals in a row of their own at its foot that
+// stays in view however the rows scroll: each column as wide as its widest
+// cell, of the rows or the totals, or its heading, as a header that resizes
+// to its contents makes it. Such a header measures every row again whenever
+// it lays out; this table measures a cell when it changes and keeps the
+// widths, so that an edit at a thousand recorders measures the row it
+// changed and the totals.
 #pragma once
 
 #include <QTableView>
@@ -17,20 +19,26 @@ class AnswersTable : public QTableView {
 public:
   explicit AnswersTable(QWidget* parent);
 
-  void setModel(QAbstractItemModel* model) override;
+  // The rows, and the model of the one row of the totals.
+  void SetModels(QAbstractItemModel* rows, QAbstractItemModel* totals);
+  QTableView* Totals() const { return totals_; }
 
 protected:
   void changeEvent(QEvent* event) override;
+  void updateGeometries() override;
 
 private:
   void MeasureAll();
   void MeasureRows(int first, int last);
+  void MeasureTotals();
   void Fit();
   int Columns() const;
   // The place of a cell's width in widths_.
   std::ptrdiff_t Cell(int row, int column) const;
 
-  std::vector<int> widths_;  // of each cell, a row after the other
+  QTableView* totals_;
+  std::vector<int> widths_;       // of each cell, a row after the other
+  std::vector<int> totalWidths_;  // of each cell of the totals
 };
 
 }  // namespace plan_window

@@ -105,8 +105,11 @@ public:
     } else {
       // The scale and the legend follow the last row, so that a few rows
       // read as one chart.
-      const std::size_t shown = std::min(content_.bars.size() - first,
-                                         static_cast<std::size_t>(rows_.height() / rowHeight));
+      // A rounding's less than a row is a row.
+      constexpr double kWithinARow = 1e-6;
+      const std::size_t shown =
+          std::min(content_.bars.size() - first,
+                   static_cast<std::size_t>(rows_.height() / rowHeight + kWithinARow));
       const double bottom = rows_.top() + static_cast<double>(shown) * rowHeight;
       ScaleLines(bottom);
       for (std::size_t row = 0; row < shown; ++row)

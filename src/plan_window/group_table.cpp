@@ -1,12 +1,17 @@
 #include "plan_window/group_table.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <memory>
 
 #include "calc/picture_sizes.h"
 #include "plan/plan_limits.h"
 #include "plan_window/number_fields.h"
+#include "plan_window/plan_edits.h"
 #include "plan_window/plan_text.h"
 
 namespace plan_window {
@@ -14,9 +19,6 @@ namespace {
 
 // The picture list holds the sizes in table order, then "measured".
 constexpr int kMeasuredItem = static_cast<int>(kPictureSizes.size());
-// The motion list holds "no motion", then the steps.
-constexpr int kMotionSteps =
-    (plan::kMostMotionPercent - plan::kFewestMotionPercent) / plan::kMotionStep + 1;
 const QString kNone = QStringLiteral("-");
 // A measured group that was of picture size starts at a common camera rate.
 constexpr double kFirstMeasuredKbps = 2048;
@@ -27,20 +29,14 @@ QString PictureText(int item, const PlanTexts& texts) {
   return QString::fromStdString(texts.pictureSizes[static_cast<std::size_t>(item)]);
 }
 
-QString MotionText(int item) {
-  return item == 0 ? kNone
-                   : QString::number(plan::kFewestMotionPercent + (item - 1) * plan::kMotionStep);
-}
-
 int PictureItem(const plan::Group& group) {
   const auto* recording = std::get_if<plan::PictureRecording>(&group.recording);
   return recording ? static_cast<int>(recording->picture - kPictureSizes.data()) : kMeasuredItem;
 }
 
-int MotionItem(const plan::PictureRecording& recording) {
-  return recording.motionPercent
-             ? (*recording.motionPercent - plan::kFewestMotionPercent) / plan::kMotionStep + 1
-             : 0;
+// The motion's percent, 0 for none.
+int MotionPercent(const plan::PictureRecording& recording) {
+  return recording.motionPercent.value_or(0);
 }
 
 bool Applies(const plan::Group& group, int column) {
@@ -83,7 +79,8 @@ void SetEventValue(plan::PictureRecording& recording, int column, const QString&
 
 QString SmartRecordingCell(const plan::PictureRecording& recording, int column,
                            const WindowNumbers& numbers) {
-  if (column == kMotionColumn) return MotionText(MotionItem(recording));
+  if (column == kMotionColumn)
+    return recording.motionPercent ? numbers.Show(*recording.motionPercent, 0) : kNone;
   if (!recording.events) return kNone;
   return numbers.Show(static_cast<double>(column == kEventsColumn ? recording.events->count
                                                                   : recording.events->minutes),
@@ -138,7 +135,7 @@ void GroupTableModel::AddGroup() {
   beginInsertRows({}, row, row);
   recorder_->groups.push_back(NewGroup());
   endInsertRows();
-  Q_EMIT GroupsChanged();
+  Q_EMIT GroupsChanged(kOwnEdit);
 }
 
 // A recorder keeps one group at least, as its file must.
@@ -147,7 +144,7 @@ void GroupTableModel::RemoveGroup(int row) {
   beginRemoveRows({}, row, row);
   recorder_->groups.erase(recorder_->groups.begin() + row);
   endRemoveRows();
-  Q_EMIT GroupsChanged();
+  Q_EMIT GroupsChanged(kOwnEdit);
 }
 
 int GroupTableModel::MostCameras() const { return recorder_ ? recorder_->model->cameras : 1; }
@@ -183,7 +180,7 @@ QVariant GroupTableModel::EditValue(const plan::Group& group, int column) const 
     case kHoursColumn: return group.hours;
     case kPictureColumn: return PictureItem(group);
     case kKbpsColumn: return std::get<plan::MeasuredRecording>(group.recording).kbps;
-    case kMotionColumn: return MotionItem(std::get<plan::PictureRecording>(group.recording));
+    case kMotionColumn: return MotionPercent(std::get<plan::PictureRecording>(group.recording));
     default: {
       const QString shown = GroupCell(group, column, texts_, numbers_);
       return shown == kNone ? QString() : shown;
@@ -198,7 +195,7 @@ bool GroupTableModel::setData(const QModelIndex& index, const QVariant& value, i
   SetValue(*group, index.column(), value);
   // A new way of recording changes which cells apply.
   Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), kGroupColumnCount - 1));
-  Q_EMIT GroupsChanged();
+  Q_EMIT GroupsChanged(GroupCellField(index.row(), index.column()));
   return true;
 }
 
@@ -214,10 +211,8 @@ void GroupTableModel::SetValue(plan::Group& group, int column, const QVariant& v
   }
   auto& recording = std::get<plan::PictureRecording>(group.recording);
   if (column == kMotionColumn) {
-    const int item = value.toInt();
-    recording.motionPercent =
-        item == 0 ? std::nullopt
-                  : std::optional(plan::kFewestMotionPercent + (item - 1) * plan::kMotionStep);
+    const int percent = value.toInt();
+    recording.motionPercent = percent == 0 ? std::nullopt : std::optional(percent);
   } else {
     SetEventValue(recording, column, value.toString(), numbers_);
   }
@@ -238,9 +233,39 @@ QVariant GroupTableModel::headerData(int section, Qt::Orientation orientation, i
   return PlanText(texts_, kGroupHeadings[section]);
 }
 
+int GroupCellField(int row, int column) {
+  // Past the recorder's own fields (recorder_editor.h).
+  constexpr int kFirstCellField = 100;
+  return column == kPictureColumn ? kOwnEdit : kFirstCellField + row * kGroupColumnCount + column;
+}
+
 GroupDelegate::GroupDelegate(const GroupTableModel& model, const PlanTexts& texts,
-                             const WindowNumbers& numbers, QObject* parent)
-    : QStyledItemDelegate(parent), model_(model), texts_(texts), numbers_(numbers) {}
+                             const WindowNumbers& numbers, QAbstractItemView* view)
+    : QStyledItemDelegate(view), model_(model), texts_(texts), numbers_(numbers), view_(view) {}
+
+void GroupDelegate::Remeasure() { editorSizes_.fill(std::nullopt); }
+
+// The cell's text, or the editor's size where that is wider: a list as wide
+// as its widest item, a number field as wide as its largest number.
+QSize GroupDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QSize size = QStyledItemDelegate::sizeHint(option, index);
+  std::optional<QSize>& editor = editorSizes_[static_cast<std::size_t>(index.column())];
+  if (!editor) {
+    const std::unique_ptr<QWidget> made(createEditor(view_->viewport(), option, index));
+    editor = made->sizeHint();
+    // A plain field asks for room for many characters: the largest number
+    // it takes is enough.
+    if (auto* field = qobject_cast<QLineEdit*>(made.get())) {
+      const QString largest(QString::number(plan::kMostEvents).size(), QLatin1Char('9'));
+      const QMargins margins = field->textMargins() + field->contentsMargins();
+      editor->setWidth(field->fontMetrics().horizontalAdvance(largest) + margins.left() +
+                       margins.right() +
+                       2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                       field->fontMetrics().averageCharWidth());
+    }
+  }
+  return size.expandedTo(*editor);
+}
 
 QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                                      const QModelIndex& index) const {
@@ -263,13 +288,15 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
       connect(spin, &QDoubleSpinBox::valueChanged, spin, [commit, spin] { commit(spin); });
       return spin;
     }
-    case kPictureColumn:
     case kMotionColumn: {
+      auto* spin = new MotionBox(numbers_, PlanText(texts_, PLAN_MOTION_STEPS), parent);
+      spin->setSpecialValueText(kNone);
+      connect(spin, &QSpinBox::valueChanged, spin, [commit, spin] { commit(spin); });
+      return spin;
+    }
+    case kPictureColumn: {
       auto* list = new QComboBox(parent);
-      if (index.column() == kPictureColumn)
-        for (int item = 0; item <= kMeasuredItem; ++item) list->addItem(PictureText(item, texts_));
-      else
-        for (int item = 0; item < kMotionSteps; ++item) list->addItem(MotionText(item));
+      for (int item = 0; item <= kMeasuredItem; ++item) list->addItem(PictureText(item, texts_));
       connect(list, &QComboBox::currentIndexChanged, list, [commit, list] { commit(list); });
       return list;
     }

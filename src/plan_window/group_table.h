@@ -11,7 +11,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QSize>
 #include <QStyledItemDelegate>
+#include <array>
+#include <optional>
 
 #include "plan/plan.h"
 #include "plan_window/window_numbers.h"
@@ -68,8 +71,9 @@ public:
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 Q_SIGNALS:
-  // A group was edited, added or removed.
-  void GroupsChanged();
+  // A group was edited, added or removed; where, for the edit to go on
+  // with the keys that follow in the same cell (plan_edits.h).
+  void GroupsChanged(int field);
 
 private:
   plan::Group* GroupAt(const QModelIndex& index) const;
@@ -81,14 +85,26 @@ private:
   plan::Recorder* recorder_ = nullptr;
 };
 
-// Makes the editor of each cell: number fields bounded by the limits, lists
-// of the picture sizes and motion steps.
+// Which of the groups' fields an edit of a cell is, for the edits that go
+// on with the next keys: a field of its own for each cell typed into, none
+// for the list of pictures nor for groups added or removed.
+int GroupCellField(int row, int column);
+
+// Makes the editor of each cell: number fields bounded by the limits, the
+// motion in its steps, and the list of the picture sizes. Each column is as
+// wide as its editor needs, so that no text of a list nor the largest
+// number is cut when the cell is edited.
 class GroupDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
 public:
   GroupDelegate(const GroupTableModel& model, const PlanTexts& texts, const WindowNumbers& numbers,
-                QObject* parent);
+                QAbstractItemView* view);
+
+  // The editors' sizes are measured again: the texts or the font changed.
+  void Remeasure();
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
@@ -100,6 +116,8 @@ private:
   const GroupTableModel& model_;
   const PlanTexts& texts_;
   const WindowNumbers& numbers_;
+  QAbstractItemView* view_;
+  mutable std::array<std::optional<QSize>, kGroupColumnCount> editorSizes_;
 };
 
 }  // namespace plan_window

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QToolTip>
 #include <cmath>
+
+#include "plan/plan_limits.h"
 
 namespace plan_window {
 namespace {
@@ -44,6 +48,29 @@ QString WholeNumberBox::textFromValue(int value) const { return numbers_.Show(va
 void WholeNumberBox::focusInEvent(QFocusEvent* event) {
   before_ = value();
   QSpinBox::focusInEvent(event);
+}
+
+MotionBox::MotionBox(const WindowNumbers& numbers, QString refusal, QWidget* parent)
+    : WholeNumberBox(numbers, parent), refusal_(std::move(refusal)) {
+  setRange(0, plan::kMostMotionPercent);
+  setSingleStep(plan::kMotionStep);
+}
+
+QValidator::State MotionBox::validate(QString& text, int& position) const {
+  if (text.isEmpty() || text == specialValueText()) return QValidator::Acceptable;
+  const QValidator::State state = WholeNumberBox::validate(text, position);
+  if (state != QValidator::Acceptable) return state;
+  return valueFromText(text) % plan::kMotionStep == 0 ? state : QValidator::Intermediate;
+}
+
+void MotionBox::fixup(QString& text) const {
+  WholeNumberBox::fixup(text);
+  QToolTip::showText(mapToGlobal(QPoint(0, height())), refusal_, const_cast<MotionBox*>(this));
+}
+
+int MotionBox::valueFromText(const QString& text) const {
+  if (text.isEmpty() || text == specialValueText()) return minimum();
+  return WholeNumberBox::valueFromText(text);
 }
 
 DecimalNumberBox::DecimalNumberBox(const WindowNumbers& numbers, QWidget* parent)

@@ -38,6 +38,26 @@ private:
   int before_ = 0;
 };
 
+// The motion of a group: none (the box's special text), or 10 to 90 % in
+// steps of 10, which the arrows step by. A number typed between the steps
+// is shown as typed but never taken: when the editing ends the box goes
+// back to its value and says in a tip which numbers it takes, so that 55
+// never silently becomes 50.
+class MotionBox : public WholeNumberBox {
+  Q_OBJECT
+
+public:
+  MotionBox(const WindowNumbers& numbers, QString refusal, QWidget* parent);
+
+protected:
+  QValidator::State validate(QString& text, int& position) const override;
+  void fixup(QString& text) const override;
+  int valueFromText(const QString& text) const override;
+
+private:
+  QString refusal_;
+};
+
 class DecimalNumberBox : public QDoubleSpinBox {
   Q_OBJECT
 

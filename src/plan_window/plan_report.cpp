@@ -3,12 +3,16 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
 
+#include "plan_window/answer_cells.h"
 #include "plan_window/days_chart.h"
 #include "plan_window/days_chart_paint.h"
 #include "plan_window/group_table.h"
 #include "plan_window/plan_text.h"
-#include "report/plan_table.h"
+#include "plan_window/target_status.h"
 #include "ui/desktop_font.h"
 
 namespace plan_window {
@@ -19,114 +23,225 @@ constexpr double kPageWidth = 1000;
 constexpr int kTitleSize = 36;
 constexpr int kHeadingSize = 20;
 constexpr int kTextSize = 16;
+constexpr int kNoteSize = 12;
 constexpr double kCellPadding = 5;
 constexpr double kGap = 14;
-// A chart's rows on paper, in rows of the window's chart: bars of a few
-// recorders a little higher, as many as the page holds.
+// A chart's rows on paper, in rows of the window's chart.
 constexpr double kPaperRows = 1.5;
-constexpr double kLeastChartHeight = 200;
+// Below the page's text, for its number.
+constexpr double kFootHeight = 30;
+// A recorder's heading, its inputs and its groups' first rows, kept on one
+// page.
+constexpr double kSectionStart = 200;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-QString Label(const PlanTexts& texts, PlanTextId id) { return Unmarked(PlanText(texts, id)); }
+QString Label(const PlanTexts& texts, PlanTextId id) {
+  QString label = Unmarked(PlanText(texts, id));
+  if (!label.endsWith(QLatin1Char(':'))) label += QLatin1Char(':');
+  return label;
+}
 
-// Writes from the top of the page down.
+QFont FontOf(const QFont& font, double size, bool bold) {
+  QFont sized = font;
+  sized.setPixelSize(std::max(static_cast<int>(std::lround(size)), 1));
+  sized.setBold(bold);
+  return sized;
+}
+
+// A table to write: its rows, the first its headings, which stand again at
+// the top of each page it goes on to; the rows in bold; the columns of
+// text, which stand to the left.
+struct Table {
+  std::vector<QStringList> rows;
+  std::vector<bool> bold = {};
+  std::function<bool(int column)> isText;
+};
+
+// Writes from the top of each page down, onto a new page where the next
+// part does not fit, and numbers the pages. It goes over the report
+// twice: once to count the pages, writing nothing, and once to write them
+// with their count.
 class PageWriter {
 public:
-  PageWriter(QPainter& painter, double height) : painter_(painter), height_(height) {}
+  PageWriter(QPagedPaintDevice& device, QPainter& painter, double height, const PlanTexts& texts)
+      : device_(device),
+        painter_(painter),
+        font_(painter.font()),
+        bottom_(height - kFootHeight),
+        texts_(texts) {}
+
+  // Starts again at the top of the first page, writing the pages.
+  void Restart(bool write) {
+    pages_ = page_;
+    page_ = 1;
+    y_ = 0;
+    write_ = write;
+  }
+  bool Writes() const { return write_; }
 
   void Line(const QString& text, int size, bool bold = false) {
-    SetFont(size, bold);
-    const double lineHeight = painter_.fontMetrics().height();
-    painter_.drawText(QRectF(0, y_, kPageWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      text);
-    y_ += lineHeight;
+    const QFont font = FontOf(font_, size, bold);
+    const QRectF bounds =
+        QFontMetricsF(font).boundingRect(QRectF(0, 0, kPageWidth, 1e6), Qt::TextWordWrap, text);
+    Room(bounds.height());
+    painter_.setFont(font);
+    if (write_)
+      painter_.drawText(QRectF(0, y_, kPageWidth, bounds.height()),
+                        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    y_ += bounds.height();
   }
 
-  // Rows of cells, the first a heading: the first column to the left, the
-  // others to the right, each as wide as its widest text.
-  void Table(const std::vector<QStringList>& rows, int size) {
+  // The columns' widths of the rows at the size, each its widest text.
+  std::vector<double> Widths(const std::vector<QStringList>& rows, double size) {
     std::vector<double> widths(static_cast<std::size_t>(rows.front().size()), 0);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-      SetFont(size, r == 0);
-      const QFontMetricsF metrics(painter_.font());
+      const QFontMetricsF metrics(FontOf(font_, size, true));
       for (qsizetype i = 0; i < rows[r].size(); ++i)
         widths[static_cast<std::size_t>(i)] =
-            std::max(widths[static_cast<std::size_t>(i)], metrics.horizontalAdvance(rows[r][i]));
+            std::max(widths[static_cast<std::size_t>(i)],
+                     metrics.horizontalAdvance(rows[r][i]) + 2 * kCellPadding);
     }
-    const double rowHeight = QFontMetricsF(painter_.font()).height() + kCellPadding;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      SetFont(size, r == 0);
-      double x = 0;
-      for (qsizetype i = 0; i < rows[r].size(); ++i) {
-        const double width = widths[static_cast<std::size_t>(i)] + 2 * kCellPadding;
-        const int align = i == 0 ? Qt::AlignLeft : Qt::AlignRight;
-        painter_.drawText(QRectF(x + kCellPadding, y_, width - 2 * kCellPadding, rowHeight),
-                          align | Qt::AlignVCenter, rows[r][i]);
-        x += width;
-      }
-      y_ += rowHeight;
-      if (r == 0) painter_.drawLine(QPointF(0, y_), QPointF(std::min(x, kPageWidth), y_));
+    return widths;
+  }
+
+  // The table in columns of those widths, at a size at which they fit the
+  // page's width.
+  void WriteTable(const Table& table, std::vector<double> widths, double size) {
+    const double wide = std::accumulate(widths.begin(), widths.end(), 0.0);
+    if (wide > kPageWidth) {
+      size *= kPageWidth / wide;
+      for (double& width : widths) width *= kPageWidth / wide;
+    }
+    const double rowHeight = QFontMetricsF(FontOf(font_, size, false)).height() + kCellPadding;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+      if (Room(rowHeight) && r > 0) Row(table, 0, widths, size, rowHeight);
+      Row(table, r, widths, size, rowHeight);
     }
   }
 
   void Gap() { y_ += kGap; }
+  // A new page unless height fits below: a heading stays with what follows.
+  void Keep(double height) { Room(height); }
 
-  // What is left of the page below.
-  QRectF Rest() const { return QRectF(0, y_, kPageWidth, std::max(height_ - y_, 0.0)); }
+  // The space from here to the page's foot, on a new page when less than
+  // height is left.
+  QRectF Rest(double height) {
+    Room(height);
+    return QRectF(0, y_, kPageWidth, bottom_ - y_);
+  }
+  void Down(double height) { y_ += height; }
+  double PageHeight() const { return bottom_; }
+
+  // The last page's foot.
+  void Finish() { Foot(); }
 
 private:
-  void SetFont(int size, bool bold) {
-    QFont font = painter_.font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    painter_.setFont(font);
+  // A new page where height does not fit below; whether it took one.
+  bool Room(double height) {
+    if (y_ + height <= bottom_ || y_ == 0) return false;
+    Foot();
+    if (write_) device_.newPage();
+    ++page_;
+    y_ = 0;
+    return true;
   }
 
+  void Foot() {
+    if (!write_) return;
+    painter_.setFont(FontOf(font_, kNoteSize, false));
+    painter_.drawText(QRectF(0, bottom_, kPageWidth, kFootHeight), Qt::AlignRight | Qt::AlignBottom,
+                      PlanText(texts_, PLAN_PAGE).arg(page_).arg(pages_));
+  }
+
+  void Row(const Table& table, std::size_t r, const std::vector<double>& widths, double size,
+           double height) {
+    const bool heading = r == 0;
+    const bool bold = heading || (r < table.bold.size() && table.bold[r]);
+    if (write_) {
+      painter_.setFont(FontOf(font_, size, bold));
+      double x = 0;
+      for (qsizetype i = 0; i < table.rows[r].size(); ++i) {
+        const double width = widths[static_cast<std::size_t>(i)];
+        const int align = table.isText(static_cast<int>(i)) ? Qt::AlignLeft : Qt::AlignRight;
+        painter_.drawText(QRectF(x + kCellPadding, y_, width - 2 * kCellPadding, height),
+                          align | Qt::AlignVCenter, table.rows[r][i]);
+        x += width;
+      }
+      if (heading) painter_.drawLine(QPointF(0, y_ + height), QPointF(x, y_ + height));
+    }
+    y_ += height;
+  }
+
+  QPagedPaintDevice& device_;
   QPainter& painter_;
-  double height_;
+  const QFont font_;
+  const double bottom_;
+  const PlanTexts& texts_;
+  bool write_ = false;
+  int page_ = 1;
+  int pages_ = 1;
   double y_ = 0;
 };
 
-QString DrivesLine(const plan::Recorder& recorder, const PlanTexts& texts,
-                   const WindowNumbers& numbers) {
-  QStringList parts;
-  if (recorder.targetDays)
-    parts << Label(texts, PLAN_TARGET) + QLatin1Char(' ') + QString::number(*recorder.targetDays);
-  if (const auto& drives = recorder.drives) {
-    const plan::RaidLayout& layout = plan::LayoutOf(drives->raid);
-    const QString raid =
-        drives->raid == plan::Raid::kNone
-            ? Label(texts, PLAN_RAID_NONE)
-            : QString::fromLatin1(layout.key.data(), static_cast<qsizetype>(layout.key.size()));
-    parts << Label(texts, PLAN_DRIVE_COUNT) + QLatin1Char(' ') + QString::number(drives->count)
-          << Label(texts, PLAN_DRIVE_SIZE) + QLatin1Char(' ') + numbers.ShowShortest(drives->sizeTb)
-          << Label(texts, PLAN_RAID) + QLatin1Char(' ') + raid
-          << Label(texts, PLAN_SPARES) + QLatin1Char(' ') + QString::number(drives->spares);
-  }
-  return parts.join(QStringLiteral("    "));
+AnswerTexts Words(const ReportContent& content) {
+  return {content.texts, content.reportTexts, content.numbers};
 }
 
-std::vector<QStringList> GroupRows(const plan::Recorder& recorder, const PlanTexts& texts,
-                                   const WindowNumbers& numbers) {
-  std::vector<QStringList> rows(1);
-  for (const PlanTextId heading : kGroupHeadings) rows.front() << Label(texts, heading);
+Table AnswersTable(const ReportContent& content) {
+  Table table{.rows = {AnswerHeadings(Words(content))}, .bold = {false}, .isText = IsTextColumn};
+  for (std::size_t i = 0; i < content.plan.recorders.size(); ++i) {
+    const plan::Recorder& recorder = content.plan.recorders[i];
+    const plan::RecorderAnswers& answers = content.answers.recorders[i];
+    table.rows.push_back(AnswerCells(recorder, answers, Words(content)));
+    const std::optional<TargetStatus> status = TargetStatusOf(recorder, answers);
+    table.bold.push_back(status && !status->met);
+  }
+  table.rows.push_back(TotalCells(content.answers.totals, Words(content)));
+  table.bold.push_back(true);
+  return table;
+}
+
+Table GroupTable(const plan::Recorder& recorder, const ReportContent& content) {
+  Table table{.rows = {{}}, .isText = [](int column) { return column == kPictureColumn; }};
+  for (const PlanTextId heading : kGroupHeadings)
+    table.rows.front() << Unmarked(PlanText(content.texts, heading));
   for (const plan::Group& group : recorder.groups) {
-    QStringList& row = rows.emplace_back();
+    QStringList& row = table.rows.emplace_back();
     for (int column = 0; column < kGroupColumnCount; ++column)
-      row << GroupCell(group, column, texts, numbers);
+      row << GroupCell(group, column, content.texts, content.numbers);
   }
-  return rows;
+  return table;
 }
 
-std::vector<QStringList> AnswerRows(const ReportContent& content) {
-  std::vector<QStringList> rows;
-  for (const TableRow& row : PlanTableRows(content.plan, content.answers, content.reportTexts)) {
-    QStringList& cells = rows.emplace_back();
-    cells << Utf8(row.front());
-    for (std::size_t c = 1; c < row.size(); ++c) cells << content.numbers.ShowFileNumber(row[c]);
-  }
-  return rows;
+QString RaidText(const plan::Drives& drives, const PlanTexts& texts) {
+  const plan::RaidLayout& layout = plan::LayoutOf(drives.raid);
+  return drives.raid == plan::Raid::kNone
+             ? Unmarked(PlanText(texts, PLAN_RAID_NONE))
+             : QString::fromLatin1(layout.key.data(), static_cast<qsizetype>(layout.key.size()));
+}
+
+// The recorder's target and drives, and whether the drives hold the target.
+QStringList InputLines(const plan::Recorder& recorder, const plan::RecorderAnswers& answers,
+                       const ReportContent& content) {
+  const PlanTexts& texts = content.texts;
+  QStringList lines;
+  if (recorder.targetDays)
+    lines << Label(texts, PLAN_TARGET) + QLatin1Char(' ') +
+                 content.numbers.ShowAnswer(*recorder.targetDays, 0);
+  if (const auto& drives = recorder.drives)
+    lines << QStringList{Label(texts, PLAN_DRIVE_COUNT) + QLatin1Char(' ') +
+                             QString::number(drives->count),
+                         Label(texts, PLAN_DRIVE_SIZE) + QLatin1Char(' ') +
+                             content.numbers.ShowShortest(drives->sizeTb),
+                         Label(texts, PLAN_RAID) + QLatin1Char(' ') + RaidText(*drives, texts),
+                         Label(texts, PLAN_SPARES) + QLatin1Char(' ') +
+                             QString::number(drives->spares)}
+                 .join(QStringLiteral("    "));
+  if (const auto status = TargetStatusOf(recorder, answers))
+    lines << Label(texts, PLAN_STATUS) + QLatin1Char(' ') +
+                 TargetStatusText(*status, texts, content.numbers);
+  return lines;
 }
 
 // Black on white whatever the window's palette, as the page is printed.
@@ -138,21 +253,73 @@ QPalette Paper() {
   return paper;
 }
 
-// Below the tables, in the rest of the page: at a thousand recorders each
-// row is a thin bar without its name.
-void PaintChart(QPainter& painter, const QRectF& rest, const ReportContent& content) {
-  QFont font = painter.font();
-  font.setPixelSize(kTextSize);
-  font.setBold(false);
-  painter.setFont(font);
+// The chart over as many pages as its rows need, each part with its title,
+// scale and legend.
+void WriteChart(PageWriter& page, QPainter& painter, const ReportContent& content) {
+  const QFont font = FontOf(painter.font(), kTextSize, false);
   const ChartTexts texts = ChartTextsOf(content.texts, content.reportTexts);
   const QPalette paper = Paper();
   const ChartContent chart{content.bars, texts, content.numbers, paper,
                            WidestName(content.bars, font)};
-  const double rows = static_cast<double>(std::max<std::size_t>(content.bars.size(), 1));
-  const double rowHeight =
-      std::min(ChartRowHeight(font) * kPaperRows, ChartRowsArea(rest, font).height() / rows);
-  PaintDaysChart(painter, rest, chart, 0, rowHeight);
+  const double rowHeight = ChartRowHeight(font) * kPaperRows;
+  // The title above the rows and the scale and legend below them.
+  const double frame = -ChartRowsArea(QRectF(0, 0, 1, 0), font).height();
+  std::size_t first = 0;
+  do {
+    const QRectF rest = page.Rest(frame + rowHeight);
+    const std::size_t left = std::max<std::size_t>(content.bars.size() - first, 1);
+    const auto fit = static_cast<std::size_t>(std::max((rest.height() - frame) / rowHeight, 1.0));
+    const std::size_t rows = std::min(left, fit);
+    const QRectF area(rest.left(), rest.top(), rest.width(),
+                      frame + static_cast<double>(rows) * rowHeight);
+    if (page.Writes()) {
+      painter.setFont(font);
+      PaintDaysChart(painter, area, chart, first, rowHeight);
+    }
+    page.Down(area.height());
+    first += rows;
+  } while (first < content.bars.size());
+}
+
+void WriteReport(PageWriter& page, QPainter& painter, const ReportContent& content) {
+  const PlanTexts& texts = content.texts;
+  page.Line(Utf8(content.plan.name), kTitleSize, true);
+  page.Line(Label(texts, PLAN_DATE) + QLatin1Char(' ') + content.date.toString(Qt::ISODate),
+            kTextSize);
+  TargetCounts counts;
+  for (std::size_t i = 0; i < content.plan.recorders.size(); ++i)
+    counts.Add(TargetStatusOf(content.plan.recorders[i], content.answers.recorders[i]));
+  page.Line(SummaryText(counts, texts, content.numbers), kTextSize, true);
+  page.Gap();
+  page.Line(Unmarked(PlanText(texts, PLAN_ANSWERS)), kHeadingSize, true);
+  const Table answers = AnswersTable(content);
+  page.WriteTable(answers, page.Widths(answers.rows, kTextSize), kTextSize);
+  page.Line(PlanText(texts, PLAN_UNITS), kNoteSize);
+  page.Gap();
+  WriteChart(page, painter, content);
+
+  // The groups' tables in the same columns, each as wide as its widest
+  // text in any of them.
+  std::vector<Table> groups;
+  std::vector<QStringList> all;
+  for (const plan::Recorder& recorder : content.plan.recorders) {
+    groups.push_back(GroupTable(recorder, content));
+    all.insert(all.end(), groups.back().rows.begin(), groups.back().rows.end());
+  }
+  const std::vector<double> widths = page.Widths(all, kTextSize);
+  for (std::size_t i = 0; i < content.plan.recorders.size(); ++i) {
+    const plan::Recorder& recorder = content.plan.recorders[i];
+    page.Gap();
+    page.Keep(kSectionStart);
+    page.Line(Utf8(recorder.name) + QStringLiteral(" \u2013 ") +
+                  QString::fromLatin1(recorder.model->name.data(),
+                                      static_cast<qsizetype>(recorder.model->name.size())),
+              kHeadingSize, true);
+    for (const QString& line : InputLines(recorder, content.answers.recorders[i], content))
+      page.Line(line, kTextSize);
+    page.WriteTable(groups[i], widths, kTextSize);
+  }
+  page.Finish();
 }
 
 }  // namespace
@@ -165,29 +332,10 @@ bool PaintPlanReport(QPagedPaintDevice& device, const ReportContent& content) {
   painter.setFont(ui::DesktopFont());
   const double scale = device.width() / kPageWidth;
   painter.scale(scale, scale);
-  PageWriter page(painter, device.height() / scale);
-
-  page.Line(Utf8(content.plan.name), kTitleSize, true);
-  page.Line(Label(content.texts, PLAN_DATE) + QLatin1Char(' ') + content.date.toString(Qt::ISODate),
-            kTextSize);
-  for (const plan::Recorder& recorder : content.plan.recorders) {
-    page.Gap();
-    page.Line(Utf8(recorder.name) + QStringLiteral(" \u2013 ") +
-                  QString::fromLatin1(recorder.model->name.data(),
-                                      static_cast<qsizetype>(recorder.model->name.size())),
-              kHeadingSize, true);
-    if (const QString drives = DrivesLine(recorder, content.texts, content.numbers);
-        !drives.isEmpty())
-      page.Line(drives, kTextSize);
-    page.Table(GroupRows(recorder, content.texts, content.numbers), kTextSize);
-  }
-  page.Gap();
-  page.Line(Label(content.texts, PLAN_ANSWERS), kHeadingSize, true);
-  page.Table(AnswerRows(content), kTextSize);
-  page.Gap();
-  QRectF rest = page.Rest();
-  rest.setHeight(std::max(rest.height(), kLeastChartHeight));
-  PaintChart(painter, rest, content);
+  PageWriter page(device, painter, device.height() / scale, content.texts);
+  WriteReport(page, painter, content);
+  page.Restart(true);
+  WriteReport(page, painter, content);
   return painter.end();
 }
 

@@ -1,7 +1,11 @@
-// The plan's report on one page, for a PDF file and for the printer: the
-// plan's name and the date, each recorder's inputs, the table of answers
-// that vardex-calc prints, and the window's chart of the days the drives
-// hold, in its colours on a white page.
+// The plan's report for a PDF file, the printer and the print preview, on
+// as many pages as the plan needs: first the plan's name, the date, the
+// summary and the table of answers with each recorder's target status;
+// then the window's chart of the days the drives hold, in its colours on
+// white; then a section for each recorder with its inputs and its camera
+// groups. A table that goes on over a page repeats its headings, text
+// stands to the left and numbers to the right, and all the groups' tables
+// have the same columns; each page says its number at its foot.
 #pragma once
 
 #include <QDate>
@@ -28,8 +32,8 @@ struct ReportContent {
   QDate date;
 };
 
-// Paints the report on the device's first page; false when the device
-// could not be painted on (a file that cannot be written).
+// Paints the report on the device's pages; false when the device could
+// not be painted on (a file that cannot be written).
 bool PaintPlanReport(QPagedPaintDevice& device, const ReportContent& content);
 
 }  // namespace plan_window

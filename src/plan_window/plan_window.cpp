@@ -6,11 +6,17 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "plan_window/answers_model.h"
@@ -30,15 +36,22 @@
 namespace plan_window {
 namespace {
 
+// The size the window asks for where the screen has room: the editing, a
+// dozen rows of answers and the chart.
 constexpr QSize kFirstSize{1000, 860};
-constexpr int kLeastChartHeight = 260;
-constexpr int kAnswerRowsShown = 5;
+// The share of the screen's free area the window takes at most as it opens.
+constexpr double kMostScreenShare = 0.9;
+// The parts of the splitter's height: the editing, the answers, the chart.
+constexpr int kEditingShare = 2;
+constexpr int kAnswersShare = 3;
+constexpr int kChartShare = 4;
+constexpr int kLeastChartHeight = 120;
 
 }  // namespace
 
 PlanWindow::PlanWindow(const PlanWindowStart& start, QWidget* parent)
     : SitePlanWindow(parent),
-      boxes_(&ui::AskPrinterBox),
+      boxes_(&ui::AskPrinterBox, &ui::ShowPrintPreviewBox),
       prompts_(start.prompts != nullptr ? *start.prompts : boxes_),
       texts_(start.language.plan),
       reportTexts_(start.language.report),
@@ -49,8 +62,15 @@ PlanWindow::PlanWindow(const PlanWindowStart& start, QWidget* parent)
   MakeMenu();
   MakeLayout();
   ApplyTexts();
-  resize(kFirstSize);
+  FitToScreen();
   NewPlan();
+  connect(&edits_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+    setWindowModified(!clean);
+    UpdateTitle();
+  });
+  connect(&edits_, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
+  connect(&edits_, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
+  connect(qApp, &QApplication::focusChanged, this, [this] { ++focusMoves_; });
   // The session may end the program without another word once it has
   // asked it to save, and at its end it closes every window, which must
   // then ask nothing: there may be nobody left to answer.
@@ -59,31 +79,49 @@ PlanWindow::PlanWindow(const PlanWindowStart& start, QWidget* parent)
 }
 
 // The fields point into the plan and its texts, which would go before the
-// widgets, and a closing window still asks them for what they show.
-PlanWindow::~PlanWindow() { delete takeCentralWidget(); }
+// widgets, and a closing window still asks them for what they show; the
+// stack's edits point into the window.
+PlanWindow::~PlanWindow() {
+  edits_.disconnect(this);
+  delete takeCentralWidget();
+}
+
+QAction* PlanWindow::AddAction(QMenu* menu, const char* name, const QList<QKeySequence>& keys,
+                               const std::function<void()>& slot) {
+  QAction* action = menu->addAction(QString());
+  action->setObjectName(QLatin1String(name));
+  action->setShortcuts(keys);
+  connect(action, &QAction::triggered, this, slot);
+  return action;
+}
 
 void PlanWindow::MakeMenu() {
   fileMenu_ = Named(menuBar()->addMenu(QString()), "fileMenu");
-  const auto add = [this](const char* name, const QKeySequence& keys,
-                          const std::function<void()>& slot) {
-    QAction* action = fileMenu_->addAction(QString());
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(keys);
-    connect(action, &QAction::triggered, this, slot);
-    return action;
-  };
-  new_ = add("newPlan", QKeySequence::New, [this] { NewPlan(); });
-  open_ = add("openPlan", QKeySequence::Open, [this] { Open(); });
-  save_ = add("savePlan", QKeySequence::Save, [this] { Save(); });
-  saveAs_ = add("savePlanAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
+  new_ = AddAction(fileMenu_, "newPlan", {QKeySequence::New}, [this] { NewPlan(); });
+  open_ = AddAction(fileMenu_, "openPlan", {QKeySequence::Open}, [this] { Open(); });
+  save_ = AddAction(fileMenu_, "savePlan", {QKeySequence::Save}, [this] { Save(); });
+  saveAs_ = AddAction(fileMenu_, "savePlanAs", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                      [this] { SaveAs(); });
   fileMenu_->addSeparator();
-  exportCsv_ = add("exportCsv", {}, [this] { ExportCsv(); });
-  exportPdf_ = add("exportPdf", {}, [this] { ExportPdf(); });
-  print_ = add("printPlan", QKeySequence::Print, [this] { Print(); });
+  exportCsv_ = AddAction(fileMenu_, "exportCsv", {}, [this] { ExportCsv(); });
+  exportPdf_ = AddAction(fileMenu_, "exportPdf", {}, [this] { ExportPdf(); });
+  printPreview_ = AddAction(fileMenu_, "printPreview", {}, [this] { PrintPreview(); });
+  print_ = AddAction(fileMenu_, "printPlan", {QKeySequence::Print}, [this] { Print(); });
   fileMenu_->addSeparator();
   // Queued: the window may go while its menu still handles the click.
-  close_ = add("closePlan", QKeySequence(Qt::CTRL | Qt::Key_W),
-               [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+  close_ = AddAction(fileMenu_, "closePlan", {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] {
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  });
+
+  editMenu_ = Named(menuBar()->addMenu(QString()), "editMenu");
+  undo_ =
+      AddAction(editMenu_, "undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { edits_.undo(); });
+  redo_ = AddAction(
+      editMenu_, "redo",
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+      [this] { edits_.redo(); });
+  undo_->setEnabled(false);
+  redo_->setEnabled(false);
 }
 
 QWidget* PlanWindow::MakeRecorderList() {
@@ -96,44 +134,77 @@ QWidget* PlanWindow::MakeRecorderList() {
   recorders_->setUniformItemSizes(true);
   recordersLabel_->setBuddy(recorders_);
   addRecorder_ = Named(new QPushButton(column), "addRecorder");
+  duplicateRecorder_ = Named(new QPushButton(column), "duplicateRecorder");
   removeRecorder_ = Named(new QPushButton(column), "removeRecorder");
+  moveUp_ = Named(new QToolButton(column), "moveRecorderUp");
+  moveDown_ = Named(new QToolButton(column), "moveRecorderDown");
+  moveUp_->setArrowType(Qt::UpArrow);
+  moveDown_->setArrowType(Qt::DownArrow);
+  moveUp_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+  moveDown_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+  auto* labelRow = new QHBoxLayout;
+  labelRow->addWidget(recordersLabel_, 1);
+  labelRow->addWidget(moveUp_);
+  labelRow->addWidget(moveDown_);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(recordersLabel_);
+  layout->addLayout(labelRow);
   layout->addWidget(recorders_, 1);
-  layout->addWidget(addRecorder_);
-  layout->addWidget(removeRecorder_);
+  for (QPushButton* button : {addRecorder_, duplicateRecorder_, removeRecorder_})
+    layout->addWidget(button);
   connect(recorders_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { ChooseRecorder(current.row()); });
   connect(addRecorder_, &QPushButton::clicked, this, &PlanWindow::AddRecorder);
+  connect(duplicateRecorder_, &QPushButton::clicked, this, &PlanWindow::DuplicateRecorder);
   connect(removeRecorder_, &QPushButton::clicked, this, &PlanWindow::RemoveRecorder);
+  connect(moveUp_, &QToolButton::clicked, this, [this] { MoveRecorder(-1); });
+  connect(moveDown_, &QToolButton::clicked, this, [this] { MoveRecorder(1); });
   return column;
 }
 
-void PlanWindow::MakeLayout() {
-  auto* central = new QWidget(this);
-  setCentralWidget(central);
-  nameLabel_ = new QLabel(central);
-  name_ = Named(new NameField(central), "planName");
-  nameLabel_->setBuddy(name_);
-  editor_ = Named(new RecorderEditor(texts_, numbers_, central), "recorderEditor");
-  answersLabel_ = new QLabel(central);
+// The summary above the table, the lines of wrong recorders and the units
+// below it.
+QWidget* PlanWindow::MakeAnswers() {
+  auto* part = new QWidget(this);
+  answersLabel_ = new QLabel(part);
+  summary_ = Named(new QLabel(part), "planSummary");
+  summary_->setTextFormat(Qt::PlainText);
+  summary_->setWordWrap(true);
   answersModel_ = new AnswersModel(plan_, texts_, reportTexts_, numbers_, this);
-  answers_ = Named(new AnswersTable(central), "answersTable");
-  answers_->setModel(answersModel_);
+  totalsModel_ = new TotalsModel(*answersModel_, this);
+  answers_ = Named(new AnswersTable(part), "answersTable");
+  answers_->SetModels(answersModel_, totalsModel_);
   answers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   answers_->setTabKeyNavigation(false);
   answers_->verticalHeader()->hide();
   answersLabel_->setBuddy(answers_);
-  answers_->setMaximumHeight(answers_->horizontalHeader()->sizeHint().height() +
-                             kAnswerRowsShown * answers_->verticalHeader()->defaultSectionSize() +
-                             2 * answers_->frameWidth());
-  message_ = Named(new QLabel(central), "planMessage");
-  message_->setWordWrap(true);
-  message_->setTextFormat(Qt::PlainText);
-  QPalette palette = message_->palette();
-  palette.setColor(QPalette::WindowText, Qt::darkRed);
-  message_->setPalette(palette);
+  units_ = Named(new QLabel(part), "planUnits");
+  units_->setTextFormat(Qt::PlainText);
+  units_->setWordWrap(true);
+  answersLayout_ = new QVBoxLayout(part);
+  answersLayout_->setContentsMargins(0, 0, 0, 0);
+  answersLayout_->addWidget(answersLabel_);
+  answersLayout_->addWidget(summary_);
+  answersLayout_->addWidget(answers_, 1);
+  answersLayout_->addWidget(units_);
+  return part;
+}
+
+// The name above a splitter of the editing, the answers and the chart,
+// which scroll as a whole where the window is smaller than they need.
+void PlanWindow::MakeLayout() {
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("planScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  // The fields inside take the keys, not the area around them.
+  scroll->setFocusPolicy(Qt::NoFocus);
+  setCentralWidget(scroll);
+  auto* central = new QWidget(scroll);
+  nameLabel_ = new QLabel(central);
+  name_ = Named(new NameField(central), "planName");
+  nameLabel_->setBuddy(name_);
+  editor_ = Named(new RecorderEditor(texts_, numbers_, central), "recorderEditor");
   chart_ = Named(new DaysChart(texts_, reportTexts_, numbers_, central), "daysChart");
   chart_->setMinimumHeight(kLeastChartHeight);
   // A picture of the answers, with nothing to do by the keys.
@@ -142,30 +213,53 @@ void PlanWindow::MakeLayout() {
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(nameLabel_);
   nameRow->addWidget(name_, 1);
-  auto* editing = new QHBoxLayout;
-  editing->addWidget(MakeRecorderList(), 1);
-  editing->addWidget(editor_, 4);
+  auto* editing = new QWidget(central);
+  auto* editingRow = new QHBoxLayout(editing);
+  editingRow->setContentsMargins(0, 0, 0, 0);
+  editingRow->addWidget(MakeRecorderList(), 1);
+  editingRow->addWidget(editor_, 4);
+  splitter_ = Named(new QSplitter(Qt::Vertical, central), "planSplitter");
+  splitter_->setChildrenCollapsible(false);
+  splitter_->addWidget(editing);
+  splitter_->addWidget(MakeAnswers());
+  splitter_->addWidget(chart_);
+  splitter_->setStretchFactor(0, kEditingShare);
+  splitter_->setStretchFactor(1, kAnswersShare);
+  splitter_->setStretchFactor(2, kChartShare);
   auto* layout = new QVBoxLayout(central);
   layout->addLayout(nameRow);
-  layout->addLayout(editing, 2);
-  layout->addWidget(answersLabel_);
-  layout->addWidget(answers_);
-  layout->addWidget(message_);
-  layout->addWidget(chart_, 3);
+  layout->addWidget(splitter_, 1);
+  scroll->setWidget(central);
 
-  connect(name_, &NameField::NameEdited, this, [this](const std::string& name) {
-    plan_.name = name;
-    Modified();
-  });
+  connect(name_, &NameField::NameEdited, this, &PlanWindow::PlanNameEdited);
   connect(editor_, &RecorderEditor::NameChanged, this,
           [this] { recorderList_->NameChanged(CurrentRow()); });
   connect(editor_, &RecorderEditor::Changed, this, &PlanWindow::RecorderEdited);
   SetTabOrder();
 }
 
+// The size it asks for, within the free area of its screen at any scale,
+// and its contents scroll where that is smaller than they need.
+void PlanWindow::FitToScreen() {
+  const QScreen* screen =
+      this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  QSize size = kFirstSize;
+  if (screen != nullptr) {
+    const QRect free = screen->availableGeometry();
+    size = size.boundedTo(QSize(static_cast<int>(free.width() * kMostScreenShare),
+                                static_cast<int>(free.height() * kMostScreenShare)));
+    resize(size);
+    move(free.topLeft() +
+         QPoint((free.width() - size.width()) / 2, (free.height() - size.height()) / 2));
+    return;
+  }
+  resize(size);
+}
+
 // Top to bottom, and left to right in each row.
 void PlanWindow::SetTabOrder() {
-  QList<QWidget*> order{name_, recorders_, addRecorder_, removeRecorder_};
+  QList<QWidget*> order{name_,        recorders_,         moveUp_,        moveDown_,
+                        addRecorder_, duplicateRecorder_, removeRecorder_};
   order << editor_->TabOrder() << answers_;
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -181,22 +275,34 @@ void PlanWindow::SetLanguage(const LanguageTexts& language) {
 
 void PlanWindow::ApplyTexts() {
   fileMenu_->setTitle(PlanText(PLAN_FILE_MENU));
+  editMenu_->setTitle(PlanText(PLAN_EDIT_MENU));
   for (const auto& [action, id] : {std::pair{new_, PLAN_NEW},
                                    {open_, PLAN_OPEN},
                                    {save_, PLAN_SAVE},
                                    {saveAs_, PLAN_SAVE_AS},
                                    {exportCsv_, PLAN_EXPORT_CSV},
                                    {exportPdf_, PLAN_EXPORT_PDF},
+                                   {printPreview_, PLAN_PRINT_PREVIEW},
                                    {print_, PLAN_PRINT},
-                                   {close_, PLAN_CLOSE}})
+                                   {close_, PLAN_CLOSE},
+                                   {undo_, PLAN_UNDO},
+                                   {redo_, PLAN_REDO}})
     action->setText(PlanText(id));
   nameLabel_->setText(PlanText(PLAN_NAME));
   recordersLabel_->setText(PlanText(PLAN_RECORDERS));
   NameForReader(recorders_, recordersLabel_->text());
   addRecorder_->setText(PlanText(PLAN_ADD_RECORDER));
+  duplicateRecorder_->setText(PlanText(PLAN_DUPLICATE_RECORDER));
   removeRecorder_->setText(PlanText(PLAN_REMOVE_RECORDER));
+  for (const auto& [button, id] : {std::pair{moveUp_, PLAN_MOVE_UP}, {moveDown_, PLAN_MOVE_DOWN}}) {
+    button->setToolTip(PlanText(id) + QStringLiteral(" (") +
+                       button->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    button->setAccessibleName(PlanText(id));
+  }
   answersLabel_->setText(PlanText(PLAN_ANSWERS));
   NameForReader(answers_, answersLabel_->text());
+  answers_->Totals()->setAccessibleName(QString::fromStdString(reportTexts_[REPORT_TOTAL]));
+  units_->setText(PlanText(PLAN_UNITS));
   editor_->ApplyTexts();
   UpdateTitle();
   answersModel_->Reset();
@@ -214,7 +320,9 @@ void PlanWindow::UpdateTitle() {
                  ui::AsWindowTitle(PlanText(PLAN_TITLE)));
 }
 
+// A plan anew: nothing to undo, the title's mark as the stack is clean.
 void PlanWindow::ShowPlan() {
+  edits_.clear();
   name_->ShowName(plan_.name);
   colours_.Reset(plan_.recorders.size());
   recorderList_->Reset();
@@ -229,8 +337,10 @@ int PlanWindow::CurrentRow() const { return recorders_->currentIndex().row(); }
 
 void PlanWindow::ChooseRecorder(int row) {
   const bool chosen = row >= 0 && row < static_cast<int>(plan_.recorders.size());
-  editor_->SetRecorder(chosen ? &plan_.recorders[static_cast<std::size_t>(row)] : nullptr);
-  removeRecorder_->setEnabled(plan_.recorders.size() > 1);
+  plan::Recorder* recorder = chosen ? &plan_.recorders[static_cast<std::size_t>(row)] : nullptr;
+  editor_->SetRecorder(recorder);
+  if (recorder) shown_ = *recorder;
+  EnableRecorderButtons();
 }
 
 plan::Recorder PlanWindow::NewRecorder() const {
@@ -242,53 +352,35 @@ plan::Recorder PlanWindow::NewRecorder() const {
           .targetDays = {}};
 }
 
-void PlanWindow::AddRecorder() {
-  plan_.recorders.push_back(NewRecorder());
-  colours_.Add();
-  recorderList_->Added();
-  // The editor points into the grown list.
-  recorders_->setCurrentIndex(recorderList_->index(recorderList_->rowCount() - 1));
-  answersModel_->Added();
-  Modified();
-  ShowAnswers();
-}
-
-// A plan keeps one recorder at least, as its file must.
-void PlanWindow::RemoveRecorder() {
-  const int row = CurrentRow();
-  if (plan_.recorders.size() <= 1 || row < 0) return;
-  editor_->SetRecorder(nullptr);
-  plan_.recorders.erase(plan_.recorders.begin() + row);
-  const auto index = static_cast<std::size_t>(row);
-  colours_.Remove(index);
-  recorderList_->Removed(row);
-  answersModel_->Removed(index);
-  ChooseRecorder(CurrentRow());
-  Modified();
-  ShowAnswers();
-}
-
-void PlanWindow::RecorderEdited() {
-  answersModel_->Changed(static_cast<std::size_t>(CurrentRow()));
-  Modified();
-  ShowAnswers();
-}
-
-void PlanWindow::Modified() {
-  setWindowModified(true);
-  UpdateTitle();
-}
-
 void PlanWindow::ShowAnswers() {
-  const QString wrong = answersModel_->WrongLines();
-  message_->setText(wrong);
-  message_->setVisible(!wrong.isEmpty());
+  ShowMessage(answersModel_->WrongLines());
+  summary_->setText(answersModel_->Summary());
   const std::vector<RecorderState>& states = answersModel_->States();
   std::vector<ChartBar> bars;
   for (std::size_t i = 0; i < states.size(); ++i)
     if (states[i].answers)
       AddChartBar(bars, plan_.recorders[i], *states[i].answers, colours_.Of(i));
   chart_->SetBars(std::move(bars));
+}
+
+// In dark red, below the table, and gone when there is nothing to say.
+void PlanWindow::ShowMessage(const QString& wrong) {
+  if (wrong.isEmpty()) {
+    delete message_;
+    message_ = nullptr;
+    return;
+  }
+  if (!message_) {
+    message_ = Named(new QLabel(answers_->parentWidget()), "planMessage");
+    message_->setWordWrap(true);
+    message_->setTextFormat(Qt::PlainText);
+    QPalette palette = message_->palette();
+    palette.setColor(QPalette::WindowText, Qt::darkRed);
+    message_->setPalette(palette);
+    answersLayout_->insertWidget(answersLayout_->indexOf(answers_) + 1, message_);
+    message_->show();
+  }
+  message_->setText(wrong);
 }
 
 void PlanWindow::closeEvent(QCloseEvent* event) {
@@ -298,12 +390,25 @@ void PlanWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-// The application's Quit comes before it closes the windows.
+bool PlanWindow::IsUndoKey(const QKeyEvent& key) const {
+  const QKeySequence pressed(key.keyCombination());
+  for (const QAction* action : {undo_, redo_})
+    if (action->shortcuts().contains(pressed)) return true;
+  return false;
+}
+
+// The application's Quit comes before it closes the windows. Undo's keys
+// go to the window's stack from every field of the window, which would
+// otherwise take them for its own undo.
 bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == qApp && event->type() == QEvent::Quit && !sessionEnds_) {
     sessionEnds_ = true;
     KeepUnsavedChanges();
   }
+  if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this &&
+      IsUndoKey(*static_cast<QKeyEvent*>(event)))
+    return true;
   return SitePlanWindow::eventFilter(watched, event);
 }
 

@@ -4,15 +4,23 @@
 //
 // Where each concern lives:
 //   plan_window.cpp        the window's parts, their texts in the
-//                          calculator's language, the title, and the
-//                          answers, message and chart that follow each edit
+//                          calculator's language, its size on the screen,
+//                          the title, and the answers, summary, message and
+//                          chart that follow each edit
+//   plan_window_edits.cpp  the edits as the undo stack does and undoes them
+//                          (plan_edits.cpp): a recorder added, duplicated,
+//                          removed, moved, and its fields
 //   recorder_list.cpp      the list of the recorders' names
 //   answers_model.cpp      the answers of each recorder and the totals, as
-//                          the answers table shows them
-//   answers_table.cpp      that table, its columns fitted to their texts
-//   plan_window_files.cpp  New, Open, Save, Save As, the exports and Print,
-//                          the question before unsaved changes go, and the
-//                          changes kept when the program ends unasked
+//                          the answers table shows them (answer_cells.cpp),
+//                          and whether each recorder's drives hold its
+//                          target days (target_status.cpp)
+//   answers_table.cpp      that table, its columns fitted to their texts,
+//                          its totals in a row that stays in view
+//   plan_window_files.cpp  New, Open, Save, Save As, the exports, Print and
+//                          its preview, the question before unsaved changes
+//                          go, and the changes kept when the program ends
+//                          unasked
 //   recorder_editor.cpp    the fields of the recorder chosen in the list
 //   group_table.cpp        its camera groups, as a table with editors
 //   name_field.cpp         the fields of names
@@ -25,22 +33,28 @@
 //                          hold, which days_chart_paint.cpp paints for the
 //                          window and the report alike, in the colours of
 //                          recorder_colours.cpp
-//   plan_report.cpp        the one-page report of the PDF and the printer
+//   plan_report.cpp        the report's pages, for the PDF, the printer and
+//                          the print preview
 //
 // How an edit travels: a field writes its value into the plan at once and
-// signals it; the window marks itself modified and has the answers worked
-// out again for the recorder that changed, which the answers table, the
-// message line and the chart then show. Adding, removing and opening
-// recorders go the same way: the window changes the plan's list, then
-// tells the list, the answers and the colours what it changed.
+// signals it; the window puts the edit on its undo stack, whose clean state
+// the title's mark follows, and has the answers worked out again for the
+// recorder that changed, which the answers table, the summary, the message
+// line and the chart then show. Adding, duplicating, removing and moving
+// recorders are edits of the stack that change the plan's list when they
+// are done and undone, and tell the list, the answers and the colours what
+// they changed.
 #pragma once
 
 #include <QString>
+#include <QUndoStack>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "plan/plan.h"
+#include "plan_window/plan_edits.h"
 #include "plan_window/plan_report.h"
 #include "plan_window/recorder_colours.h"
 #include "plan_window/site_plan_window.h"
@@ -50,21 +64,26 @@
 #include "ui/prompts.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QListView;
 class QPushButton;
+class QSplitter;
+class QToolButton;
+class QVBoxLayout;
 
 namespace plan_window {
 
 class AnswersModel;
 class AnswersTable;
+class TotalsModel;
 class DaysChart;
 class NameField;
 class RecorderListModel;
 class RecorderEditor;
 struct PlanState;
 
-class PlanWindow : public SitePlanWindow {
+class PlanWindow : public SitePlanWindow, private PlanEditing {
   Q_OBJECT
 
 public:
@@ -85,8 +104,12 @@ protected:
 private:
   // plan_window.cpp
   void MakeMenu();
+  QAction* AddAction(QMenu* menu, const char* name, const QList<QKeySequence>& keys,
+                     const std::function<void()>& slot);
   QWidget* MakeRecorderList();
+  QWidget* MakeAnswers();
   void MakeLayout();
+  void FitToScreen();
   void SetTabOrder();
   void ApplyTexts();
   QString PlanText(PlanTextId id) const;
@@ -96,12 +119,28 @@ private:
   plan::Recorder NewRecorder() const;
   int CurrentRow() const;
   void ChooseRecorder(int row);
-  void AddRecorder();
-  void RemoveRecorder();
-  void RecorderEdited();
-  void Modified();
-  // The message line and the chart, from the answers.
+  // The summary, the message line and the chart, from the answers.
   void ShowAnswers();
+  void ShowMessage(const QString& wrong);
+  // Whether the key is Undo's or Redo's, which the window's stack takes
+  // from every field: a field's own undo would undo apart from it.
+  bool IsUndoKey(const QKeyEvent& key) const;
+
+  // plan_window_edits.cpp
+  void AddRecorder();
+  void DuplicateRecorder();
+  void RemoveRecorder();
+  void MoveRecorder(int by);
+  void EnableRecorderButtons();
+  void PlanNameEdited(const std::string& name);
+  void RecorderEdited(int field);
+  void PutPlanName(const std::string& name) override;
+  void PutRecorder(std::size_t index, const plan::Recorder& recorder) override;
+  void InsertRecorder(std::size_t index, const plan::Recorder& recorder,
+                      std::size_t colour) override;
+  std::size_t EraseRecorder(std::size_t index) override;
+  // The recorder at index chosen in the list and shown.
+  void ShowRecorder(std::size_t index);
 
   // plan_window_files.cpp
   void NewPlan();
@@ -112,6 +151,7 @@ private:
   void ExportCsv();
   void ExportPdf();
   void Print();
+  void PrintPreview();
   bool MayDiscardChanges();
   // The changes the window kept are dealt with: saved or discarded.
   void ForgetKeptChanges();
@@ -139,6 +179,13 @@ private:
   std::optional<std::filesystem::path> kept_;
   // The session is ending the program: closing asks nothing.
   bool sessionEnds_ = false;
+  QUndoStack edits_;
+  // The chosen recorder as it was after the last edit, which an edit's
+  // undo puts back.
+  plan::Recorder shown_;
+  // Counts the moves of the focus: keys typed while it stays in a field
+  // are one edit.
+  int focusMoves_ = 0;
 
   QAction* new_;
   QAction* open_;
@@ -147,8 +194,12 @@ private:
   QAction* exportCsv_;
   QAction* exportPdf_;
   QAction* print_;
+  QAction* printPreview_;
   QAction* close_;
+  QAction* undo_;
+  QAction* redo_;
   QMenu* fileMenu_;
+  QMenu* editMenu_;
 
   QLabel* nameLabel_;
   NameField* name_;
@@ -156,12 +207,22 @@ private:
   RecorderListModel* recorderList_;
   QListView* recorders_;
   QPushButton* addRecorder_;
+  QPushButton* duplicateRecorder_;
   QPushButton* removeRecorder_;
+  QToolButton* moveUp_;
+  QToolButton* moveDown_;
   RecorderEditor* editor_;
   QLabel* answersLabel_;
+  QLabel* summary_;
   AnswersModel* answersModel_;
+  TotalsModel* totalsModel_;
   AnswersTable* answers_;
-  QLabel* message_;
+  // The lines of the recorders that are wrong: there only while there are
+  // some, so that a screen reader finds no empty line.
+  QLabel* message_ = nullptr;
+  QVBoxLayout* answersLayout_;
+  QLabel* units_;
+  QSplitter* splitter_;
   DaysChart* chart_;
   RecorderColours colours_;
 };

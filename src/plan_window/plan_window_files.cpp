@@ -124,6 +124,7 @@ bool PlanWindow::SaveTo(const QString& path) {
     return false;
   }
   path_ = path;
+  edits_.setClean();
   setWindowModified(false);
   UpdateTitle();
   ForgetKeptChanges();
@@ -174,6 +175,19 @@ void PlanWindow::Print() {
   if (!PaintPlanReport(printer, content))
     prompts_.Warn(this, PlanText(PLAN_WRITE_FAILED) + QLatin1Char('\n') + printer.printerName(),
                   PlanText(PLAN_TITLE));
+}
+
+// The report's pages as they would print, through the window's prompts;
+// the preview's own Print goes on as Print does.
+void PlanWindow::PrintPreview() {
+  const PlanState state = StateOf(plan_, texts_);
+  if (!MayWrite(state)) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString::fromStdString(plan_.name));
+  const ReportContent content = ReportOf(state);
+  if (prompts_.ShowPrintPreview(this, printer,
+                                [&content](QPrinter& pages) { PaintPlanReport(pages, content); }))
+    Print();
 }
 
 bool PlanWindow::MayDiscardChanges() {
@@ -230,7 +244,8 @@ void PlanWindow::OfferKeptChanges() {
   path_.clear();
   kept_ = file;
   ShowPlan();
-  setWindowModified(true);
+  // Changes not saved, with nothing to undo.
+  edits_.resetClean();
 }
 
 // A plan with a wrong recorder would not open again, and its answers would

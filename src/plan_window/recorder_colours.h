@@ -1,8 +1,9 @@
 // The colour of each recorder in the chart, for its life in the window: a
 // recorder takes one when the plan opens or when it is added, and keeps it
-// until it is removed, whatever the others do. A new recorder takes a
-// colour that no recorder has, while there is one; then one of those the
-// fewest have.
+// until it is removed, whatever the others do; moved, it takes its colour
+// along, and a removal undone gives the recorder its colour back. A new
+// recorder takes a colour that no recorder has, while there is one; then
+// one of those the fewest have.
 #pragma once
 
 #include <QColor>
@@ -22,12 +23,16 @@ class RecorderColours {
 public:
   // So many recorders, the plan's list anew.
   void Reset(std::size_t recorders);
-  // A recorder added at the end; the one at index removed.
-  void Add();
-  void Remove(std::size_t index);
+  // The colour a new recorder takes: one of those the fewest have.
+  std::size_t Free() const;
+  // A recorder put at index with the colour, an index into
+  // kRecorderColours; the one at index taken away, and its colour.
+  void Insert(std::size_t index, std::size_t colour);
+  std::size_t Remove(std::size_t index);
 
-  // The colour of the recorder at index.
+  // The colour of the recorder at index, and its place in kRecorderColours.
   QColor Of(std::size_t index) const;
+  std::size_t IndexOf(std::size_t index) const { return colours_[index]; }
 
 private:
   std::vector<std::size_t> colours_;  // of each recorder, an index into kRecorderColours

@@ -18,13 +18,15 @@
 #include "plan_window/name_field.h"
 #include "plan_window/named.h"
 #include "plan_window/number_fields.h"
+#include "plan_window/plan_edits.h"
 #include "plan_window/plan_text.h"
 
 namespace plan_window {
 namespace {
 
-// What the drive fields show before the recorder has drives of its own.
-constexpr double kFirstDriveTb = 4;
+// What a recorder gets when its box is ticked, and its fields show before.
+constexpr int kFirstTargetDays = 30;
+const plan::Drives kFirstDrives{.count = 1, .sizeTb = 4, .raid = plan::Raid::kNone, .spares = 0};
 constexpr int kDriveSizeDecimals = 3;
 
 }  // namespace
@@ -54,7 +56,8 @@ void RecorderEditor::MakeFields() {
   groups_ = Named(new QTableView(this), "groupTable");
   groupModel_ = new GroupTableModel(texts_, numbers_, this);
   groups_->setModel(groupModel_);
-  groups_->setItemDelegate(new GroupDelegate(*groupModel_, texts_, numbers_, groups_));
+  groupDelegate_ = new GroupDelegate(*groupModel_, texts_, numbers_, groups_);
+  groups_->setItemDelegate(groupDelegate_);
   // Tab leaves the table, the arrows go from cell to cell, as in a list.
   groups_->setTabKeyNavigation(false);
   groups_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -94,7 +97,6 @@ QWidget* RecorderEditor::MakeDrivesRow() {
   driveSize_ = Named(new DecimalNumberBox(numbers_, row), "driveSize");
   driveSize_->setDecimals(kDriveSizeDecimals);
   driveSize_->setRange(plan::kSmallestDriveTb, plan::kLargestDriveTb);
-  driveSize_->setValue(kFirstDriveTb);
   raid_ = Named(new QComboBox(row), "raid");
   spares_ = Named(new WholeNumberBox(numbers_, row), "spares");
   spares_->setRange(0, 0);
@@ -117,18 +119,18 @@ QWidget* RecorderEditor::MakeDrivesRow() {
 
   connect(hasDrives_, &QCheckBox::toggled, this, &RecorderEditor::OnDrivesTicked);
   connect(driveCount_, &WholeNumberBox::valueChanged, this, [this](int count) {
-    EditDrives([count](plan::Drives& drives) { drives.count = count; });
+    EditDrives(kDriveCountField, [count](plan::Drives& drives) { drives.count = count; });
   });
   connect(driveSize_, &DecimalNumberBox::valueChanged, this, [this](double size) {
-    EditDrives([size](plan::Drives& drives) { drives.sizeTb = size; });
+    EditDrives(kDriveSizeField, [size](plan::Drives& drives) { drives.sizeTb = size; });
   });
   connect(raid_, &QComboBox::currentIndexChanged, this, [this](int item) {
-    EditDrives([item](plan::Drives& drives) {
+    EditDrives(kOwnEdit, [item](plan::Drives& drives) {
       drives.raid = plan::kRaidLayouts[static_cast<std::size_t>(item)].raid;
     });
   });
   connect(spares_, &WholeNumberBox::valueChanged, this, [this](int spares) {
-    EditDrives([spares](plan::Drives& drives) { drives.spares = spares; });
+    EditDrives(kSparesField, [spares](plan::Drives& drives) { drives.spares = spares; });
   });
   return row;
 }
@@ -177,6 +179,7 @@ void RecorderEditor::ApplyTexts() {
   }
   for (WholeNumberBox* box : {targetDays_, driveCount_, spares_}) box->ShowAgain();
   driveSize_->ShowAgain();
+  groupDelegate_->Remeasure();
   groupModel_->TextsChanged();
 }
 
@@ -203,7 +206,7 @@ void RecorderEditor::ShowRecorder() {
     const QSignalBlocker blockCheck(hasTarget_);
     const QSignalBlocker blockDays(targetDays_);
     hasTarget_->setChecked(recorder_->targetDays.has_value());
-    if (recorder_->targetDays) targetDays_->setValue(*recorder_->targetDays);
+    targetDays_->setValue(recorder_->targetDays.value_or(kFirstTargetDays));
     targetDays_->setEnabled(recorder_->targetDays.has_value());
   }
   ShowDrives();
@@ -216,16 +219,14 @@ void RecorderEditor::ShowDrives() {
   const QSignalBlocker blockSize(driveSize_);
   const QSignalBlocker blockRaid(raid_);
   const QSignalBlocker blockSpares(spares_);
-  const std::optional<plan::Drives>& drives = recorder_->drives;
-  hasDrives_->setChecked(drives.has_value());
-  if (drives) {
-    driveCount_->setValue(drives->count);
-    driveSize_->setValue(drives->sizeTb);
-    raid_->setCurrentIndex(
-        static_cast<int>(&plan::LayoutOf(drives->raid) - plan::kRaidLayouts.data()));
-    spares_->setMaximum(drives->count - 1);
-    spares_->setValue(drives->spares);
-  }
+  hasDrives_->setChecked(recorder_->drives.has_value());
+  const plan::Drives& drives = recorder_->drives ? *recorder_->drives : kFirstDrives;
+  driveCount_->setValue(drives.count);
+  driveSize_->setValue(drives.sizeTb);
+  raid_->setCurrentIndex(
+      static_cast<int>(&plan::LayoutOf(drives.raid) - plan::kRaidLayouts.data()));
+  spares_->setMaximum(drives.count - 1);
+  spares_->setValue(drives.spares);
   EnableDriveFields();
 }
 
@@ -238,7 +239,7 @@ void RecorderEditor::OnNameEdited(const std::string& name) {
   if (!recorder_) return;
   recorder_->name = name;
   Q_EMIT NameChanged();
-  Q_EMIT Changed();
+  Q_EMIT Changed(kNameField);
 }
 
 // A group never has more cameras than the new model takes.
@@ -248,7 +249,7 @@ void RecorderEditor::OnModelChosen(int index) {
   for (plan::Group& group : recorder_->groups)
     group.cameras = std::min(group.cameras, recorder_->model->cameras);
   groupModel_->SetRecorder(recorder_);
-  Q_EMIT Changed();
+  Q_EMIT Changed(kOwnEdit);
 }
 
 void RecorderEditor::OnTargetEdited() {
@@ -256,10 +257,10 @@ void RecorderEditor::OnTargetEdited() {
   targetDays_->setEnabled(hasTarget_->isChecked());
   recorder_->targetDays =
       hasTarget_->isChecked() ? std::optional(targetDays_->value()) : std::nullopt;
-  Q_EMIT Changed();
+  Q_EMIT Changed(sender() == targetDays_ ? kTargetDaysField : kOwnEdit);
 }
 
-// Drives from the fields, or none.
+// The drives the fields show, or none.
 void RecorderEditor::OnDrivesTicked() {
   if (!recorder_) return;
   if (!hasDrives_->isChecked()) {
@@ -272,25 +273,26 @@ void RecorderEditor::OnDrivesTicked() {
         .spares = spares_->value()};
   }
   EnableDriveFields();
-  Q_EMIT Changed();
+  Q_EMIT Changed(kOwnEdit);
 }
 
 // Editing the drives in place keeps the members of the file's drives, and
 // each field changes its own value alone: a size the file gave with more
 // decimals than the field shows stays whole until the size is edited. The
 // fields are not shown again: that would rewrite the text being typed.
-void RecorderEditor::EditDrives(const std::function<void(plan::Drives&)>& edit) {
+void RecorderEditor::EditDrives(int field, const std::function<void(plan::Drives&)>& edit) {
   if (!recorder_ || !recorder_->drives) return;
+  ++changing_;
   edit(*recorder_->drives);
   // Fewer spares than drives: the spin box lowers a value above it, and so
   // edits the spares in turn.
   spares_->setMaximum(driveCount_->value() - 1);
-  Q_EMIT Changed();
+  if (--changing_ == 0) Q_EMIT Changed(field);
 }
 
-void RecorderEditor::OnGroupsChanged() {
+void RecorderEditor::OnGroupsChanged(int field) {
   removeGroup_->setEnabled(recorder_ && recorder_->groups.size() > 1);
-  Q_EMIT Changed();
+  Q_EMIT Changed(field);
 }
 
 }  // namespace plan_window

@@ -1,6 +1,8 @@
 // The fields of the recorder being edited: its name, model and target
 // days, its drives and its camera groups. Every field keeps its value
 // within plan_limits.h, and each change goes into the recorder at once.
+// A recorder without target days or drives shows the plain values that
+// ticking their box gives it, never another recorder's.
 #pragma once
 
 #include <QWidget>
@@ -20,6 +22,7 @@ class QTableView;
 namespace plan_window {
 
 class DecimalNumberBox;
+class GroupDelegate;
 class GroupTableModel;
 class NameField;
 class WholeNumberBox;
@@ -38,9 +41,19 @@ public:
   // The fields in the order Tab goes through them.
   QList<QWidget*> TabOrder() const;
 
+  // The fields whose keys go on as one edit while the focus stays
+  // (plan_edits.h); kOwnEdit for the others.
+  enum Field : int {
+    kNameField,
+    kTargetDaysField,
+    kDriveCountField,
+    kDriveSizeField,
+    kSparesField
+  };
+
 Q_SIGNALS:
-  // The recorder was edited; its name was, before that.
-  void Changed();
+  // The recorder was edited, in the field; its name was, before that.
+  void Changed(int field);
   void NameChanged();
 
 private:
@@ -55,12 +68,15 @@ private:
   void OnModelChosen(int index);
   void OnTargetEdited();
   void OnDrivesTicked();
-  void EditDrives(const std::function<void(plan::Drives&)>& edit);
-  void OnGroupsChanged();
+  void EditDrives(int field, const std::function<void(plan::Drives&)>& edit);
+  void OnGroupsChanged(int field);
 
   const PlanTexts& texts_;
   const WindowNumbers& numbers_;
   plan::Recorder* recorder_ = nullptr;
+  // Within a change of a field, which may change another (fewer drives,
+  // fewer spares): the recorder is said to have changed once, at its end.
+  int changing_ = 0;
 
   QLabel* nameLabel_;
   NameField* name_;
@@ -80,6 +96,7 @@ private:
   QLabel* groupsLabel_;
   QTableView* groups_;
   GroupTableModel* groupModel_;
+  GroupDelegate* groupDelegate_;
   QPushButton* addGroup_;
   QPushButton* removeGroup_;
 };

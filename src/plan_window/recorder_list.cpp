@@ -11,8 +11,8 @@ void RecorderListModel::Reset() {
   endResetModel();
 }
 
-void RecorderListModel::Added() {
-  beginInsertRows({}, rows_, rows_);
+void RecorderListModel::Inserted(int row) {
+  beginInsertRows({}, row, row);
   ++rows_;
   endInsertRows();
 }

@@ -17,8 +17,8 @@ public:
 
   // The plan's list was replaced.
   void Reset();
-  // A recorder was added at the end, or the one at row removed.
-  void Added();
+  // A recorder was put at row, or the one at row taken away.
+  void Inserted(int row);
   void Removed(int row);
   void NameChanged(int row);
 

@@ -52,6 +52,16 @@ QString WindowNumbers::ShowFileNumber(const std::string& text) const {
   return shown;
 }
 
+QString WindowNumbers::ShowAnswer(double value, int decimals) const {
+  QString shown = Show(value, decimals);
+  const QChar separator = mark_ == kPoint ? kComma : kPoint;
+  qsizetype whole = shown.indexOf(mark_);
+  if (whole < 0) whole = shown.size();
+  const qsizetype first = shown.startsWith(QLatin1Char('-')) ? 1 : 0;
+  for (qsizetype at = whole - 3; at > first; at -= 3) shown.insert(at, separator);
+  return shown;
+}
+
 QValidator::State WindowNumbers::Check(const QString& text, int decimals, double most) const {
   const QChar other = mark_ == kPoint ? kComma : kPoint;
   qsizetype marks = 0;

@@ -1,8 +1,12 @@
 // Numbers as the site plan window reads and shows them: in the window's
 // language, "." in English and "," in German and Spanish, whatever the
-// locale the program runs in; without thousands separators, as the plan
-// file holds them but for the decimal mark. Every number field and cell of
-// the window, and the answers it shows and prints, go through here.
+// locale the program runs in. What the user types, and the fields and
+// cells show him to type over, has no thousands separators, as the plan
+// file holds it but for the decimal mark; the answers the window works out
+// are shown and printed with them, as people read a large number
+// ("22,351.74" in English, "22.351,74" in German and Spanish). Every number
+// field and cell of the window, and the answers it shows and prints, go
+// through here.
 //
 // The other mark, "," in English or "." in German, is a thousands separator
 // to some readers and a decimal mark to others: a text that holds it is
@@ -33,6 +37,9 @@ public:
   // A number as the file and the command line write it ("1862.65") in the
   // window's form; any other text, such as "-" or "none", as it stands.
   QString ShowFileNumber(const std::string& text) const;
+  // An answer with that many digits after the mark and the thousands
+  // separated: "1,862.65", "1.862,65".
+  QString ShowAnswer(double value, int decimals) const;
 
   // Whether text reads as a number of at most that many decimals, from 0
   // to most: Acceptable when it does; Intermediate while more keys could

@@ -81,6 +81,24 @@ enum PlanTextId : int {
   PLAN_MODULE_NOT_WHOLE,
   PLAN_MODULE_NO_ENTRY,
   PLAN_KEPT_PLAN,
+  PLAN_EDIT_MENU,
+  PLAN_UNDO,
+  PLAN_REDO,
+  PLAN_PRINT_PREVIEW,
+  PLAN_DUPLICATE_RECORDER,
+  PLAN_MOVE_UP,
+  PLAN_MOVE_DOWN,
+  PLAN_COPY_NAME,
+  PLAN_GB_PER_DAY,
+  PLAN_STATUS,
+  PLAN_TARGET_MET,
+  PLAN_SHORT_BY,
+  PLAN_NO_COUNT_HOLDS,
+  PLAN_SUMMARY,
+  PLAN_SUMMARY_NONE,
+  PLAN_UNITS,
+  PLAN_MOTION_STEPS,
+  PLAN_PAGE,
   PLAN_TEXT_COUNT
 };
 
@@ -108,21 +126,21 @@ inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
     {"PLAN_RECORDERS", "&Recorders:"},
     {"PLAN_ADD_RECORDER", "&Add recorder"},
     {"PLAN_REMOVE_RECORDER", "Remo&ve recorder"},
-    {"PLAN_RECORDER_NAME", "Recorder nam&e:"},
+    {"PLAN_RECORDER_NAME", "Re&corder name:"},
     {"PLAN_MODEL", "&Model:"},
     // A check box: the recorder must keep so many days.
-    {"PLAN_TARGET", "&Target days:"},
+    {"PLAN_TARGET", "&Target days"},
     // A check box: the recorder's drives are known.
     {"PLAN_DRIVES", "&With drives"},
-    {"PLAN_DRIVE_COUNT", "Drives:"},
-    {"PLAN_DRIVE_SIZE", "Size (TB):"},
-    {"PLAN_RAID", "RAID:"},
+    {"PLAN_DRIVE_COUNT", "Dr&ives:"},
+    {"PLAN_DRIVE_SIZE", "Si&ze (TB):"},
+    {"PLAN_RAID", "RAI&D:"},
     // The layout without RAID.
     {"PLAN_RAID_NONE", "none"},
-    {"PLAN_SPARES", "Spares:"},
+    {"PLAN_SPARES", "S&pares:"},
     {"PLAN_GROUPS", "Camera &groups:"},
     {"PLAN_ADD_GROUP", "Add gro&up"},
-    {"PLAN_REMOVE_GROUP", "Remove grou&p"},
+    {"PLAN_REMOVE_GROUP", "Rem&ove group"},
     {"PLAN_CAMERAS", "Cameras"},
     {"PLAN_HOURS", "Hours a day"},
     {"PLAN_PICTURE", "Picture"},
@@ -132,7 +150,7 @@ inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
     {"PLAN_MOTION", "Motion %"},
     {"PLAN_EVENTS", "Events a day"},
     {"PLAN_MINUTES", "Minutes each"},
-    {"PLAN_ANSWERS", "Answers:"},
+    {"PLAN_ANSWERS", "An&swers:"},
     {"PLAN_CHART", "Days the drives hold"},
     {"PLAN_CHART_TARGET", "Target days"},
     {"PLAN_CHART_SHORT", "Short of the target"},
@@ -184,6 +202,37 @@ inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
     {"PLAN_KEPT_PLAN",
      "Vardex ended while a site plan had changes that were not saved. The plan was kept: open it "
      "now?"},
+    {"PLAN_EDIT_MENU", "&Edit"},
+    {"PLAN_UNDO", "&Undo"},
+    {"PLAN_REDO", "&Redo"},
+    {"PLAN_PRINT_PREVIEW", "Print Previe&w..."},
+    {"PLAN_DUPLICATE_RECORDER", "Dup&licate recorder"},
+    // Buttons that show an arrow: what a screen reader and the tip say.
+    {"PLAN_MOVE_UP", "Move up"},
+    {"PLAN_MOVE_DOWN", "Move down"},
+    // The name of a duplicated recorder; %1 the name of the first.
+    {"PLAN_COPY_NAME", "%1 (copy)"},
+    // The answers' column of what the recorder writes a day.
+    {"PLAN_GB_PER_DAY", "GB a day"},
+    // The answers' column of whether the drives hold the target days, and
+    // its cells; %1 the days they fall short.
+    {"PLAN_STATUS", "Target"},
+    {"PLAN_TARGET_MET", "met"},
+    {"PLAN_SHORT_BY", "short by %1 days"},
+    // Stands in the drives-needed column: no count of the recorder's drives
+    // holds the target days.
+    {"PLAN_NO_COUNT_HOLDS", "no count holds it"},
+    // The line above the answers: %1 of the %2 recorders with drives and
+    // target days.
+    {"PLAN_SUMMARY", "%1 of %2 recorders meet their target days."},
+    {"PLAN_SUMMARY_NONE", "No recorder has both drives and target days yet."},
+    {"PLAN_UNITS",
+     "GB are 2^30 bytes (1,024 x 1,024 KB), as systems count them; TB are 10^12 bytes, as drives "
+     "are sold."},
+    // Said where a motion typed is not one of the steps.
+    {"PLAN_MOTION_STEPS", "Motion goes in steps of 10 %, from 10 to 90 %."},
+    // At the foot of each page of the report: %1 the page, %2 the pages.
+    {"PLAN_PAGE", "Page %1 of %2"},
 }};
 
 // Each text in UTF-8.

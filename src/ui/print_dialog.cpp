@@ -1,8 +1,10 @@
 #include "ui/print_dialog.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace ui {
@@ -25,7 +27,32 @@ void CheckFileFirst(QPrintDialog& box, const PrintFileCheck& mayPrintTo) {
   });
 }
 
+// The preview's Print would open Qt's own print box, which opens the file it
+// prints to itself: the action that the preview's private slot takes is
+// given ours instead, which ends the preview for the window's Print. Were
+// the preview ever made otherwise, it would keep its own way.
+void PrintThroughTheWindow(QPrintPreviewDialog& preview, bool& print) {
+  for (QAction* action : preview.findChildren<QAction*>()) {
+    if (!QObject::disconnect(action, SIGNAL(triggered(bool)), &preview, SLOT(_q_print()))) continue;
+    QObject::connect(action, &QAction::triggered, &preview, [&preview, &print] {
+      print = true;
+      preview.accept();
+    });
+  }
+}
+
 }  // namespace
+
+bool ShowPrintPreviewBox(QWidget* owner, QPrinter& printer, const PagePainter& paint) {
+  QPrintPreviewDialog preview(&printer, owner);
+  preview.setObjectName(QStringLiteral("printPreview"));
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&paint](QPrinter* pages) { paint(*pages); });
+  bool print = false;
+  PrintThroughTheWindow(preview, print);
+  preview.exec();
+  return print;
+}
 
 bool AskPrinterBox(QWidget* owner, QPrinter& printer, const PrintFileCheck& mayPrintTo) {
   QPrintDialog box(&printer, owner);

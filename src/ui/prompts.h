@@ -19,6 +19,8 @@ namespace ui {
 // Whether the printout may go to the file, the user's typing; false keeps
 // the printer's box open, once the user has been told why.
 using PrintFileCheck = std::function<bool(const QString& file)>;
+// Paints the pages onto the printer, as a preview asks for them.
+using PagePainter = std::function<void(QPrinter& printer)>;
 
 class Prompts {
 public:
@@ -30,6 +32,9 @@ public:
   virtual QString AskFileName(const FileDialogCall& call) = 0;
   // Sets the printer up as the user chooses; false when he cancelled.
   virtual bool AskPrinter(QWidget* owner, QPrinter& printer, const PrintFileCheck& mayPrintTo) = 0;
+  // Shows the pages as they would print; true when the user asked to print
+  // them from there.
+  virtual bool ShowPrintPreview(QWidget* owner, QPrinter& printer, const PagePainter& paint) = 0;
 
   void Inform(QWidget* owner, const QString& text, const QString& caption) {
     ShowMessage({owner, text, caption, BoxIcon::kInformation});
@@ -45,13 +50,15 @@ protected:
   ~Prompts() = default;
 };
 
-// The real boxes. The printer's box comes from where a window prints
-// (print_dialog.h): a window that prints nothing has none, and a program of
-// such windows loads no Qt Print Support.
+// The real boxes. The printer's box and the preview come from where a
+// window prints (print_dialog.h): a window that prints nothing has none,
+// and a program of such windows loads no Qt Print Support.
 class Boxes final : public Prompts {
 public:
   using PrinterBox = bool (*)(QWidget* owner, QPrinter& printer, const PrintFileCheck& mayPrintTo);
-  explicit Boxes(PrinterBox printerBox = nullptr) : printerBox_(printerBox) {}
+  using PreviewBox = bool (*)(QWidget* owner, QPrinter& printer, const PagePainter& paint);
+  explicit Boxes(PrinterBox printerBox = nullptr, PreviewBox previewBox = nullptr)
+      : printerBox_(printerBox), previewBox_(previewBox) {}
 
   void ShowMessage(const MessageBoxCall& call) override { ShowMessageBox(call); }
   SaveAnswer AskToSaveChanges(const QuestionCall& call) override {
@@ -65,9 +72,13 @@ public:
   bool AskPrinter(QWidget* owner, QPrinter& printer, const PrintFileCheck& mayPrintTo) override {
     return printerBox_ != nullptr && printerBox_(owner, printer, mayPrintTo);
   }
+  bool ShowPrintPreview(QWidget* owner, QPrinter& printer, const PagePainter& paint) override {
+    return previewBox_ != nullptr && previewBox_(owner, printer, paint);
+  }
 
 private:
   PrinterBox printerBox_;
+  PreviewBox previewBox_;
 };
 
 }  // namespace ui

@@ -16,19 +16,20 @@ namespace {
 using named_rows::PrintTo;
 using named_rows::RowName;
 
-const QStringList kHallA{"Hall A",  "66603000.00", "11175.87", "175.95",
-                         "1905.53", "3",           "16.71",    "6.31"};
-const QStringList kGate{"Gate",     "259200000.00", "1862.65", "7.54",
-                        "90225.22", "none",         "24.58",   "24.58"};
-const QStringList kTotals{"Total", "325803000.00", "13038.52", "", "92130.75",
-                          "",      "41.29",        "30.89"};
+const QStringList kHallA{"Hall A",   "63.52", "11,175.87", "175.95", "met",
+                         "1,905.53", "3",     "16.71",     "6.31"};
+const QStringList kGate{
+    "Gate",  "247.19", "1,862.65", "7.54", "short by 357.46 days", "90,225.22", "no count holds it",
+    "24.58", "24.58"};
+const QStringList kTotals{"Total",     "310.71", "13,038.52", "",     "",
+                          "92,130.75", "",       "41.29",     "30.89"};
 
 TEST_F(PlanWindowTest, AnswersAndTotalsFollowTheKeys) {
   ASSERT_TRUE(Open());
   TypeHallA();
   ASSERT_EQ(Answers().size(), 2u);
   EXPECT_EQ(Answers().front(), kHallA);
-  EXPECT_EQ(Answers().back().mid(0, 2), (QStringList{"Total", "66603000.00"}));
+  EXPECT_EQ(Answers().back().mid(0, 2), (QStringList{"Total", "63.52"}));
 
   TypeGate();
 
@@ -90,11 +91,27 @@ const LimitRow kLimitRows[] = {
      Cell(0, 6), "-"},
     {"MeasuredGroupHasNoMotion",
      [](PlanWindowDriver& user) {
-       user.StepInCell(0, 4, 2);
+       user.TypeInCell(0, 4, QStringLiteral("20"));
        user.StepInCell(0, 2, 6);
-       user.StepInCell(0, 4, 2);
+       user.TypeInCell(0, 4, QStringLiteral("20"));
      },
      Cell(0, 4), ""},
+    // The arrows step by ten; a motion between the steps is not taken.
+    {"MotionStepsByTen",
+     [](PlanWindowDriver& user) {
+       user.ClickCell(0, 4);
+       user.Key(Qt::Key_F2);
+       user.Key(Qt::Key_Up);
+       user.Key(Qt::Key_Up);
+       user.Key(Qt::Key_Return);
+     },
+     Cell(0, 4), "20"},
+    {"MotionBetweenTheStepsIsRefused",
+     [](PlanWindowDriver& user) {
+       user.TypeInCell(0, 4, QStringLiteral("30"));
+       user.TypeInCell(0, 4, QStringLiteral("55"));
+     },
+     Cell(0, 4), "30"},
     {"MeasuredKbpsUpToAMillion",
      [](PlanWindowDriver& user) {
        user.StepInCell(0, 2, 6);
@@ -253,7 +270,7 @@ TEST_F(PlanWindowTest, TabGoesThroughEveryFieldEachNamed) {
   Find<QWidget>("planName")->setFocus();
 
   QStringList order;
-  for (int i = 0; i < 17; ++i) {
+  for (int i = 0; i < 19; ++i) {
     QWidget* focus = QApplication::focusWidget();
     while (focus && focus->objectName().isEmpty()) focus = focus->parentWidget();
     ASSERT_NE(focus, nullptr);
@@ -264,10 +281,12 @@ TEST_F(PlanWindowTest, TabGoesThroughEveryFieldEachNamed) {
     Key(Qt::Key_Tab);
   }
 
-  EXPECT_EQ(order, (QStringList{"planName", "recorderList", "addRecorder", "removeRecorder",
-                                "recorderName", "recorderModel", "hasTarget", "targetDays",
-                                "hasDrives", "driveCount", "driveSize", "raid", "spares",
-                                "groupTable", "addGroup", "removeGroup", "answersTable"}));
+  // The last recorder is chosen: it moves up, not down.
+  EXPECT_EQ(order,
+            (QStringList{"planName", "recorderList", "moveRecorderUp", "addRecorder",
+                         "duplicateRecorder", "removeRecorder", "recorderName", "recorderModel",
+                         "hasTarget", "targetDays", "hasDrives", "driveCount", "driveSize", "raid",
+                         "spares", "groupTable", "addGroup", "removeGroup", "answersTable"}));
   EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("planName"));
 }
 
@@ -277,16 +296,26 @@ struct MnemonicRow {
   const char* field;
 };
 
+// Every label of a field, in English; the check boxes' and buttons' own
+// letters press them.
 const MnemonicRow kMnemonicRows[] = {
-    {"PlanName", Qt::Key_N, "planName"},         {"Recorders", Qt::Key_R, "recorderList"},
-    {"RecorderName", Qt::Key_E, "recorderName"}, {"Model", Qt::Key_M, "recorderModel"},
+    {"PlanName", Qt::Key_N, "planName"},
+    {"Recorders", Qt::Key_R, "recorderList"},
+    {"RecorderName", Qt::Key_C, "recorderName"},
+    {"Model", Qt::Key_M, "recorderModel"},
+    {"Drives", Qt::Key_I, "driveCount"},
+    {"Size", Qt::Key_Z, "driveSize"},
+    {"Raid", Qt::Key_D, "raid"},
+    {"Spares", Qt::Key_P, "spares"},
     {"Groups", Qt::Key_G, "groupTable"},
+    {"Answers", Qt::Key_S, "answersTable"},
 };
 
 class Mnemonic : public PlanWindowFixture<testing::TestWithParam<MnemonicRow>> {};
 
 TEST_P(Mnemonic, LeadsToTheField) {
   ASSERT_TRUE(Open());
+  Click("hasDrives");
   Find<QWidget>("addRecorder")->setFocus();
   Key(GetParam().key, Qt::AltModifier);
 

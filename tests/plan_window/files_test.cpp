@@ -8,11 +8,14 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <set>
 
+#include "plan/plan_builders.h"
 #include "plan/plan_reader.h"
+#include "plan/plan_writer.h"
 #include "plan_window/plan_window_fixture.h"
 #include "plan_window/recorder_colours.h"
 #include "support/named_rows.h"
@@ -25,9 +28,10 @@ using named_rows::PrintTo;
 using named_rows::RowName;
 
 const std::vector<QStringList> kReadmeAnswers{
-    {"Hall A", "66603000.00", "11175.87", "175.95", "1905.53", "3", "16.71", "6.31"},
-    {"Gate", "259200000.00", "1862.65", "7.54", "90225.22", "none", "24.58", "24.58"},
-    {"Total", "325803000.00", "13038.52", "", "92130.75", "", "41.29", "30.89"}};
+    {"Hall A", "63.52", "11,175.87", "175.95", "met", "1,905.53", "3", "16.71", "6.31"},
+    {"Gate", "247.19", "1,862.65", "7.54", "short by 357.46 days", "90,225.22", "no count holds it",
+     "24.58", "24.58"},
+    {"Total", "310.71", "13,038.52", "", "", "92,130.75", "", "41.29", "30.89"}};
 
 QString Title(PlanWindowDriver& user) { return user.window()->windowTitle(); }
 
@@ -394,11 +398,14 @@ TEST_F(PlanWindowTest, CsvExportMarksNamesThatStartAFormula) {
   EXPECT_NE(csv.find("\r\n'-Gate,"), std::string::npos) << csv;
 }
 
-// The text of the PDF's first page, by poppler's pdftotext.
-QString PdfText(const fs::path& pdf) {
-  const CliResult text = RunCli("/usr/bin/pdftotext", {"-f", "1", "-l", "1", pdf.string(), "-"});
+// The text of the PDF's pages, by poppler's pdftotext, a page after the
+// other, each ended by a form feed.
+QStringList PdfPages(const fs::path& pdf) {
+  const CliResult text = RunCli("/usr/bin/pdftotext", {"-layout", pdf.string(), "-"});
   EXPECT_EQ(text.status, 0) << text.err;
-  return QString::fromStdString(text.out);
+  QStringList pages = QString::fromStdString(text.out).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  return pages;
 }
 
 // The first page as a picture, by poppler's pdftoppm.
@@ -445,6 +452,21 @@ struct ReportRow {
   const char* file;
 };
 
+// The pages the print preview paints, printed into a PDF file of the
+// test's, and then Print from the preview, which goes on as Print does.
+void PrintPreview(PlanWindowDriver& user) {
+  bool previewed = false;
+  user.prompts_.preview = [&](QPrinter& printer, const ui::PagePainter& paint) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((user.folder_ / "preview.pdf").string()));
+    paint(printer);
+    previewed = true;
+    return false;
+  };
+  user.MenuItem("printPreview");
+  EXPECT_TRUE(previewed);
+}
+
 const ReportRow kReportRows[] = {
     {"ExportedPdf",
      [](PlanWindowDriver& user) {
@@ -455,11 +477,12 @@ const ReportRow kReportRows[] = {
     // The print box's seam points the printer at a PDF file.
     {"Printed", [](PlanWindowDriver& user) { user.Key(Qt::Key_P, Qt::ControlModifier); },
      "printed.pdf"},
+    {"Previewed", PrintPreview, "preview.pdf"},
 };
 
 class Report : public PlanWindowFixture<testing::TestWithParam<ReportRow>> {};
 
-TEST_P(Report, OnePageWithTheNameTheInputsTheAnswersAndTheChart) {
+TEST_P(Report, HasTheSummaryEachStatusTheAnswersTheChartAndTheInputs) {
   ASSERT_TRUE(Open());
   TypeHallA();
   TypeGate();
@@ -467,22 +490,55 @@ TEST_P(Report, OnePageWithTheNameTheInputsTheAnswersAndTheChart) {
 
   const fs::path pdf = folder_ / GetParam().file;
   ASSERT_TRUE(fs::exists(pdf));
-  const QString text = PdfText(pdf);
-  for (const char* shown : {"Warehouse", "Date:", "Hall A", "RX-D", "Target days: 30", "RAID: 5",
-                            "Measured kbit/s", "4096", "325803000.00", "92130.75",
-                            "Days the drives hold", "175.95", "Short of the target"})
+  const QString text = PdfPages(pdf).join(QLatin1Char('\n'));
+  for (const char* shown :
+       {"Warehouse", "Date:", "1 of 2 recorders meet their target days.", "Hall A", "RX-D",
+        "short by 357.46 days", "no count holds it", "Target days: 30", "RAID: 5",
+        "Measured kbit/s", "4096", "310.71", "13,038.52", "92,130.75", "GB are 2^30 bytes",
+        "Days the drives hold", "175.95", "Short of the target", "Page 1 of 1"})
     EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << " not in:\n" << text.toStdString();
+  // Gate's line of answers says how short it is.
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  const auto gate = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+    return line.trimmed().startsWith(QLatin1String("Gate ")) &&
+           line.contains(QLatin1String("7.54"));
+  });
+  ASSERT_NE(gate, lines.end()) << text.toStdString();
+  EXPECT_TRUE(gate->contains(QLatin1String("short by 357.46 days"))) << gate->toStdString();
   const QImage page = PdfPage(pdf, folder_ / "page.png");
   ASSERT_FALSE(page.isNull());
   // A4 upright.
   EXPECT_NEAR(static_cast<double>(page.width()) / page.height(), 210.0 / 297.0, 0.01);
-  // The name at the top; below the tables the chart, Hall A's bar in the
+  // The name at the top; below the answers the chart, Hall A's bar in the
   // colour the window's chart gives the first recorder.
   EXPECT_GT(InkIn(page, 0.0, 0.06), 0.005);
-  EXPECT_GT(ColourIn(page, 0.25, 1.0, QColor::fromRgb(plan_window::kRecorderColours[0])), 0.002);
+  EXPECT_GT(ColourIn(page, 0.15, 0.6, QColor::fromRgb(plan_window::kRecorderColours[0])), 0.002);
   EXPECT_TRUE(boxes_.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Report, testing::ValuesIn(kReportRows), RowName<ReportRow>);
+
+// A plan of 200 recorders prints whole: every recorder in the answers, the
+// chart and its own section, the answers' headings again on each page they
+// go on to, and each page numbered.
+TEST_F(PlanWindowTest, LargePlanPrintsOnAsManyPagesAsItNeeds) {
+  WriteBytes(folder_ / "site.json", plan::WritePlan(plan_builders::SitePlan(200)));
+  ASSERT_TRUE(Open());
+  files_ = {folder_ / "site.json", folder_ / "site.pdf"};
+  MenuItem("openPlan");
+  MenuItem("exportPdf");
+
+  const QStringList pages = PdfPages(folder_ / "site.pdf");
+  ASSERT_GT(pages.size(), 5);
+  const QString count = QString::number(pages.size());
+  for (qsizetype i = 0; i < pages.size(); ++i)
+    EXPECT_TRUE(pages[i].contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(count)))
+        << "page " << i + 1;
+  const QString all = pages.join(QLatin1Char('\n'));
+  // The answers of the last recorder, its bar and its section.
+  EXPECT_GE(all.count(QLatin1String("Recorder 200")), 3);
+  EXPECT_GE(all.count(QLatin1String("Average Mbit/s")), 2) << "the headings repeated";
+  EXPECT_TRUE(boxes_.empty());
+}
 
 }  // namespace

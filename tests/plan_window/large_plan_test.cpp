@@ -1,6 +1,6 @@
 // A plan of a thousand recorders opened and edited as a user does it: every
-// row of the answers and the totals stay those that vardex-calc works out
-// afresh from the saved file, the columns fit their widest text as it grows
+// row of the answers and the totals stay those that the engine works out
+// afresh from the saved file, as for vardex-calc, the columns fit their widest text as it grows
 // and shrinks, and the list and the chart reach every recorder.
 #include <QApplication>
 #include <QHeaderView>
@@ -9,7 +9,10 @@
 #include <QWheelEvent>
 
 #include "plan/plan_builders.h"
+#include "plan/plan_calc.h"
+#include "plan/plan_reader.h"
 #include "plan/plan_writer.h"
+#include "plan_window/answer_cells.h"
 #include "plan_window/plan_window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -35,30 +38,26 @@ protected:
     ClickOn(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
   }
 
-  // The rows of vardex-calc's table of the file, each a cell a word, as the
-  // answers table's non-empty cells joined by blanks give them.
-  static std::vector<QString> CalcRows(const fs::path& plan) {
-    const CliResult calc = RunCli(VARDEX_CALC, {"--plan", plan.string()});
-    EXPECT_EQ(calc.status, 0) << calc.err;
-    std::vector<QString> rows;
-    const QStringList lines = QString::fromStdString(calc.out).split(QLatin1Char('\n'));
-    // The plan's name, a blank line and the headings come first.
-    for (qsizetype i = 3; i < lines.size() && !lines[i].isEmpty(); ++i)
-      rows.push_back(lines[i].simplified());
-    return rows;
-  }
-
-  std::vector<QString> WindowRows() {
-    std::vector<QString> rows;
-    for (QStringList row : Answers()) {
-      row.removeAll(QString());
-      rows.push_back(row.join(QLatin1Char(' ')));
-    }
+  // The rows of the file's answers worked out afresh, as CalculatePlan
+  // gives them to vardex-calc, in the window's words.
+  static std::vector<QStringList> FreshRows(const fs::path& file) {
+    const platform::Result<plan::Plan, plan::PlanError> plan = plan::OpenPlan(file);
+    EXPECT_TRUE(plan.ok());
+    if (!plan.ok()) return {};
+    const plan::PlanAnswers answers = plan::CalculatePlan(*plan);
+    const PlanTexts texts = EnglishPlanTexts();
+    const ReportTexts reportTexts = EnglishReportTexts();
+    const plan_window::WindowNumbers numbers = plan_window::WindowNumbers::OfLanguage("EN");
+    const plan_window::AnswerTexts words{texts, reportTexts, numbers};
+    std::vector<QStringList> rows;
+    for (std::size_t i = 0; i < plan->recorders.size(); ++i)
+      rows.push_back(plan_window::AnswerCells(plan->recorders[i], answers.recorders[i], words));
+    rows.push_back(plan_window::TotalCells(answers.totals, words));
     return rows;
   }
 
   // Whether every cell's text fits its column, and each column is as wide
-  // as its widest cell or its heading.
+  // as its widest cell, of the rows or the totals, or its heading.
   ::testing::AssertionResult ColumnsFit() {
     auto* table = Find<QTableView>("answersTable");
     const QAbstractItemModel& answers = *table->model();
@@ -66,6 +65,10 @@ protected:
       int widest = table->horizontalHeader()->sectionSizeHint(c);
       for (int r = 0; r < answers.rowCount(); ++r)
         widest = std::max(widest, table->sizeHintForIndex(answers.index(r, c)).width() + 1);
+      auto* totals = Find<QTableView>("answersTotals");
+      widest = std::max(widest, totals->sizeHintForIndex(totals->model()->index(0, c)).width() + 1);
+      if (totals->columnWidth(c) != table->columnWidth(c))
+        return ::testing::AssertionFailure() << "the totals' column " << c << " stands apart";
       if (table->columnWidth(c) != widest)
         return ::testing::AssertionFailure()
                << "column " << c << " is " << table->columnWidth(c) << " wide for " << widest;
@@ -77,7 +80,7 @@ protected:
   void ExpectTheRowsOfTheSavedFile() {
     Key(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(boxes_.empty());
-    EXPECT_EQ(WindowRows(), CalcRows(site_));
+    EXPECT_EQ(Answers(), FreshRows(site_));
   }
 
   const fs::path site_ = folder_ / "site.json";

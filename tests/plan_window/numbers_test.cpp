@@ -86,14 +86,15 @@ TEST_P(WindowNumbers, AreTypedAndShownInTheWindowsLanguage) {
   EXPECT_EQ(pictures.events->minutes, 3);
   EXPECT_EQ(std::get<plan::MeasuredRecording>(recorder.groups[1].recording).kbps, 2.5);
 
-  // Shown with the language's mark, the answers too.
+  // Shown with the language's mark, the answers too, and theirs with the
+  // other mark between the thousands; what is typed has none.
   EXPECT_EQ(Shown("driveSize"), Number("1", "500", mark));
   EXPECT_EQ(CellText(1, 3), Number("2", "5", mark));
   const QStringList answers = Answers().front();
   // Three drives of 1.5 TB hold 4.5 * 10^12 / 2^30 GB.
-  EXPECT_EQ(answers[2], Number("4190", "95", mark));
-  for (const QString& answer : answers.mid(1))
-    EXPECT_FALSE(answer.contains(Other(mark))) << answer.toStdString();
+  EXPECT_EQ(answers[2], QStringLiteral("4") + Other(mark) + Number("190", "95", mark));
+  for (const QString& answer : {answers[1], answers[3], answers[7], answers[8]})
+    EXPECT_EQ(answer.at(answer.size() - 3), mark) << answer.toStdString();
 }
 
 // The other mark keeps the value the field had before the typing, in every

@@ -170,6 +170,8 @@ public:
   void ClickCell(int row, int column) {
     auto* table = Find<QTableView>("groupTable");
     if (!table) return;
+    // Scrolled to, where the window is too narrow for every column.
+    table->scrollTo(table->model()->index(row, column));
     const QRect cell = table->visualRect(table->model()->index(row, column));
     ASSERT_TRUE(cell.isValid()) << "no cell " << row << ", " << column;
     ClickOn(table->viewport(), cell.center());
@@ -180,21 +182,27 @@ public:
     return table ? table->model()->index(row, column).data().toString() : QString();
   }
 
-  // The answers table's rows, without the headings.
+  // The answers table's rows, without the headings, and last the row of
+  // the totals at its foot.
   std::vector<QStringList> Answers() {
     std::vector<QStringList> rows;
-    auto* table = Find<QTableView>("answersTable");
-    if (!table) return rows;
-    const QAbstractItemModel& answers = *table->model();
-    for (int r = 0; r < answers.rowCount(); ++r) {
-      QStringList& row = rows.emplace_back();
-      for (int c = 0; c < answers.columnCount(); ++c) row << answers.index(r, c).data().toString();
+    for (const char* name : {"answersTable", "answersTotals"}) {
+      auto* table = Find<QTableView>(name);
+      if (!table) return rows;
+      const QAbstractItemModel& answers = *table->model();
+      for (int r = 0; r < answers.rowCount(); ++r) {
+        QStringList& row = rows.emplace_back();
+        for (int c = 0; c < answers.columnCount(); ++c)
+          row << answers.index(r, c).data().toString();
+      }
     }
     return rows;
   }
 
+  // The line of the wrong recorders, which is there only while there are
+  // some.
   QString Message() {
-    auto* line = Find<QLabel>("planMessage");
+    auto* line = window_->findChild<QLabel*>(QStringLiteral("planMessage"));
     return line && line->isVisible() ? line->text() : QString();
   }
 
@@ -226,7 +234,7 @@ public:
     // 8 cameras all day of 30 KB pictures at 40 % motion.
     TypeInCell(0, 0, QStringLiteral("8"));
     StepInCell(0, 2, 3);
-    StepInCell(0, 4, 4);
+    TypeInCell(0, 4, QStringLiteral("40"));
     // 4 cameras 12 hours of full pictures at 20 events of 3 minutes.
     Click("addGroup");
     TypeInCell(1, 0, QStringLiteral("4"));

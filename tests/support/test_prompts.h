@@ -17,6 +17,7 @@ public:
   std::function<ui::KeptAnswer(const ui::QuestionCall&)> keptQuestion;
   std::function<QString(const ui::FileDialogCall&)> fileName;
   std::function<bool(QPrinter&)> printer;
+  std::function<bool(QPrinter&, const ui::PagePainter&)> preview;
 
   void ShowMessage(const ui::MessageBoxCall& call) override {
     if (message) return message(call);
@@ -34,7 +35,10 @@ public:
   bool AskPrinter(QWidget* owner, QPrinter& chosen, const ui::PrintFileCheck& mayPrintTo) override {
     return printer ? printer(chosen) : boxes_.AskPrinter(owner, chosen, mayPrintTo);
   }
+  bool ShowPrintPreview(QWidget* owner, QPrinter& pages, const ui::PagePainter& paint) override {
+    return preview ? preview(pages, paint) : boxes_.ShowPrintPreview(owner, pages, paint);
+  }
 
 private:
-  ui::Boxes boxes_{&ui::AskPrinterBox};
+  ui::Boxes boxes_{&ui::AskPrinterBox, &ui::ShowPrintPreviewBox};
 };
