@@ -6,9 +6,24 @@
 #include <algorithm>
 
 namespace plan_window {
+namespace {
 
-AnswersTable::AnswersTable(QWidget* parent) : QTableView(parent), totals_(new QTableView(this)) {
+// Above and below a line of text: rows of figures read closer together
+// than rows of editors.
+constexpr int kRowPadding = 6;
+
+void FitRowsToFont(QTableView& table) {
+  table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + kRowPadding);
+}
+
+}  // namespace
+
+AnswersTable::AnswersTable(QWidget* parent)
+    : QTableView(parent),
+      totals_(new QTableView(parent)),
+      columns_(new QScrollBar(Qt::Horizontal, parent)) {
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   totals_->setObjectName(QStringLiteral("answersTotals"));
   totals_->horizontalHeader()->hide();
   totals_->verticalHeader()->hide();
@@ -18,13 +33,27 @@ AnswersTable::AnswersTable(QWidget* parent) : QTableView(parent), totals_(new QT
   totals_->setFocusPolicy(Qt::NoFocus);
   totals_->setSelectionMode(QAbstractItemView::NoSelection);
   totals_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  totals_->setFrameShape(QFrame::NoFrame);
+  totals_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   // Bold, as the sum under a column of figures.
   QFont bold = totals_->font();
   bold.setBold(true);
   totals_->setFont(bold);
-  connect(horizontalScrollBar(), &QScrollBar::valueChanged, totals_->horizontalScrollBar(),
+  FitRowsToFont(*this);
+  FitRowsToFont(*totals_);
+  FitTotalsHeight();
+  // The rows' columns and the totals' scroll as one, by the bar below both.
+  QScrollBar* rows = horizontalScrollBar();
+  connect(rows, &QScrollBar::rangeChanged, columns_, [this, rows](int least, int most) {
+    columns_->setRange(least, most);
+    columns_->setPageStep(rows->pageStep());
+    columns_->setSingleStep(rows->singleStep());
+    columns_->setVisible(most > least);
+  });
+  connect(rows, &QScrollBar::valueChanged, columns_, &QScrollBar::setValue);
+  connect(columns_, &QScrollBar::valueChanged, rows, &QScrollBar::setValue);
+  connect(columns_, &QScrollBar::valueChanged, totals_->horizontalScrollBar(),
           &QScrollBar::setValue);
+  columns_->hide();
 }
 
 void AnswersTable::SetModels(QAbstractItemModel* rows, QAbstractItemModel* totals) {
@@ -59,19 +88,17 @@ void AnswersTable::changeEvent(QEvent* event) {
     QFont bold = font();
     bold.setBold(true);
     totals_->setFont(bold);
+    FitRowsToFont(*this);
+    FitRowsToFont(*totals_);
+    FitTotalsHeight();
     MeasureAll();
   }
 }
 
-// The totals take a row's height below the rows, above the scroll bar.
-void AnswersTable::updateGeometries() {
-  QTableView::updateGeometries();
-  const int height = totals_->verticalHeader()->defaultSectionSize() + 1;
-  const QMargins margins = viewportMargins();
-  if (margins.bottom() != height)
-    setViewportMargins(margins.left(), margins.top(), margins.right(), height);
-  const QRect rows = viewport()->geometry();
-  totals_->setGeometry(rows.left(), rows.bottom() + 1, rows.width(), height);
+// One row high, in its frame.
+void AnswersTable::FitTotalsHeight() {
+  totals_->setFixedHeight(totals_->verticalHeader()->defaultSectionSize() +
+                          2 * totals_->frameWidth());
 }
 
 int AnswersTable::Columns() const { return model() ? model()->columnCount() : 0; }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "plan_window/plan_text.h"
+#include "plan_window/target_status.h"
 
 namespace plan_window {
 
@@ -23,12 +24,16 @@ ChartTexts ChartTextsOf(const PlanTexts& texts, const ReportTexts& reportTexts) 
 }
 
 void AddChartBar(std::vector<ChartBar>& bars, const plan::Recorder& recorder,
-                 const plan::RecorderAnswers& answers, const QColor& colour) {
+                 const plan::RecorderAnswers& answers, const QColor& colour, const PlanTexts& texts,
+                 const WindowNumbers& numbers) {
   if (!answers.days) return;
-  bars.push_back({.name = QString::fromStdString(recorder.name),
-                  .days = *answers.days,
-                  .targetDays = recorder.targetDays,
-                  .colour = colour});
+  const std::optional<TargetStatus> status = TargetStatusOf(recorder, answers);
+  bars.push_back(
+      {.name = QString::fromStdString(recorder.name),
+       .days = *answers.days,
+       .targetDays = recorder.targetDays,
+       .colour = colour,
+       .shortBy = status && !status->met ? TargetStatusText(*status, texts, numbers) : QString()});
 }
 
 DaysChart::DaysChart(const PlanTexts& texts, const ReportTexts& reportTexts,

@@ -84,12 +84,13 @@ public:
         rows_(ChartRowsArea(area, font_)) {
     const double most = Longest(content.bars);
     const QFontMetricsF boldMetrics(bold_);
-    valueWidth_ = boldMetrics.horizontalAdvance(content.numbers.Show(most, 2));
+    valueWidth_ = boldMetrics.horizontalAdvance(content.numbers.ShowAnswer(most, 2));
     nameWidth_ = std::min(content.widestName, area.width() * kMostNameShare);
     left_ = area.left() + nameWidth_ + gap_;
     right_ = area.right() - gap_ - valueWidth_;
     // The scale ends below ten times the most.
-    const double tickWidth = boldMetrics.horizontalAdvance(content.numbers.Show(most * 10, 0));
+    const double tickWidth =
+        boldMetrics.horizontalAdvance(content.numbers.ShowAnswer(most * 10, 0));
     const int ticks =
         std::clamp(static_cast<int>((right_ - left_) / (tickWidth * 2)), 1, kMostTicks);
     scale_ = NiceScale(most, ticks);
@@ -140,7 +141,7 @@ private:
       painter_.drawLine(QPointF(x, rows_.top()), QPointF(x, bottom));
       painter_.setPen(content_.palette.color(QPalette::Text));
       painter_.drawText(QRectF(x - line_ * 4, bottom, line_ * 8, line_),
-                        Qt::AlignHCenter | Qt::AlignTop, content_.numbers.Show(days, 0));
+                        Qt::AlignHCenter | Qt::AlignTop, content_.numbers.ShowAnswer(days, 0));
     }
   }
 
@@ -169,7 +170,8 @@ private:
                       metrics.elidedText(bar.name, Qt::ElideRight, nameWidth_));
     // The days after the bar, or after the target's mark where they would
     // cross it; from the bar's end dots lead on to the mark.
-    const QString days = content_.numbers.Show(bar.days, 2);
+    QString days = content_.numbers.ShowAnswer(bar.days, 2);
+    if (shortOfTarget) days += QStringLiteral("  ") + bar.shortBy;
     const double width = metrics.horizontalAdvance(days);
     double start = rect.right() + gap_ / 2;
     if (shortOfTarget && target < start + width + gap_ / 2) {

@@ -9,7 +9,7 @@
 //
 //   Days the drives hold
 //   Hall A  [=====|===============]  111.17
-//   Gate    [//]  12.73 .........................|
+//   Gate    [//]  12.73 short by 352.27 days ....|
 //           0    50   100  150  200  250  300  350
 //           Days                | Target days   /// Short of the target
 #pragma once
@@ -33,8 +33,11 @@ struct ChartBar {
   double days;
   std::optional<int> targetDays;
   QColor colour;
+  // How short of its target the recorder is ("short by 59.86 days"), which
+  // the row says after its days; empty when it has none or holds it.
+  QString shortBy = {};
 
-  bool ShortOfTarget() const { return targetDays && days < *targetDays; }
+  bool ShortOfTarget() const { return !shortBy.isEmpty(); }
 };
 
 // The texts of the chart, in the window's language.

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
 #include <memory>
 
 #include "calc/picture_sizes.h"
@@ -265,6 +267,18 @@ QSize GroupDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIn
     }
   }
   return size.expandedTo(*editor);
+}
+
+void GroupDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const {
+  QStyledItemDelegate::paint(painter, option, index);
+  if (!option.state.testFlag(QStyle::State_HasFocus)) return;
+  const int width = std::max(view_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth), 2);
+  painter->save();
+  painter->setPen(QPen(option.palette.color(QPalette::Text), width));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(option.rect.adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2));
+  painter->restore();
 }
 
 QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,

@@ -105,6 +105,9 @@ public:
   void Remeasure();
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // The cell with the focus framed, chosen or not, as the keys move it.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,10 +42,10 @@ namespace {
 constexpr QSize kFirstSize{1000, 860};
 // The share of the screen's free area the window takes at most as it opens.
 constexpr double kMostScreenShare = 0.9;
-// The parts of the splitter's height: the editing, the answers, the chart.
-constexpr int kEditingShare = 2;
-constexpr int kAnswersShare = 3;
-constexpr int kChartShare = 4;
+// The shares of the splitter's height: the editing, the answers, the chart.
+constexpr int kEditingShare = 320;
+constexpr int kAnswersShare = 340;
+constexpr int kChartShare = 340;
 constexpr int kLeastChartHeight = 120;
 
 }  // namespace
@@ -186,6 +187,8 @@ QWidget* PlanWindow::MakeAnswers() {
   answersLayout_->addWidget(answersLabel_);
   answersLayout_->addWidget(summary_);
   answersLayout_->addWidget(answers_, 1);
+  answersLayout_->addWidget(answers_->Totals());
+  answersLayout_->addWidget(answers_->ColumnsBar());
   answersLayout_->addWidget(units_);
   return part;
 }
@@ -223,9 +226,8 @@ void PlanWindow::MakeLayout() {
   splitter_->addWidget(editing);
   splitter_->addWidget(MakeAnswers());
   splitter_->addWidget(chart_);
-  splitter_->setStretchFactor(0, kEditingShare);
-  splitter_->setStretchFactor(1, kAnswersShare);
-  splitter_->setStretchFactor(2, kChartShare);
+  // In these shares of its height as it opens, and as it grows.
+  splitter_->setSizes({kEditingShare, kAnswersShare, kChartShare});
   auto* layout = new QVBoxLayout(central);
   layout->addLayout(nameRow);
   layout->addWidget(splitter_, 1);
@@ -359,7 +361,7 @@ void PlanWindow::ShowAnswers() {
   std::vector<ChartBar> bars;
   for (std::size_t i = 0; i < states.size(); ++i)
     if (states[i].answers)
-      AddChartBar(bars, plan_.recorders[i], *states[i].answers, colours_.Of(i));
+      AddChartBar(bars, plan_.recorders[i], *states[i].answers, colours_.Of(i), texts_, numbers_);
   chart_->SetBars(std::move(bars));
 }
 
@@ -377,7 +379,7 @@ void PlanWindow::ShowMessage(const QString& wrong) {
     QPalette palette = message_->palette();
     palette.setColor(QPalette::WindowText, Qt::darkRed);
     message_->setPalette(palette);
-    answersLayout_->insertWidget(answersLayout_->indexOf(answers_) + 1, message_);
+    answersLayout_->insertWidget(answersLayout_->indexOf(answers_->ColumnsBar()) + 1, message_);
     message_->show();
   }
   message_->setText(wrong);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -181,6 +182,12 @@ void RecorderEditor::ApplyTexts() {
   driveSize_->ShowAgain();
   groupDelegate_->Remeasure();
   groupModel_->TextsChanged();
+}
+
+// The groups' columns fit their editors in another font.
+void RecorderEditor::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) groupDelegate_->Remeasure();
 }
 
 QList<QWidget*> RecorderEditor::TabOrder() const {

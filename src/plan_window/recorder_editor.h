@@ -51,6 +51,9 @@ public:
     kSparesField
   };
 
+protected:
+  void changeEvent(QEvent* event) override;
+
 Q_SIGNALS:
   // The recorder was edited, in the field; its name was, before that.
   void Changed(int field);

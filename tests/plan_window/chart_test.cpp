@@ -5,31 +5,18 @@
 #include <QAccessible>
 #include <QImage>
 #include <QPalette>
-#include <cstdlib>
 
 #include "plan_window/plan_window_fixture.h"
 #include "plan_window/recorder_colours.h"
 #include "support/contrast.h"
 #include "support/dark_desktop.h"
+#include "support/pixels.h"
 
 namespace {
 
 QColor Colour(std::size_t index) { return QColor::fromRgb(plan_window::kRecorderColours[index]); }
 
-// The pixels of the painted chart in about that colour.
-int PixelsOf(const QImage& chart, const QColor& colour) {
-  constexpr int kNear = 24;
-  int near = 0;
-  for (int y = 0; y < chart.height(); ++y)
-    for (int x = 0; x < chart.width(); ++x) {
-      const QColor pixel = chart.pixelColor(x, y);
-      if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
-              std::abs(pixel.blue() - colour.blue()) <
-          kNear)
-        ++near;
-    }
-  return near;
-}
+int PixelsOf(const QImage& chart, const QColor& colour) { return PixelsNear(chart, colour); }
 
 class ChartTest : public PlanWindowTest {
 protected:

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <cstdlib>
 #include <optional>
 
 // A PNG of res/ as the artwork has it.
@@ -69,4 +70,20 @@ inline testing::AssertionResult ShowsArtwork(const QImage& painted, const QImage
   return testing::AssertionFailure()
          << "the " << artwork.width() << " x " << artwork.height() << " artwork is nowhere in the "
          << painted.width() << " x " << painted.height() << " pixels painted";
+}
+
+// The pixels of the picture in about that colour, as antialiasing leaves
+// it.
+inline int PixelsNear(const QImage& picture, const QColor& colour) {
+  constexpr int kNear = 24;
+  int near = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor pixel = picture.pixelColor(x, y);
+      if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+              std::abs(pixel.blue() - colour.blue()) <
+          kNear)
+        ++near;
+    }
+  return near;
 }
