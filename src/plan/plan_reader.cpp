@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "plan/plan_limits.h"
 #include "platform/file_io.h"
 #include "platform/result.h"
+#include "platform/standard_streams.h"
 #include "platform/unicode.h"
 #include "texts/utf8.h"
 
@@ -146,6 +148,27 @@ Read<double> Number(Members& members, std::string_view key, double smallest, dou
   return number;
 }
 
+Read<std::optional<double>> OptionalNumber(Members& members, std::string_view key,
+                                           double smallest, double largest) {
+  if (!members.Has(key)) return std::optional<double>();
+  const Read<double> number = Number(members, key, smallest, largest);
+  if (!number) return number.error();
+  return std::optional(*number);
+}
+
+// Version 2 adds members that a file of version 1 may not hold: an older
+// copy of the program would keep them as another tool's and answer
+// without them.
+std::optional<PlanError> LaterMember(const Members& members, std::int64_t version,
+                                     std::initializer_list<std::string_view> keys) {
+  if (version >= 2) return std::nullopt;
+  for (const std::string_view key : keys)
+    if (members.Has(key))
+      return Refusal(members.PathOf(key), "is a member of version 2: the file must say "
+                                          "\"version\": 2");
+  return std::nullopt;
+}
+
 Read<std::string> Text(Members& members, std::string_view key, const std::string& accepts) {
   Read<Json> value = members.Required(key, accepts);
   if (!value) return value.error();
@@ -215,19 +238,45 @@ Read<Json> Container(Members& members, std::string_view key, bool list,
   return value;
 }
 
+// Every item of a list, each by its reader.
+template <class Item, class ReadItem>
+Read<std::vector<Item>> ReadList(Json list, const std::string& path, ReadItem readItem) {
+  std::vector<Item> items;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string itemPath = ItemPath(path, i);
+    if (!list[i].is_object()) return Refusal(itemPath, "must be an object");
+    Read<Item> item = readItem(list[i], itemPath);
+    if (!item) return item.error();
+    items.push_back(std::move(*item));
+  }
+  return items;
+}
+
+constexpr std::string_view kEventSeconds[] = {"pre_event_seconds", "post_event_seconds"};
+
 Read<std::optional<EventCounts>> ReadEvents(Members& members) {
   const bool events = members.Has("events");
   if (events != members.Has("minutes"))
     return Refusal(members.PathOf(events ? "minutes" : "events"),
                    "is missing; events and minutes go together");
-  if (!events) return std::optional<EventCounts>();
+  if (!events) {
+    for (const std::string_view key : kEventSeconds)
+      if (members.Has(key)) return Refusal(members.PathOf(key), "goes with events and minutes");
+    return std::optional<EventCounts>();
+  }
   const Read<std::int64_t> count =
       Whole64(members, "events", 0, kMostEvents, WholeRange(0, kMostEvents));
   if (!count) return count.error();
   const Read<std::int64_t> minutes =
       Whole64(members, "minutes", 0, kMostEventMinutes, WholeRange(0, kMostEventMinutes));
   if (!minutes) return minutes.error();
-  return std::optional(EventCounts{*count, *minutes});
+  EventCounts counts{*count, *minutes};
+  for (const std::string_view key : kEventSeconds) {
+    const Read<std::optional<int>> seconds = OptionalWhole(members, key, 0, kMostEventSeconds);
+    if (!seconds) return seconds.error();
+    (key == kEventSeconds[0] ? counts.preSeconds : counts.postSeconds) = *seconds;
+  }
+  return std::optional(counts);
 }
 
 Read<PictureRecording> ReadPictureRecording(Members& members) {
@@ -246,39 +295,97 @@ Read<PictureRecording> ReadPictureRecording(Members& members) {
   return PictureRecording{*picture, *motion, *events};
 }
 
+// The members of a way of recording, with the event seconds of version 2.
+constexpr std::string_view kRecordingKeys[] = {"picture", "motion",
+                                               "events",  "minutes",
+                                               "measured_kbps", "pre_event_seconds",
+                                               "post_event_seconds"};
+
 // A measured bit rate stands for the picture size and smart recording.
 Read<MeasuredRecording> ReadMeasuredRecording(Members& members) {
-  for (const std::string_view key : {"picture", "motion", "events", "minutes"})
-    if (members.Has(key))
+  for (const std::string_view key : kRecordingKeys)
+    if (key != "measured_kbps" && members.Has(key))
       return Refusal(members.PathOf(key), "goes with a picture size, not with measured_kbps");
   const Read<double> kbps = Number(members, "measured_kbps", kFewestKbps, kMostKbps);
   if (!kbps) return kbps.error();
   return MeasuredRecording{*kbps};
 }
 
-Read<Group> ReadGroup(Json& object, std::string path, const RecorderModel& model) {
-  Members members(object, std::move(path));
-  const Read<int> cameras =
-      Whole(members, "cameras", 1, model.cameras, " for " + std::string(model.name));
-  if (!cameras) return cameras.error();
-  const Read<int> hours = Whole(members, "hours", kFewestHours, kMostHours);
-  if (!hours) return hours.error();
-  Group group{*cameras, *hours, {}};
+// The way a group, or a period of one, records.
+Read<Recording> ReadRecording(Members& members) {
   if (members.Has("measured_kbps")) {
     const Read<MeasuredRecording> measured = ReadMeasuredRecording(members);
     if (!measured) return measured.error();
-    group.recording = *measured;
-  } else {
-    const Read<PictureRecording> pictures = ReadPictureRecording(members);
-    if (!pictures) return pictures.error();
-    group.recording = *pictures;
+    return Recording(*measured);
   }
-  group.members = members.Rest();
-  return group;
+  const Read<PictureRecording> pictures = ReadPictureRecording(members);
+  if (!pictures) return pictures.error();
+  return Recording(*pictures);
 }
 
-Read<Drives> ReadDrives(Json& object, std::string path) {
+Read<Period> ReadPeriod(Json& object, std::string path) {
   Members members(object, std::move(path));
+  const Read<int> hours = Whole(members, "hours", kFewestHours, kMostHours);
+  if (!hours) return hours.error();
+  Read<Recording> recording = ReadRecording(members);
+  if (!recording) return recording.error();
+  return Period{*hours, std::move(*recording), members.Rest()};
+}
+
+// A group with periods records in each as a group of its own would: their
+// hours and ways of recording stand in the periods alone.
+Read<std::vector<Period>> ReadPeriods(Members& members) {
+  for (const std::string_view key : kRecordingKeys)
+    if (members.Has(key))
+      return Refusal(members.PathOf(key), "goes in each of the group's periods, not beside them");
+  if (members.Has("hours"))
+    return Refusal(members.PathOf("hours"),
+                   "goes in each of the group's periods, not beside them");
+  const std::string accepts = "a list of 1 to " + std::to_string(kMostPeriods) + " periods";
+  Read<Json> list = Container(members, "periods", true, accepts);
+  if (!list) return list.error();
+  if (list->size() > static_cast<std::size_t>(kMostPeriods))
+    return Refusal(members.PathOf("periods"), "must be " + accepts);
+  Read<std::vector<Period>> periods =
+      ReadList<Period>(std::move(*list), members.PathOf("periods"), ReadPeriod);
+  if (!periods) return periods;
+  int hours = 0;
+  for (const Period& period : *periods) hours += period.hours;
+  if (hours > kMostHours)
+    return Refusal(members.PathOf("periods"), "hold " + std::to_string(hours) +
+                                                  " hours in all, more than the " +
+                                                  std::to_string(kMostHours) + " of a day");
+  return periods;
+}
+
+Read<Group> ReadGroup(Json& object, std::string path, const RecorderModel& model,
+                      std::int64_t version) {
+  Members members(object, std::move(path));
+  if (std::optional<PlanError> later =
+          LaterMember(members, version, {"periods", "pre_event_seconds", "post_event_seconds"}))
+    return std::move(*later);
+  const Read<int> cameras =
+      Whole(members, "cameras", 1, model.cameras, " for " + std::string(model.name));
+  if (!cameras) return cameras.error();
+  if (members.Has("periods")) {
+    Read<std::vector<Period>> periods = ReadPeriods(members);
+    if (!periods) return periods.error();
+    // The group's own hours and recording stand for nothing then: those of
+    // a new group, which no file holds.
+    return Group{*cameras, kMostHours, PictureRecording{&kPictureSizes.front(), {}, {}},
+                 members.Rest(), std::move(*periods)};
+  }
+  const Read<int> hours = Whole(members, "hours", kFewestHours, kMostHours);
+  if (!hours) return hours.error();
+  Read<Recording> recording = ReadRecording(members);
+  if (!recording) return recording.error();
+  return Group{*cameras, *hours, std::move(*recording), members.Rest()};
+}
+
+Read<Drives> ReadDrives(Json& object, std::string path, std::int64_t version) {
+  Members members(object, std::move(path));
+  if (std::optional<PlanError> later = LaterMember(members, version, {"reserve_percent"}))
+    return std::move(*later);
   const Read<int> count = Whole(members, "count", 1, kMostDrives);
   if (!count) return count.error();
   const Read<double> sizeTb = Number(members, "size_tb", kSmallestDriveTb, kLargestDriveTb);
@@ -288,35 +395,40 @@ Read<Drives> ReadDrives(Json& object, std::string path) {
   if (!layout) return layout.error();
   const Read<std::optional<int>> spares = OptionalWhole(members, "spares", 0, *count - 1);
   if (!spares) return spares.error();
-  return Drives{*count, *sizeTb, (*layout)->raid, spares->value_or(0), members.Rest()};
-}
-
-// Every item of a list, each by its reader.
-template <class Item, class ReadItem>
-Read<std::vector<Item>> ReadList(Json list, const std::string& path, ReadItem readItem) {
-  std::vector<Item> items;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::string itemPath = ItemPath(path, i);
-    if (!list[i].is_object()) return Refusal(itemPath, "must be an object");
-    Read<Item> item = readItem(list[i], itemPath);
-    if (!item) return item.error();
-    items.push_back(std::move(*item));
-  }
-  return items;
+  const Read<std::optional<double>> reserve =
+      OptionalNumber(members, "reserve_percent", 0, kMostReservePercent);
+  if (!reserve) return reserve.error();
+  return Drives{*count, *sizeTb, (*layout)->raid, spares->value_or(0), members.Rest(), *reserve};
 }
 
 // The drives, when the recorder has any.
-Read<std::optional<Drives>> ReadRecorderDrives(Members& members) {
+Read<std::optional<Drives>> ReadRecorderDrives(Members& members, std::int64_t version) {
   if (!members.Has("drives")) return std::optional<Drives>();
   Read<Json> drives = Container(members, "drives", false, "an object with count, size_tb and raid");
   if (!drives) return drives.error();
-  Read<Drives> read = ReadDrives(*drives, members.PathOf("drives"));
+  Read<Drives> read = ReadDrives(*drives, members.PathOf("drives"), version);
   if (!read) return read.error();
   return std::optional(std::move(*read));
 }
 
-Read<Recorder> ReadRecorder(Json& object, std::string path, RecorderRules rules) {
+// What the recorder's screen shows, when the file says.
+Read<std::optional<Observed>> ReadObserved(Members& recorder) {
+  if (!recorder.Has("observed")) return std::optional<Observed>();
+  Read<Json> object = Container(recorder, "observed", false, "an object with used_gb and days");
+  if (!object) return object.error();
+  Members members(*object, recorder.PathOf("observed"));
+  const Read<double> usedGb = Number(members, "used_gb", kFewestObservedGb, kMostObservedGb);
+  if (!usedGb) return usedGb.error();
+  const Read<double> days = Number(members, "days", kFewestObservedDays, kMostObservedDays);
+  if (!days) return days.error();
+  return std::optional(Observed{*usedGb, *days, members.Rest()});
+}
+
+Read<Recorder> ReadRecorder(Json& object, std::string path, RecorderRules rules,
+                            std::int64_t version) {
   Members members(object, std::move(path));
+  if (std::optional<PlanError> later = LaterMember(members, version, {"observed"}))
+    return std::move(*later);
   Read<std::string> name = Name(members);
   if (!name) return name.error();
   const auto model = OneOfKeys(members, "model", kRecorderModels,
@@ -329,12 +441,15 @@ Read<Recorder> ReadRecorder(Json& object, std::string path, RecorderRules rules)
   if (!groupList) return groupList.error();
   Read<std::vector<Group>> groups = ReadList<Group>(
       std::move(*groupList), members.PathOf("groups"), [&](Json& group, std::string groupPath) {
-        return ReadGroup(group, std::move(groupPath), **model);
+        return ReadGroup(group, std::move(groupPath), **model, version);
       });
   if (!groups) return groups.error();
-  Read<std::optional<Drives>> drives = ReadRecorderDrives(members);
+  Read<std::optional<Drives>> drives = ReadRecorderDrives(members, version);
   if (!drives) return drives.error();
-  Recorder recorder{std::move(*name), *model, std::move(*groups), std::move(*drives), *targetDays};
+  Read<std::optional<Observed>> observed = ReadObserved(members);
+  if (!observed) return observed.error();
+  Recorder recorder{std::move(*name), *model,  std::move(*groups), std::move(*drives),
+                    *targetDays,      {},      std::move(*observed)};
   if (std::optional<RecorderFault> broken = CheckRecorder(recorder, members.path());
       broken && rules == RecorderRules::kChecked)
     return std::move(broken->error);
@@ -351,9 +466,9 @@ Read<std::int64_t> ReadFormat(Members& members) {
     return Refusal(members.PathOf("format"), "must be " + format + ": this is no Vardex plan");
   Read<std::int64_t> version = Whole64(
       members, "version", 1, std::numeric_limits<std::int64_t>::max(), "a whole number from 1 on");
-  if (version && *version > kPlanVersion)
+  if (version && *version > kNewestPlanVersion)
     return Refusal(members.PathOf("version"),
-                   "is newer than the " + std::to_string(kPlanVersion) +
+                   "is newer than the " + std::to_string(kNewestPlanVersion) +
                        " this program reads: open the plan with a newer Vardex");
   return version;
 }
@@ -362,17 +477,22 @@ Read<Plan> ReadDocument(Json& document, RecorderRules rules) {
   if (!document.is_object())
     return Refusal("", "must be a JSON object with \"format\": \"vardex-plan\"");
   Members members(document, "");
-  if (const Read<std::int64_t> version = ReadFormat(members); !version) return version.error();
+  const Read<std::int64_t> version = ReadFormat(members);
+  if (!version) return version.error();
   Read<std::string> name = Name(members);
   if (!name) return name.error();
   Read<Json> recorderList = Container(members, "recorders", true, "a list of one recorder or more");
   if (!recorderList) return recorderList.error();
   Read<std::vector<Recorder>> recorders = ReadList<Recorder>(
-      std::move(*recorderList), "recorders", [rules](Json& recorder, std::string path) {
-        return ReadRecorder(recorder, std::move(path), rules);
+      std::move(*recorderList), "recorders", [&](Json& recorder, std::string path) {
+        return ReadRecorder(recorder, std::move(path), rules, *version);
       });
   if (!recorders) return recorders.error();
-  return Plan{std::move(*name), std::move(*recorders), members.Rest()};
+  return Plan{std::move(*name), std::move(*recorders), members.Rest(), static_cast<int>(*version)};
+}
+
+std::string TooLarge() {
+  return "is larger than " + std::to_string(kMostFileBytes) + " bytes, which no plan is";
 }
 
 // Only to word the message: the reading itself takes the file as it finds
@@ -383,8 +503,7 @@ std::string WhyNotRead(const fs::path& path) {
   if (status.type() == fs::file_type::not_found) return "there is no such file";
   if (status.type() == fs::file_type::directory) return "is a folder, not a plan";
   if (status.type() != fs::file_type::regular) return "is no regular file";
-  if (fs::file_size(path, error) > kMostFileBytes)
-    return "is larger than " + std::to_string(kMostFileBytes) + " bytes, which no plan is";
+  if (fs::file_size(path, error) > kMostFileBytes) return TooLarge();
   return "cannot be read";
 }
 
@@ -400,6 +519,15 @@ platform::Result<Plan, PlanError> OpenPlan(const fs::path& path, RecorderRules r
   std::optional<platform::RegularFile> file = platform::ReadRegularFile(path, kMostFileBytes);
   if (!file) return PlanError{"", WhyNotRead(path)};
   return ReadPlan(file->bytes, rules);
+}
+
+platform::Result<Plan, PlanError> ReadStandardInputPlan() {
+  const platform::Result<std::string, platform::InputFailure> text =
+      platform::ReadStandardInput(kMostFileBytes);
+  if (!text)
+    return PlanError{"", text.error() == platform::InputFailure::kTooLarge ? TooLarge()
+                                                                            : "cannot be read"};
+  return ReadPlan(*text);
 }
 
 }  // namespace plan

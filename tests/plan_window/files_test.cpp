@@ -332,7 +332,7 @@ const BadFileRow kBadFileRows[] = {
     {"MirrorOfThreeDrives", kPlanStart + R"({"cameras": 1, "hours": 24, "picture": "30"}],
        "drives": {"count": 3, "size_tb": 4, "raid": "1"}}]})",
      "recorders[0].drives: \"Hall\" has 3 drives besides its spares"},
-    {"NewerVersion", R"({"format": "vardex-plan", "version": 2})", "version"},
+    {"NewerVersion", R"({"format": "vardex-plan", "version": 3})", "version"},
     {"DirectionControlInAName", kPlanStart + R"({"cameras": 1, "hours": 24, "picture": "30"}]},
        {"name": "\u202Ed", "model": "RX-A"}]})",
      "recorders[1].name: holds U+202E, a control of the text's direction"},
