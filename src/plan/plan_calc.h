@@ -22,15 +22,17 @@
 //
 // Version 2, worked by hand. A reserve of 10 % leaves 11,175.87 x 0.9 =
 // 10,058.28 GB usable, or 100.06 days. Events of 3 minutes with 30 seconds
-// before and 60 after each last 3 + 90 / 60 = 4.5 minutes, in the place of
-// the 3 minutes of the window's formula. A group of 4 cameras of 30 KB on
-// RX-D in two periods, 14 hours at one picture a second but 2 hours of
-// motion (40 events of 3 minutes) and 10 hours measured at 3,072 kbps,
-// writes the sum of the two as groups of their own; its peak is the
-// larger of theirs. A recorder whose screen shows 3,000 GB in use after 10
-// days writes 3,000 x 1024 x 1024 / 10 = 314,572,800 KB a day; of a plan of
-// 105,408,000 KB that is 2.98 times as much, and its 11,175.87 usable GB
-// then hold 11,175.87 x 1024 x 1024 / 314,572,800 = 37.25 days.
+// before and 60 after each last 3 + 90 / 60 = 4.5 minutes, which take the
+// place of the 3 minutes in the window's formula. RX-B (3 pictures a
+// second) with 6 cameras measured at 1,024 kbps for 14 hours, 6 x 1,024 x
+// 1000 / 8 / 1024 x 3,600 x 14 = 37,800,000 KB, and of 30 KB at 20 %
+// motion for 10 hours, 6 x 3 x 30 x 3,600 x 2 + 6 x 30 x 3,600 x 8 =
+// 9,072,000 KB, is one group of two periods: 46,872,000 KB a day, at a peak
+// of the larger of 6 x 1,024 / 1000 = 6.144 and 6 x 3 x 30 x 8,192 / 10^6
+// = 4.42 Mbit/s. A recorder whose screen shows 3,000 GB in use after 10
+// days writes 3,000 x 1024 x 1024 / 10 = 314,572,800 KB a day: 2.98 times
+// the 105,408,000 KB of the plan, at which its 11,175.87 usable GB hold
+// 37.25 days.
 #pragma once
 
 #include <cstddef>
