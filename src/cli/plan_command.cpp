@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "cli/language.h"
-#include "report/plan_json.h"
 #include "plan/key_path.h"
 #include "plan/plan_calc.h"
 #include "plan/plan_reader.h"
 #include "platform/standard_streams.h"
 #include "platform/utf8_terminal.h"
 #include "report/plan_csv.h"
+#include "report/plan_json.h"
 #include "report/plan_table.h"
 #include "texts/language.h"
 

@@ -14,8 +14,8 @@ constexpr std::int64_t kSecondsPerHour = 3600;
 
 // "20 events of 3 minutes", and the seconds they keep when there are any.
 std::string EventsText(const EventCounts& events) {
-  std::string text = std::to_string(events.count) + " events of " +
-                     std::to_string(events.minutes) + " minutes";
+  std::string text =
+      std::to_string(events.count) + " events of " + std::to_string(events.minutes) + " minutes";
   const int pre = events.preSeconds.value_or(0);
   const int post = events.postSeconds.value_or(0);
   if (pre + post > 0)
@@ -36,13 +36,12 @@ std::optional<RecorderFault> CheckEvents(const Recorder& recorder, std::string_v
       if (!EventSecondsOutlastHours(events.count, seconds, part.hours)) continue;
       std::string where = ItemPath(MemberPath(path, "groups"), i);
       if (part.period) where = ItemPath(MemberPath(where, "periods"), *part.period);
-      return RecorderFault{RecorderRule::kEventsWithinHours,
-                           i,
-                           {std::move(where), "its " + EventsText(events) +
-                                                  " last longer than its " +
-                                                  std::to_string(part.hours) +
-                                                  " hours of recording a day"},
-                           part.period};
+      return RecorderFault{
+          RecorderRule::kEventsWithinHours,
+          i,
+          {std::move(where), "its " + EventsText(events) + " last longer than its " +
+                                 std::to_string(part.hours) + " hours of recording a day"},
+          part.period};
     }
   }
   return std::nullopt;

@@ -148,8 +148,8 @@ Read<double> Number(Members& members, std::string_view key, double smallest, dou
   return number;
 }
 
-Read<std::optional<double>> OptionalNumber(Members& members, std::string_view key,
-                                           double smallest, double largest) {
+Read<std::optional<double>> OptionalNumber(Members& members, std::string_view key, double smallest,
+                                           double largest) {
   if (!members.Has(key)) return std::optional<double>();
   const Read<double> number = Number(members, key, smallest, largest);
   if (!number) return number.error();
@@ -164,8 +164,8 @@ std::optional<PlanError> LaterMember(const Members& members, std::int64_t versio
   if (version >= 2) return std::nullopt;
   for (const std::string_view key : keys)
     if (members.Has(key))
-      return Refusal(members.PathOf(key), "is a member of version 2: the file must say "
-                                          "\"version\": 2");
+      return Refusal(members.PathOf(key),
+                     "is a member of version 2: the file must say \"version\": 2");
   return std::nullopt;
 }
 
@@ -296,10 +296,9 @@ Read<PictureRecording> ReadPictureRecording(Members& members) {
 }
 
 // The members of a way of recording, with the event seconds of version 2.
-constexpr std::string_view kRecordingKeys[] = {"picture", "motion",
-                                               "events",  "minutes",
-                                               "measured_kbps", "pre_event_seconds",
-                                               "post_event_seconds"};
+constexpr std::string_view kRecordingKeys[] = {
+    "picture",           "motion", "events", "minutes", "measured_kbps", "pre_event_seconds",
+    "post_event_seconds"};
 
 // A measured bit rate stands for the picture size and smart recording.
 Read<MeasuredRecording> ReadMeasuredRecording(Members& members) {
@@ -339,8 +338,7 @@ Read<std::vector<Period>> ReadPeriods(Members& members) {
     if (members.Has(key))
       return Refusal(members.PathOf(key), "goes in each of the group's periods, not beside them");
   if (members.Has("hours"))
-    return Refusal(members.PathOf("hours"),
-                   "goes in each of the group's periods, not beside them");
+    return Refusal(members.PathOf("hours"), "goes in each of the group's periods, not beside them");
   const std::string accepts = "a list of 1 to " + std::to_string(kMostPeriods) + " periods";
   Read<Json> list = Container(members, "periods", true, accepts);
   if (!list) return list.error();
@@ -448,8 +446,8 @@ Read<Recorder> ReadRecorder(Json& object, std::string path, RecorderRules rules,
   if (!drives) return drives.error();
   Read<std::optional<Observed>> observed = ReadObserved(members);
   if (!observed) return observed.error();
-  Recorder recorder{std::move(*name), *model,  std::move(*groups), std::move(*drives),
-                    *targetDays,      {},      std::move(*observed)};
+  Recorder recorder{std::move(*name), *model, std::move(*groups),  std::move(*drives),
+                    *targetDays,      {},     std::move(*observed)};
   if (std::optional<RecorderFault> broken = CheckRecorder(recorder, members.path());
       broken && rules == RecorderRules::kChecked)
     return std::move(broken->error);
@@ -525,8 +523,8 @@ platform::Result<Plan, PlanError> ReadStandardInputPlan() {
   const platform::Result<std::string, platform::InputFailure> text =
       platform::ReadStandardInput(kMostFileBytes);
   if (!text)
-    return PlanError{"", text.error() == platform::InputFailure::kTooLarge ? TooLarge()
-                                                                            : "cannot be read"};
+    return PlanError{
+        "", text.error() == platform::InputFailure::kTooLarge ? TooLarge() : "cannot be read"};
   return ReadPlan(*text);
 }
 

@@ -41,15 +41,16 @@ Json Number(double number) {
 
 // The keys of the ways of recording, which a group with periods and a
 // measured one leave out.
-constexpr std::string_view kPictureKeys[] = {"picture", "motion", "events", "minutes",
-                                             "pre_event_seconds", "post_event_seconds"};
+constexpr std::string_view kPictureKeys[] = {
+    "picture", "motion", "events", "minutes", "pre_event_seconds", "post_event_seconds"};
 
 void EraseAll(Json& object, std::span<const std::string_view> keys) {
   for (const std::string_view key : keys) object.erase(std::string(key));
 }
 
 template <class Member>
-std::optional<Member> IfEvents(const std::optional<EventCounts>& events, Member EventCounts::*member) {
+std::optional<Member> IfEvents(const std::optional<EventCounts>& events,
+                               Member EventCounts::*member) {
   return events ? std::optional(*events.*member) : std::nullopt;
 }
 

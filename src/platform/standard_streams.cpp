@@ -32,9 +32,8 @@ Result<std::string, InputFailure> ReadStandardInput(std::uint64_t mostBytes) {
   for (;;) {
     const std::uint64_t left = mostBytes + 1 - bytes.size();
     const std::size_t got =
-        std::fread(piece.data(), 1, static_cast<std::size_t>(std::min<std::uint64_t>(
-                                        left, piece.size())),
-                   stdin);
+        std::fread(piece.data(), 1,
+                   static_cast<std::size_t>(std::min<std::uint64_t>(left, piece.size())), stdin);
     bytes.append(piece.data(), got);
     if (bytes.size() > mostBytes) return InputFailure::kTooLarge;
     if (got == 0) break;

@@ -35,9 +35,9 @@ std::string PlanCsv(const plan::Plan& plan, const plan::PlanAnswers& answers) {
   Fields names{"name",      "kb_per_day",    "usable_gb", "days",
                "needed_gb", "drives_needed", "peak_mbps", "average_mbps"};
   if (version2)
-    Append(names, {"meets_target", "short_days", "data_gb", "observed_kb_per_day",
-                   "observed_ratio", "observed_days", "observed_meets_target",
-                   "recorders_with_targets", "recorders_short", "recorders_observed_short"});
+    Append(names, {"meets_target", "short_days", "data_gb", "observed_kb_per_day", "observed_ratio",
+                   "observed_days", "observed_meets_target", "recorders_with_targets",
+                   "recorders_short", "recorders_observed_short"});
   std::string csv = CsvRecord(names);
   for (std::size_t i = 0; i < plan.recorders.size(); ++i) {
     const plan::RecorderAnswers& each = answers.recorders[i];
@@ -46,15 +46,20 @@ std::string PlanCsv(const plan::Plan& plan, const plan::PlanAnswers& answers) {
                   NumberField(each.neededGb),      CountField(each.drivesNeeded),
                   NumberField(each.peakMbps),      NumberField(each.averageMbps)};
     if (version2)
-      Append(fields, {TruthField(each.meetsTarget), NumberField(each.shortDays),
-                      NumberField(each.dataGb), NumberField(each.observedKbPerDay),
-                      NumberField(each.observedRatio), NumberField(each.observedDays),
-                      TruthField(each.observedMeetsTarget), "", "", ""});
+      Append(fields,
+             {TruthField(each.meetsTarget), NumberField(each.shortDays), NumberField(each.dataGb),
+              NumberField(each.observedKbPerDay), NumberField(each.observedRatio),
+              NumberField(each.observedDays), TruthField(each.observedMeetsTarget), "", "", ""});
     csv += CsvRecord(fields);
   }
   const plan::PlanTotals& totals = answers.totals;
-  Fields fields{"", NumberField(totals.kbPerDay), NumberField(totals.usableGb), "",
-                NumberField(totals.neededGb), "", NumberField(totals.peakMbps),
+  Fields fields{"",
+                NumberField(totals.kbPerDay),
+                NumberField(totals.usableGb),
+                "",
+                NumberField(totals.neededGb),
+                "",
+                NumberField(totals.peakMbps),
                 NumberField(totals.averageMbps)};
   if (version2)
     Append(fields, {"", "", NumberField(totals.dataGb), "", "", "", "",

@@ -43,11 +43,10 @@ std::string TargetCell(const plan::RecorderAnswers& answers, const ReportTexts& 
 
 TableRow RecorderRow(const plan::Recorder& recorder, const plan::RecorderAnswers& answers,
                      const ReportTexts& texts, bool version2) {
-  std::string drivesNeeded =
-      answers.drivesNeeded ? std::to_string(*answers.drivesNeeded)
-      : plan::TargetOutOfReach(recorder, answers)
-          ? texts[version2 ? REPORT_NO_COUNT_HOLDS : REPORT_NO_DRIVE_COUNT]
-          : std::string(kNoAnswer);
+  std::string drivesNeeded = answers.drivesNeeded ? std::to_string(*answers.drivesNeeded)
+                             : plan::TargetOutOfReach(recorder, answers)
+                                 ? texts[version2 ? REPORT_NO_COUNT_HOLDS : REPORT_NO_DRIVE_COUNT]
+                                 : std::string(kNoAnswer);
   TableRow row{recorder.name,
                FormatAnswer(answers.kbPerDay),
                Shown(answers.usableGb),
@@ -84,8 +83,7 @@ std::string ObservedDaysText(double days, const std::optional<bool>& meets, int 
 std::string RateWords(double ratio, const ReportTexts& texts) {
   const double percent = std::round(std::fabs(ratio - 1) * kPercent);
   if (percent == 0) return texts[REPORT_WRITES_AS_PLANNED];
-  return Filled(texts[ratio > 1 ? REPORT_WRITES_MORE : REPORT_WRITES_LESS],
-                {JsonNumber(percent)});
+  return Filled(texts[ratio > 1 ? REPORT_WRITES_MORE : REPORT_WRITES_LESS], {JsonNumber(percent)});
 }
 
 // The first column to the left, the numbers to the right, two spaces
@@ -129,8 +127,8 @@ std::string ObservedWords(const plan::Recorder& recorder, const plan::RecorderAn
       ObservedDaysText(*answers.observedDays, meets, recorder.targetDays.value_or(0));
   if (!meets) return words + ": " + Filled(texts[REPORT_HOLDS], {days});
   const std::string target = std::to_string(*recorder.targetDays);
-  return words + ": " + Filled(texts[*meets ? REPORT_HOLDS_ENOUGH : REPORT_HOLDS_SHORT],
-                               {days, target});
+  return words + ": " +
+         Filled(texts[*meets ? REPORT_HOLDS_ENOUGH : REPORT_HOLDS_SHORT], {days, target});
 }
 
 std::string PlanTable(const plan::Plan& plan, const plan::PlanAnswers& answers,

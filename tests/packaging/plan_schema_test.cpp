@@ -99,9 +99,9 @@ const std::string kGroup = R"("cameras": 4, "hours": 24, "picture": "30")";
 // one group of those.
 std::string Plan(const std::string& recorder, const std::string& group,
                  const std::string& version = "1") {
-  return PlanOf(R"({"name": "Hall", "model": "RX-E", )" + recorder + R"( "groups": [{)" + group +
-                    "}]}",
-                version);
+  return PlanOf(
+      R"({"name": "Hall", "model": "RX-E", )" + recorder + R"( "groups": [{)" + group + "}]}",
+      version);
 }
 
 // A plan whose recorder is named so.
@@ -216,12 +216,15 @@ const BadRow kBadRows[] = {
     {"EventSecondsWithARate",
      Group(R"("cameras": 4, "hours": 24, "measured_kbps": 2048, "pre_event_seconds": 5)", "2")},
     {"PeriodsEmpty", Group(R"("cameras": 4, "periods": [])", "2")},
-    {"NinePeriods", Group(R"("cameras": 4, "periods": [)" + [] {
-                            std::string periods;
-                            for (int i = 0; i < 9; ++i)
-                              periods += std::string(i ? ", " : "") + R"({"hours": 1, "picture": "30"})";
-                            return periods;
-                          }() + "]",
+    {"NinePeriods", Group(R"("cameras": 4, "periods": [)" +
+                              [] {
+                                std::string periods;
+                                for (int i = 0; i < 9; ++i)
+                                  periods += std::string(i ? ", " : "") +
+                                             R"({"hours": 1, "picture": "30"})";
+                                return periods;
+                              }() +
+                              "]",
                           "2")},
     {"PeriodNotAnObject", Group(R"("cameras": 4, "periods": [4])", "2")},
     {"PeriodWithoutHours", Group(R"("cameras": 4, "periods": [{"picture": "30"}])", "2")},
@@ -234,8 +237,7 @@ const BadRow kBadRows[] = {
     {"PictureBesidePeriods",
      Group(R"("cameras": 4, "picture": "30", "periods": [{"hours": 2, "picture": "30"}])", "2")},
     {"RateBesidePeriods",
-     Group(R"("cameras": 4, "measured_kbps": 9, "periods": [{"hours": 2, "picture": "30"}])",
-           "2")},
+     Group(R"("cameras": 4, "measured_kbps": 9, "periods": [{"hours": 2, "picture": "30"}])", "2")},
     {"ObservedNotAnObject", Recorder(R"("observed": 12,)", "2")},
     {"ObservedWithoutDays", Recorder(R"("observed": {"used_gb": 12},)", "2")},
     {"ObservedNothingInUse", Recorder(R"("observed": {"used_gb": 0, "days": 1},)", "2")},

@@ -40,7 +40,8 @@ inline plan::EventCounts EventsOf(std::int64_t count, std::int64_t minutes, int 
 // A group of the periods, each of so many hours of a group's recording.
 inline plan::Group PeriodGroup(int cameras, const std::vector<plan::Group>& periods) {
   plan::Group group = PictureGroup(cameras, 24, "full");
-  for (const plan::Group& period : periods) group.periods.push_back({period.hours, period.recording});
+  for (const plan::Group& period : periods)
+    group.periods.push_back({period.hours, period.recording});
   return group;
 }
 

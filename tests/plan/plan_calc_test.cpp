@@ -295,16 +295,15 @@ struct SameAsVersion1Row {
 };
 
 const SameAsVersion1Row kSameAsVersion1Rows[] = {
-    {"NoSeconds",
-     RecorderOf("RX-C", {PictureGroup(8, 24, "20", 30, EventCounts{10, 6})}),
+    {"NoSeconds", RecorderOf("RX-C", {PictureGroup(8, 24, "20", 30, EventCounts{10, 6})}),
      RecorderOf("RX-C", {PictureGroup(8, 24, "20", 30, EventsOf(10, 6, 0, 0))})},
     {"ReserveOfNone",
      RecorderOf("RX-D", {PictureGroup(8, 24, "30", 40)}, DrivesOf(4, 4, Raid::k5), 30),
      RecorderOf("RX-D", {PictureGroup(8, 24, "30", 40)}, DrivesOf(4, 4, Raid::k5, 0, 0), 30)},
     {"OnePeriodOfTheGroup",
      RecorderOf("RX-A", {PictureGroup(4, 1, "full", std::nullopt, EventCounts{100, 30})}),
-     RecorderOf("RX-A",
-                {PeriodGroup(4, {PictureGroup(4, 1, "full", std::nullopt, EventCounts{100, 30})})})},
+     RecorderOf("RX-A", {PeriodGroup(
+                            4, {PictureGroup(4, 1, "full", std::nullopt, EventCounts{100, 30})})})},
 };
 
 class SameAsVersion1 : public testing::TestWithParam<SameAsVersion1Row> {};
@@ -386,8 +385,8 @@ class ReserveTest : public testing::TestWithParam<ReserveRow> {};
 TEST_P(ReserveTest, DrivesNeededHoldTheTargetBesideIt) {
   const ReserveRow& row = GetParam();
   const plan::Recorder recorder =
-      RecorderOf("RX-A", {kEdgeGroup}, DrivesOf(1, kEdgeDriveTb, Raid::kNone, 0, row.reservePercent),
-                 row.targetDays);
+      RecorderOf("RX-A", {kEdgeGroup},
+                 DrivesOf(1, kEdgeDriveTb, Raid::kNone, 0, row.reservePercent), row.targetDays);
 
   EXPECT_EQ(plan::CalculateRecorder(recorder).drivesNeeded, row.drivesNeeded);
 }

@@ -514,11 +514,14 @@ const BadRow kVersion2Rows[] = {
     {"PeriodsNotAList", PlanText2("", R"("cameras": 8, "periods": {"hours": 2})"),
      "recorders[0].groups[0].periods: must be a list of 1 to 8 periods"},
     {"NinePeriods",
-     PlanText2("", R"("cameras": 8, "periods": [)" + [] {
-       std::string periods;
-       for (int i = 0; i < 9; ++i) periods += R"({"hours": 1, "picture": "30"},)";
-       return periods.substr(0, periods.size() - 1);
-     }() + "]"),
+     PlanText2(
+         "", R"("cameras": 8, "periods": [)" +
+                 [] {
+                   std::string periods;
+                   for (int i = 0; i < 9; ++i) periods += R"({"hours": 1, "picture": "30"},)";
+                   return periods.substr(0, periods.size() - 1);
+                 }() +
+                 "]"),
      "recorders[0].groups[0].periods: must be a list of 1 to 8 periods"},
     {"PeriodNotAnObject", PlanText2("", R"("cameras": 8, "periods": [4])"),
      "recorders[0].groups[0].periods[0]: must be an object"},

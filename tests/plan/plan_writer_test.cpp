@@ -183,8 +183,8 @@ const VersionRow kVersionRows[] = {
      2},
     {"SecondsAfterEvents",
      [](plan::Plan& plan) {
-       std::get<plan::PictureRecording>(plan.recorders[1].groups[0].recording)
-           .events->postSeconds = 10;
+       std::get<plan::PictureRecording>(plan.recorders[1].groups[0].recording).events->postSeconds =
+           10;
      },
      2},
     {"Periods",
@@ -192,7 +192,11 @@ const VersionRow kVersionRows[] = {
        plan.recorders[1].groups[0].periods.push_back({8, plan::MeasuredRecording{512}});
      },
      2},
-    {"Observed", [](plan::Plan& plan) { plan.recorders[1].observed = plan::Observed{1, 1}; }, 2},
+    {"Observed",
+     [](plan::Plan& plan) {
+       plan.recorders[1].observed = plan::Observed{1, 1};
+     },
+     2},
     // Version 2 said, none used: older copies open the file again.
     {"SaidButNotUsed", [](plan::Plan& plan) { plan.version = 2; }, 1},
 };
