@@ -326,9 +326,9 @@ Read<Period> ReadPeriod(Json& object, std::string path) {
   Members members(object, std::move(path));
   const Read<int> hours = Whole(members, "hours", kFewestHours, kMostHours);
   if (!hours) return hours.error();
-  Read<Recording> recording = ReadRecording(members);
+  const Read<Recording> recording = ReadRecording(members);
   if (!recording) return recording.error();
-  return Period{*hours, std::move(*recording), members.Rest()};
+  return Period{*hours, *recording, members.Rest()};
 }
 
 // A group with periods records in each as a group of its own would: their
@@ -375,9 +375,9 @@ Read<Group> ReadGroup(Json& object, std::string path, const RecorderModel& model
   }
   const Read<int> hours = Whole(members, "hours", kFewestHours, kMostHours);
   if (!hours) return hours.error();
-  Read<Recording> recording = ReadRecording(members);
+  const Read<Recording> recording = ReadRecording(members);
   if (!recording) return recording.error();
-  return Group{*cameras, *hours, std::move(*recording), members.Rest()};
+  return Group{*cameras, *hours, *recording, members.Rest()};
 }
 
 Read<Drives> ReadDrives(Json& object, std::string path, std::int64_t version) {
