@@ -113,8 +113,11 @@ QString GroupCell(const plan::Group& group, int column, const PlanTexts& texts,
                   const WindowNumbers& numbers) {
   if (HasPeriods(group) && column != kCamerasColumn) {
     QStringList cells;
-    for (const plan::Period& period : group.periods)
-      cells << GroupCell({group.cameras, period.hours, period.recording}, column, texts, numbers);
+    for (const plan::Period& period : group.periods) {
+      const QString cell =
+          GroupCell({group.cameras, period.hours, period.recording}, column, texts, numbers);
+      cells << (cell.isEmpty() ? kNone : cell);
+    }
     return cells.join(QStringLiteral(" / "));
   }
   if (!Applies(group, column)) return {};
