@@ -23,7 +23,7 @@ void AnswersModel::Reset() {
     cells_.push_back(CellsOf(i));
     if (states_.back().answers) rows_.push_back(i);
   }
-  headings_ = Cells(PlanTableHeadings(reportTexts_));
+  headings_ = Cells(PlanTableHeadings(reportTexts_, OfVersion2()));
   SumTotals();
   endResetModel();
 }
@@ -100,7 +100,8 @@ QStringList AnswersModel::Cells(const TableRow& row) const {
 QStringList AnswersModel::CellsOf(std::size_t index) const {
   const RecorderState& state = states_[index];
   if (!state.answers) return {};
-  return Cells(PlanTableRecorderRow(plan_.recorders[index], *state.answers, reportTexts_));
+  return Cells(
+      PlanTableRecorderRow(plan_.recorders[index], *state.answers, reportTexts_, OfVersion2()));
 }
 
 int AnswersModel::RowOf(std::size_t index) const {
@@ -110,7 +111,7 @@ int AnswersModel::RowOf(std::size_t index) const {
 void AnswersModel::SumTotals() {
   plan::PlanTotals totals{};
   for (const std::size_t index : rows_) plan::AddToTotals(totals, *states_[index].answers);
-  totals_ = Cells(PlanTableTotalsRow(totals, reportTexts_));
+  totals_ = Cells(PlanTableTotalsRow(totals, reportTexts_, OfVersion2()));
 }
 
 int AnswersModel::rowCount(const QModelIndex& parent) const {

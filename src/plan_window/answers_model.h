@@ -57,6 +57,8 @@ private:
   // The row of the recorder at index, whether it has one or would have.
   int RowOf(std::size_t index) const;
   void SumTotals();
+  // The report of version 2 has the target's column.
+  bool OfVersion2() const { return plan_.version >= 2; }
 
   const plan::Plan& plan_;
   const PlanTexts& texts_;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include "calc/picture_sizes.h"
 #include "plan/plan_limits.h"
@@ -43,7 +44,12 @@ int MotionItem(const plan::PictureRecording& recording) {
              : 0;
 }
 
+// A group with periods shows each period's values, one after the other;
+// this table edits only its cameras, which are the group's own.
+bool HasPeriods(const plan::Group& group) { return !group.periods.empty(); }
+
 bool Applies(const plan::Group& group, int column) {
+  if (HasPeriods(group)) return column == kCamerasColumn;
   const bool measured = std::holds_alternative<plan::MeasuredRecording>(group.recording);
   switch (column) {
     case kKbpsColumn: return measured;
@@ -105,6 +111,15 @@ plan::Group NewGroup() {
 
 QString GroupCell(const plan::Group& group, int column, const PlanTexts& texts,
                   const WindowNumbers& numbers) {
+  if (HasPeriods(group) && column != kCamerasColumn) {
+    QStringList cells;
+    for (const plan::Period& period : group.periods) {
+      const QString cell =
+          GroupCell({group.cameras, period.hours, period.recording}, column, texts, numbers);
+      cells << (cell.isEmpty() ? kNone : cell);
+    }
+    return cells.join(QStringLiteral(" / "));
+  }
   if (!Applies(group, column)) return {};
   switch (column) {
     case kCamerasColumn: return numbers.Show(group.cameras, 0);
