@@ -3,7 +3,8 @@
 # site plan window's module from there, so they, the module and the
 # language files always share one folder:
 # - on Windows that folder is the install prefix itself, a portable folder,
-#   with the manual page of vardex-calc as HTML and the README;
+#   with the manual page of vardex-calc as HTML, the JSON Schema of the plan
+#   files and the README;
 # - elsewhere it is libexec/vardex, with links in bin/ for the command
 #   line, and the desktop entry, the AppStream file, the icons, the man
 #   pages and the completions where desktops, software centres, man and
@@ -43,7 +44,8 @@ if(WIN32)
   else()
     message(STATUS "mandoc not found: the install holds no manual page of vardex-calc")
   endif()
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/vardex-plan.schema.json
+          DESTINATION .)
   return()
 endif()
 
@@ -80,12 +82,14 @@ foreach(page ${pages})
   install(FILES ${CMAKE_BINARY_DIR}/compressed/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 # The package's documents, where Debian keeps them: the copyright in its
-# machine-readable form, the changelog of the releases and the README.
+# machine-readable form, the changelog of the releases, the README and the
+# JSON Schema of the plan files, which the man pages name.
 set(doc ${CMAKE_INSTALL_DATADIR}/doc/vardex)
 vardex_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog changelog)
 install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz
               ${PROJECT_SOURCE_DIR}/packaging/copyright
               ${PROJECT_SOURCE_DIR}/README.md
+              ${PROJECT_SOURCE_DIR}/docs/vardex-plan.schema.json
         DESTINATION ${doc})
 add_custom_target(vardex_compressed ALL DEPENDS ${compressed})
 # Where each shell's own package looks for the completions of others.

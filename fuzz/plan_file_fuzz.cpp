@@ -1,7 +1,7 @@
 // The plan file's reader and writer on arbitrary files: whatever a file
 // holds, reading it ends with a plan or one short line that says why, and
-// a plan read is written and read again as the same plan, whose answers
-// are all finite numbers.
+// a plan read is written, of the version its members need, and read again
+// as the same plan, whose answers are all finite numbers.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +28,10 @@ void CheckMessage(const plan::PlanError& error) {
 
 bool Finite(const std::optional<double>& value) { return !value || std::isfinite(*value); }
 
+bool Positive(const std::optional<double>& value) {
+  return !value || (std::isfinite(*value) && *value > 0);
+}
+
 void CheckAnswers(const plan::Plan& plan) {
   const plan::PlanAnswers answers = plan::CalculatePlan(plan);
   FUZZ_REQUIRE(answers.recorders.size() == plan.recorders.size());
@@ -36,9 +40,14 @@ void CheckAnswers(const plan::Plan& plan) {
     FUZZ_REQUIRE(Finite(each.usableGb) && Finite(each.days) && Finite(each.neededGb));
     FUZZ_REQUIRE(std::isfinite(each.peakMbps) && std::isfinite(each.averageMbps));
     FUZZ_REQUIRE(!each.drivesNeeded || *each.drivesNeeded <= plan::kMostDrives);
+    FUZZ_REQUIRE(Finite(each.dataGb) && Positive(each.shortDays));
+    FUZZ_REQUIRE(each.meetsTarget.has_value() == (each.days && each.neededGb));
+    FUZZ_REQUIRE(Positive(each.observedKbPerDay) && Positive(each.observedRatio) &&
+                 Finite(each.observedDays));
   }
   FUZZ_REQUIRE(std::isfinite(answers.totals.kbPerDay) && Finite(answers.totals.usableGb) &&
-               Finite(answers.totals.neededGb));
+               Finite(answers.totals.neededGb) && Finite(answers.totals.dataGb));
+  FUZZ_REQUIRE(answers.totals.recordersShort <= answers.totals.recordersWithTargets);
 }
 
 }  // namespace
@@ -55,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string written = plan::WritePlan(*read);
   const platform::Result<plan::Plan, plan::PlanError> again = plan::ReadPlan(written);
   FUZZ_REQUIRE(again.ok());
+  FUZZ_REQUIRE(again->version == plan::VersionNeeded(*read));
   FUZZ_REQUIRE(plan::WritePlan(*again) == written);
   CheckAnswers(*again);
   return 0;

@@ -12,6 +12,7 @@ packages=(
   nlohmann-json3-dev          # the site plan's file
   libgtest-dev                # the tests
   python3                     # reads back the CSV and JSON of the tests with its own parsers
+  python3-jsonschema          # checks the plan files of the tests against the plan's JSON Schema
   libbenchmark-dev            # the benchmarks in bench/
   clang libclang-rt-14-dev    # the fuzz targets: libFuzzer and clang's sanitizers
   clang-format clang-tidy     # the style and the checks of scripts/lint.sh

@@ -50,7 +50,9 @@ int Print(const std::string& text) {
 int Run(std::span<const char* const> arguments) {
 #ifdef _WIN32
   // The same bytes on every system: a text stream would turn the CSV's CR LF
-  // into CR CR LF, and every line feed of the answers into CR LF.
+  // into CR CR LF, and every line feed of the answers into CR LF, and read
+  // a plan of CR LF lines from the standard input other than its file.
+  _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 #endif

@@ -57,7 +57,9 @@ std::string NameList(std::span<const Option> options) {
 
 std::string PlanHelp() {
   return "The report of a site plan: for each recorder of the plan file FILE\n"
-         "what it writes a day and what its drives hold, and the totals.\n"
+         "what it writes a day and what its drives hold, and the totals (see\n"
+         "Site plans below). FILE - reads the plan from the standard input, and\n"
+         "so does /dev/stdin on a pipe, at most 1 MiB as a file.\n"
          "The plan gives what these options would, so none of them goes with it:\n" +
          NameList(OptionsOfAPlan()) + ".\n";
 }

@@ -46,7 +46,15 @@ public:
   // Only binary formats have these; JSON text never does.
   bool binary(binary_t&) override { return false; }
 
-  bool start_object(std::size_t) override { return Open(Json::object()); }
+  bool start_object(std::size_t) override {
+    // Room for a plan's usual object up front (a recorder has five
+    // members, a group or drives four) rather than growing it member by
+    // member, each growth moving every member before it.
+    Json object = Json::object();
+    constexpr std::size_t kUsualMembers = 5;
+    object.get_ref<Json::object_t&>().reserve(kUsualMembers);
+    return Open(std::move(object));
+  }
   bool start_array(std::size_t) override { return Open(Json::array()); }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
@@ -85,9 +93,14 @@ private:
   Json& Place(Json value) {
     if (levels_.empty()) return document_ = std::move(value);
     Json& parent = *levels_.back();
-    if (!parent.is_array()) return parent[key_] = std::move(value);
-    parent.push_back(std::move(value));
-    return parent.back();
+    if (parent.is_array()) {
+      parent.push_back(std::move(value));
+      return parent.back();
+    }
+    // key() has made sure the object lacks the key: no second search.
+    auto& members = parent.get_ref<Json::object_t&>();
+    members.emplace_back(std::move(key_), std::move(value));
+    return members.back().second;
   }
 
   bool Add(Json value) {

@@ -9,27 +9,51 @@ namespace plan {
 
 namespace {
 
+constexpr std::int64_t kSecondsPerMinute = 60;
+constexpr std::int64_t kSecondsPerHour = 3600;
+
+// "20 events of 3 minutes", and the seconds they keep when there are any.
+std::string EventsText(const EventCounts& events) {
+  std::string text =
+      std::to_string(events.count) + " events of " + std::to_string(events.minutes) + " minutes";
+  const int pre = events.preSeconds.value_or(0);
+  const int post = events.postSeconds.value_or(0);
+  if (pre + post > 0)
+    text += ", with " + std::to_string(pre) + " seconds before and " + std::to_string(post) +
+            " after each,";
+  return text;
+}
+
 // A day has so many hours of recording, however many events it counts.
 std::optional<RecorderFault> CheckEvents(const Recorder& recorder, const KeyPlace& place) {
   for (std::size_t i = 0; i < recorder.groups.size(); ++i) {
-    const Group& group = recorder.groups[i];
-    const auto* recording = std::get_if<PictureRecording>(&group.recording);
-    if (!recording) continue;
-    const SmartRecording smart = SmartRecordingOf(*recording);
-    const auto* events = std::get_if<EventRecording>(&smart);
-    if (!events || !EventsOutlastHours(*events, group.hours)) continue;
-    return RecorderFault{
-        RecorderRule::kEventsWithinHours,
-        i,
-        {ItemPath(place.Member("groups").Path(), i),
-         "its " + std::to_string(recording->events->count) + " events of " +
-             std::to_string(recording->events->minutes) + " minutes last longer than its " +
-             std::to_string(group.hours) + " hours of recording a day"}};
+    for (const DayPart& part : DayPartsOf(recorder.groups[i])) {
+      const auto* recording = std::get_if<PictureRecording>(part.recording);
+      if (!recording || !recording->events) continue;
+      const EventCounts& events = *recording->events;
+      const std::int64_t seconds = events.minutes * kSecondsPerMinute +
+                                   events.preSeconds.value_or(0) + events.postSeconds.value_or(0);
+      if (!EventSecondsOutlastHours(events.count, seconds, part.hours)) continue;
+      std::string where = place.Member("groups").Item(i).Path();
+      if (part.period) where = ItemPath(MemberPath(where, "periods"), *part.period);
+      return RecorderFault{
+          RecorderRule::kEventsWithinHours,
+          i,
+          {std::move(where), "its " + EventsText(events) + " last longer than its " +
+                                 std::to_string(part.hours) + " hours of recording a day"},
+          part.period};
+    }
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+bool EventSecondsOutlastHours(std::int64_t count, std::int64_t secondsEach, int hours) {
+  // count x seconds > recorded exactly when count is more than the whole
+  // events of that length that the recorded seconds hold.
+  return secondsEach > 0 && count > hours * kSecondsPerHour / secondsEach;
+}
 
 std::optional<RecorderFault> CheckRecorder(const Recorder& recorder, const KeyPlace& place) {
   if (std::optional<RecorderFault> events = CheckEvents(recorder, place)) return events;

@@ -30,6 +30,18 @@ inline constexpr double kLargestDriveTb = 1000;
 inline constexpr int kMostDrives = 1000;
 // A century.
 inline constexpr int kMostTargetDays = 36'500;
+// Version 2. Parts of a day: a group records in at most so many ways.
+inline constexpr int kMostPeriods = 8;
+// An hour before or after an event is the most a recorder keeps.
+inline constexpr int kMostEventSeconds = 3600;
+// Drives kept half free are the most a file system or a recorder asks.
+inline constexpr double kMostReservePercent = 50;
+// What a recorder's screen shows: from a MB in use to ten thousand TB, and
+// from a quarter of an hour of recordings to a century.
+inline constexpr double kFewestObservedGb = 0.001;
+inline constexpr double kMostObservedGb = 1e7;
+inline constexpr double kFewestObservedDays = 0.01;
+inline constexpr double kMostObservedDays = kMostTargetDays;
 // Names are for people and for a line of a table.
 inline constexpr std::size_t kMostNameCharacters = 100;
 // Unicode's controls of direction (embeddings, overrides and isolates): in

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "plan/plan_limits.h"
 #include "platform/file_io.h"
 #include "platform/result.h"
+#include "platform/standard_streams.h"
 #include "platform/unicode.h"
 #include "texts/utf8.h"
 
@@ -162,6 +164,27 @@ Read<double> Number(Members& members, std::string_view key, double smallest, dou
   return number;
 }
 
+Read<std::optional<double>> OptionalNumber(Members& members, std::string_view key, double smallest,
+                                           double largest) {
+  if (!members.Has(key)) return std::optional<double>();
+  const Read<double> number = Number(members, key, smallest, largest);
+  if (!number) return number.error();
+  return std::optional(*number);
+}
+
+// Version 2 adds members that a file of version 1 may not hold: an older
+// copy of the program would keep them as another tool's and answer
+// without them.
+std::optional<PlanError> LaterMember(const Members& members, std::int64_t version,
+                                     std::initializer_list<std::string_view> keys) {
+  if (version >= 2) return std::nullopt;
+  for (const std::string_view key : keys)
+    if (members.Has(key))
+      return Refusal(members.PathOf(key),
+                     "is a member of version 2: the file must say \"version\": 2");
+  return std::nullopt;
+}
+
 template <class Accepts>
 Read<std::string> Text(Members& members, std::string_view key, const Accepts& accepts) {
   Read<Json> value = members.Required(key, accepts);
@@ -226,24 +249,56 @@ Read<const typename Entries::value_type*> OneOfKeys(Members& members, std::strin
 }
 
 // An object or a list, taken out for a reader of its own.
-Read<Json> Container(Members& members, std::string_view key, bool list, const char* accepts) {
-  Read<Json> value = members.Required(key, Words(accepts));
+template <class Accepts>
+Read<Json> Container(Members& members, std::string_view key, bool list, const Accepts& accepts) {
+  Read<Json> value = members.Required(key, accepts);
   if (value && (list ? !value->is_array() || value->empty() : !value->is_object()))
-    return members.Refused(key, Words(accepts));
+    return members.Refused(key, accepts);
   return value;
 }
+
+Read<Json> Container(Members& members, std::string_view key, bool list, const char* accepts) {
+  return Container(members, key, list, Words(accepts));
+}
+
+// Every item of the list at place, each by its reader.
+template <class Item, class ReadItem>
+Read<std::vector<Item>> ReadList(Json list, const KeyPlace& place, ReadItem readItem) {
+  std::vector<Item> items;
+  items.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const KeyPlace itemPlace = place.Item(i);
+    if (!list[i].is_object()) return Refusal(itemPlace.Path(), "must be an object");
+    Read<Item> item = readItem(list[i], itemPlace);
+    if (!item) return item.error();
+    items.push_back(std::move(*item));
+  }
+  return items;
+}
+
+constexpr std::string_view kEventSeconds[] = {"pre_event_seconds", "post_event_seconds"};
 
 Read<std::optional<EventCounts>> ReadEvents(Members& members) {
   const bool events = members.Has("events");
   if (events != members.Has("minutes"))
     return Refusal(members.PathOf(events ? "minutes" : "events"),
                    "is missing; events and minutes go together");
-  if (!events) return std::optional<EventCounts>();
+  if (!events) {
+    for (const std::string_view key : kEventSeconds)
+      if (members.Has(key)) return Refusal(members.PathOf(key), "goes with events and minutes");
+    return std::optional<EventCounts>();
+  }
   const Read<std::int64_t> count = Whole64(members, "events", 0, kMostEvents);
   if (!count) return count.error();
   const Read<std::int64_t> minutes = Whole64(members, "minutes", 0, kMostEventMinutes);
   if (!minutes) return minutes.error();
-  return std::optional(EventCounts{*count, *minutes});
+  EventCounts counts{*count, *minutes};
+  for (const std::string_view key : kEventSeconds) {
+    const Read<std::optional<int>> seconds = OptionalWhole(members, key, 0, kMostEventSeconds);
+    if (!seconds) return seconds.error();
+    (key == kEventSeconds[0] ? counts.preSeconds : counts.postSeconds) = *seconds;
+  }
+  return std::optional(counts);
 }
 
 Read<PictureRecording> ReadPictureRecording(Members& members) {
@@ -262,40 +317,97 @@ Read<PictureRecording> ReadPictureRecording(Members& members) {
   return PictureRecording{*picture, *motion, *events};
 }
 
+// The members of a way of recording, with the event seconds of version 2.
+constexpr std::string_view kRecordingKeys[] = {
+    "picture",           "motion", "events", "minutes", "measured_kbps", "pre_event_seconds",
+    "post_event_seconds"};
+
 // A measured bit rate stands for the picture size and smart recording.
 Read<MeasuredRecording> ReadMeasuredRecording(Members& members) {
-  for (const std::string_view key : {"picture", "motion", "events", "minutes"})
-    if (members.Has(key))
+  for (const std::string_view key : kRecordingKeys)
+    if (key != "measured_kbps" && members.Has(key))
       return Refusal(members.PathOf(key), "goes with a picture size, not with measured_kbps");
   const Read<double> kbps = Number(members, "measured_kbps", kFewestKbps, kMostKbps);
   if (!kbps) return kbps.error();
   return MeasuredRecording{*kbps};
 }
 
-Read<Group> ReadGroup(Json& object, const KeyPlace& place, const RecorderModel& model) {
+// The way a group, or a period of one, records.
+Read<Recording> ReadRecording(Members& members) {
+  if (members.Has("measured_kbps")) {
+    const Read<MeasuredRecording> measured = ReadMeasuredRecording(members);
+    if (!measured) return measured.error();
+    return Recording(*measured);
+  }
+  const Read<PictureRecording> pictures = ReadPictureRecording(members);
+  if (!pictures) return pictures.error();
+  return Recording(*pictures);
+}
+
+Read<Period> ReadPeriod(Json& object, const KeyPlace& place) {
   Members members(object, place);
+  const Read<int> hours = Whole(members, "hours", kFewestHours, kMostHours);
+  if (!hours) return hours.error();
+  const Read<Recording> recording = ReadRecording(members);
+  if (!recording) return recording.error();
+  return Period{*hours, *recording, members.Rest()};
+}
+
+// A group with periods records in each as a group of its own would: their
+// hours and ways of recording stand in the periods alone.
+Read<std::vector<Period>> ReadPeriods(Members& members) {
+  for (const std::string_view key : kRecordingKeys)
+    if (members.Has(key))
+      return Refusal(members.PathOf(key), "goes in each of the group's periods, not beside them");
+  if (members.Has("hours"))
+    return Refusal(members.PathOf("hours"), "goes in each of the group's periods, not beside them");
+  const auto accepts = [] { return "a list of 1 to " + std::to_string(kMostPeriods) + " periods"; };
+  Read<Json> list = Container(members, "periods", true, accepts);
+  if (!list) return list.error();
+  if (list->size() > static_cast<std::size_t>(kMostPeriods))
+    return members.Refused("periods", accepts);
+  const KeyPlace periodsPlace = members.place().Member("periods");
+  Read<std::vector<Period>> periods = ReadList<Period>(std::move(*list), periodsPlace, ReadPeriod);
+  if (!periods) return periods;
+  int hours = 0;
+  for (const Period& period : *periods) hours += period.hours;
+  if (hours > kMostHours)
+    return Refusal(members.PathOf("periods"), "hold " + std::to_string(hours) +
+                                                  " hours in all, more than the " +
+                                                  std::to_string(kMostHours) + " of a day");
+  return periods;
+}
+
+Read<Group> ReadGroup(Json& object, const KeyPlace& place, const RecorderModel& model,
+                      std::int64_t version) {
+  Members members(object, place);
+  if (std::optional<PlanError> later =
+          LaterMember(members, version, {"periods", "pre_event_seconds", "post_event_seconds"}))
+    return std::move(*later);
   const Read<std::int64_t> cameras = Whole64(members, "cameras", 1, model.cameras, [&] {
     return WholeRange(1, model.cameras) + " for " + std::string(model.name);
   });
   if (!cameras) return cameras.error();
+  if (members.Has("periods")) {
+    Read<std::vector<Period>> periods = ReadPeriods(members);
+    if (!periods) return periods.error();
+    // The group's own hours and recording stand for nothing then: those of
+    // a new group, which no file holds.
+    return Group{static_cast<int>(*cameras), kMostHours,
+                 PictureRecording{&kPictureSizes.front(), {}, {}}, members.Rest(),
+                 std::move(*periods)};
+  }
   const Read<int> hours = Whole(members, "hours", kFewestHours, kMostHours);
   if (!hours) return hours.error();
-  Group group{static_cast<int>(*cameras), *hours, {}};
-  if (members.Has("measured_kbps")) {
-    const Read<MeasuredRecording> measured = ReadMeasuredRecording(members);
-    if (!measured) return measured.error();
-    group.recording = *measured;
-  } else {
-    const Read<PictureRecording> pictures = ReadPictureRecording(members);
-    if (!pictures) return pictures.error();
-    group.recording = *pictures;
-  }
-  group.members = members.Rest();
-  return group;
+  const Read<Recording> recording = ReadRecording(members);
+  if (!recording) return recording.error();
+  return Group{static_cast<int>(*cameras), *hours, *recording, members.Rest()};
 }
 
-Read<Drives> ReadDrives(Json& object, const KeyPlace& place) {
+Read<Drives> ReadDrives(Json& object, const KeyPlace& place, std::int64_t version) {
   Members members(object, place);
+  if (std::optional<PlanError> later = LaterMember(members, version, {"reserve_percent"}))
+    return std::move(*later);
   const Read<int> count = Whole(members, "count", 1, kMostDrives);
   if (!count) return count.error();
   const Read<double> sizeTb = Number(members, "size_tb", kSmallestDriveTb, kLargestDriveTb);
@@ -305,36 +417,41 @@ Read<Drives> ReadDrives(Json& object, const KeyPlace& place) {
   if (!layout) return layout.error();
   const Read<std::optional<int>> spares = OptionalWhole(members, "spares", 0, *count - 1);
   if (!spares) return spares.error();
-  return Drives{*count, *sizeTb, (*layout)->raid, spares->value_or(0), members.Rest()};
-}
-
-// Every item of the list at place, each by its reader.
-template <class Item, class ReadItem>
-Read<std::vector<Item>> ReadList(Json list, const KeyPlace& place, ReadItem readItem) {
-  std::vector<Item> items;
-  items.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const KeyPlace itemPlace = place.Item(i);
-    if (!list[i].is_object()) return Refusal(itemPlace.Path(), "must be an object");
-    Read<Item> item = readItem(list[i], itemPlace);
-    if (!item) return item.error();
-    items.push_back(std::move(*item));
-  }
-  return items;
+  const Read<std::optional<double>> reserve =
+      OptionalNumber(members, "reserve_percent", 0, kMostReservePercent);
+  if (!reserve) return reserve.error();
+  return Drives{*count, *sizeTb, (*layout)->raid, spares->value_or(0), members.Rest(), *reserve};
 }
 
 // The drives, when the recorder has any.
-Read<std::optional<Drives>> ReadRecorderDrives(Members& members) {
+Read<std::optional<Drives>> ReadRecorderDrives(Members& members, std::int64_t version) {
   if (!members.Has("drives")) return std::optional<Drives>();
   Read<Json> drives = Container(members, "drives", false, "an object with count, size_tb and raid");
   if (!drives) return drives.error();
-  Read<Drives> read = ReadDrives(*drives, members.place().Member("drives"));
+  Read<Drives> read = ReadDrives(*drives, members.place().Member("drives"), version);
   if (!read) return read.error();
   return std::optional(std::move(*read));
 }
 
-Read<Recorder> ReadRecorder(Json& object, const KeyPlace& place, RecorderRules rules) {
+// What the recorder's screen shows, when the file says.
+Read<std::optional<Observed>> ReadObserved(Members& recorder) {
+  if (!recorder.Has("observed")) return std::optional<Observed>();
+  Read<Json> object = Container(recorder, "observed", false, "an object with used_gb and days");
+  if (!object) return object.error();
+  const KeyPlace place = recorder.place().Member("observed");
+  Members members(*object, place);
+  const Read<double> usedGb = Number(members, "used_gb", kFewestObservedGb, kMostObservedGb);
+  if (!usedGb) return usedGb.error();
+  const Read<double> days = Number(members, "days", kFewestObservedDays, kMostObservedDays);
+  if (!days) return days.error();
+  return std::optional(Observed{*usedGb, *days, members.Rest()});
+}
+
+Read<Recorder> ReadRecorder(Json& object, const KeyPlace& place, RecorderRules rules,
+                            std::int64_t version) {
   Members members(object, place);
+  if (std::optional<PlanError> later = LaterMember(members, version, {"observed"}))
+    return std::move(*later);
   Read<std::string> name = Name(members);
   if (!name) return name.error();
   const auto model = OneOfKeys(members, "model", kRecorderModels,
@@ -346,14 +463,17 @@ Read<Recorder> ReadRecorder(Json& object, const KeyPlace& place, RecorderRules r
   Read<Json> groupList = Container(members, "groups", true, "a list of one group or more");
   if (!groupList) return groupList.error();
   const KeyPlace groupsPlace = place.Member("groups");
-  Read<std::vector<Group>> groups = ReadList<Group>(std::move(*groupList), groupsPlace,
-                                                    [&](Json& group, const KeyPlace& groupPlace) {
-                                                      return ReadGroup(group, groupPlace, **model);
-                                                    });
+  Read<std::vector<Group>> groups = ReadList<Group>(
+      std::move(*groupList), groupsPlace, [&](Json& group, const KeyPlace& groupPlace) {
+        return ReadGroup(group, groupPlace, **model, version);
+      });
   if (!groups) return groups.error();
-  Read<std::optional<Drives>> drives = ReadRecorderDrives(members);
+  Read<std::optional<Drives>> drives = ReadRecorderDrives(members, version);
   if (!drives) return drives.error();
-  Recorder recorder{std::move(*name), *model, std::move(*groups), std::move(*drives), *targetDays};
+  Read<std::optional<Observed>> observed = ReadObserved(members);
+  if (!observed) return observed.error();
+  Recorder recorder{std::move(*name), *model, std::move(*groups),  std::move(*drives),
+                    *targetDays,      {},     std::move(*observed)};
   if (std::optional<RecorderFault> broken = CheckRecorder(recorder, place);
       broken && rules == RecorderRules::kChecked)
     return std::move(broken->error);
@@ -371,9 +491,9 @@ Read<std::int64_t> ReadFormat(Members& members) {
   Read<std::int64_t> version =
       Whole64(members, "version", 1, std::numeric_limits<std::int64_t>::max(),
               Words("a whole number from 1 on"));
-  if (version && *version > kPlanVersion)
+  if (version && *version > kNewestPlanVersion)
     return Refusal(members.PathOf("version"),
-                   "is newer than the " + std::to_string(kPlanVersion) +
+                   "is newer than the " + std::to_string(kNewestPlanVersion) +
                        " this program reads: open the plan with a newer Vardex");
   return version;
 }
@@ -383,18 +503,23 @@ Read<Plan> ReadDocument(Json& document, RecorderRules rules) {
     return Refusal("", "must be a JSON object with \"format\": \"vardex-plan\"");
   const KeyPlace top;
   Members members(document, top);
-  if (const Read<std::int64_t> version = ReadFormat(members); !version) return version.error();
+  const Read<std::int64_t> version = ReadFormat(members);
+  if (!version) return version.error();
   Read<std::string> name = Name(members);
   if (!name) return name.error();
   Read<Json> recorderList = Container(members, "recorders", true, "a list of one recorder or more");
   if (!recorderList) return recorderList.error();
   const KeyPlace recordersPlace = top.Member("recorders");
   Read<std::vector<Recorder>> recorders = ReadList<Recorder>(
-      std::move(*recorderList), recordersPlace, [rules](Json& recorder, const KeyPlace& place) {
-        return ReadRecorder(recorder, place, rules);
+      std::move(*recorderList), recordersPlace, [&](Json& recorder, const KeyPlace& place) {
+        return ReadRecorder(recorder, place, rules, *version);
       });
   if (!recorders) return recorders.error();
-  return Plan{std::move(*name), std::move(*recorders), members.Rest()};
+  return Plan{std::move(*name), std::move(*recorders), members.Rest(), static_cast<int>(*version)};
+}
+
+std::string TooLarge() {
+  return "is larger than " + std::to_string(kMostFileBytes) + " bytes, which no plan is";
 }
 
 // Only to word the message: the reading itself takes the file as it finds
@@ -405,8 +530,7 @@ std::string WhyNotRead(const fs::path& path) {
   if (status.type() == fs::file_type::not_found) return "there is no such file";
   if (status.type() == fs::file_type::directory) return "is a folder, not a plan";
   if (status.type() != fs::file_type::regular) return "is no regular file";
-  if (fs::file_size(path, error) > kMostFileBytes)
-    return "is larger than " + std::to_string(kMostFileBytes) + " bytes, which no plan is";
+  if (fs::file_size(path, error) > kMostFileBytes) return TooLarge();
   return "cannot be read";
 }
 
@@ -422,6 +546,15 @@ platform::Result<Plan, PlanError> OpenPlan(const fs::path& path, RecorderRules r
   std::optional<platform::RegularFile> file = platform::ReadRegularFile(path, kMostFileBytes);
   if (!file) return PlanError{"", WhyNotRead(path)};
   return ReadPlan(file->bytes, rules);
+}
+
+platform::Result<Plan, PlanError> ReadStandardInputPlan() {
+  const platform::Result<std::string, platform::InputFailure> text =
+      platform::ReadStandardInput(kMostFileBytes);
+  if (!text)
+    return PlanError{
+        "", text.error() == platform::InputFailure::kTooLarge ? TooLarge() : "cannot be read"};
+  return ReadPlan(*text);
 }
 
 }  // namespace plan

@@ -13,8 +13,9 @@
 
 namespace plan {
 
-// The version this program writes, and the newest it reads.
-inline constexpr int kPlanVersion = 1;
+// The newest version this program reads and writes. A file of version 1
+// holds none of the members that version 2 adds (plan.h).
+inline constexpr int kNewestPlanVersion = 2;
 
 // Whether a recorder that breaks the rules tying its values together
 // (plan_check.h) is refused, as in a plan file, or read as it stands, as in
@@ -28,5 +29,9 @@ platform::Result<Plan, PlanError> ReadPlan(std::string_view text,
 // The plan in the file at path: a regular file of at most kMostFileBytes.
 platform::Result<Plan, PlanError> OpenPlan(const std::filesystem::path& path,
                                            RecorderRules rules = RecorderRules::kChecked);
+
+// The plan that the standard input gives, read to its end, of at most
+// kMostFileBytes as a file.
+platform::Result<Plan, PlanError> ReadStandardInputPlan();
 
 }  // namespace plan

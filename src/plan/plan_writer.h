@@ -11,8 +11,13 @@
 
 namespace plan {
 
-// The file's text: JSON in UTF-8, two spaces an indent, a line feed at the
-// end. A name that is not UTF-8 is written with U+FFFD for each bad byte.
+// The version the plan's file must say: 2 when the plan uses a member of
+// version 2, else 1, so that older copies of the program open it.
+int VersionNeeded(const Plan& plan);
+
+// The file's text, of the version the plan needs: JSON in UTF-8, two
+// spaces an indent, a line feed at the end. A name that is not UTF-8 is
+// written with U+FFFD for each bad byte.
 std::string WritePlan(const Plan& plan);
 
 // Saves the plan at path as every file of the program is saved

@@ -20,7 +20,7 @@ QString Shown(const std::optional<double>& value, const AnswerTexts& texts) {
 QString DrivesNeeded(const plan::Recorder& recorder, const plan::RecorderAnswers& answers,
                      const AnswerTexts& texts) {
   if (answers.drivesNeeded) return texts.numbers.ShowAnswer(*answers.drivesNeeded, 0);
-  if (plan::TargetOutOfReach(recorder, answers)) return PlanText(texts.texts, PLAN_NO_COUNT_HOLDS);
+  if (plan::TargetOutOfReach(recorder, answers)) return Report(texts, REPORT_NO_COUNT_HOLDS);
   return kNoAnswer;
 }
 
@@ -29,7 +29,7 @@ QString DrivesNeeded(const plan::Recorder& recorder, const plan::RecorderAnswers
 QStringList AnswerHeadings(const AnswerTexts& texts) {
   return {Report(texts, REPORT_RECORDER),      PlanText(texts.texts, PLAN_GB_PER_DAY),
           Report(texts, REPORT_USABLE_GB),     Report(texts, REPORT_DAYS),
-          PlanText(texts.texts, PLAN_STATUS),  Report(texts, REPORT_NEEDED_GB),
+          Report(texts, REPORT_TARGET),        Report(texts, REPORT_NEEDED_GB),
           Report(texts, REPORT_DRIVES_NEEDED), Report(texts, REPORT_PEAK_MBPS),
           Report(texts, REPORT_AVERAGE_MBPS)};
 }
@@ -45,12 +45,12 @@ QString AnswerColumnTip(int column, const AnswerTexts& texts) {
 
 QStringList AnswerCells(const plan::Recorder& recorder, const plan::RecorderAnswers& answers,
                         const AnswerTexts& texts) {
-  const std::optional<TargetStatus> status = TargetStatusOf(recorder, answers);
+  const QString status = TargetStatusText(answers, texts.reportTexts, texts.numbers);
   return {QString::fromStdString(recorder.name),
           texts.numbers.ShowAnswer(answers.kbPerDay / kKilobytesPerGigabyte, 2),
           Shown(answers.usableGb, texts),
           Shown(answers.days, texts),
-          status ? TargetStatusText(*status, texts.texts, texts.numbers) : kNoAnswer,
+          status.isEmpty() ? kNoAnswer : status,
           Shown(answers.neededGb, texts),
           DrivesNeeded(recorder, answers, texts),
           texts.numbers.ShowAnswer(answers.peakMbps, 2),

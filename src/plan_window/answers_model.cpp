@@ -100,31 +100,25 @@ QString AnswersModel::WrongLines() const {
   return lines.join(QLatin1Char('\n'));
 }
 
-QString AnswersModel::Summary() const { return SummaryText(counts_, texts_, numbers_); }
+QString AnswersModel::Summary() const { return SummaryText(totals_, texts_, numbers_); }
 
 AnswersModel::Row AnswersModel::RowOfRecorder(std::size_t index) const {
   const RecorderState& state = states_[index];
   if (!state.answers) return {};
-  const plan::Recorder& recorder = plan_.recorders[index];
-  const std::optional<TargetStatus> status = TargetStatusOf(recorder, *state.answers);
-  return {.cells = AnswerCells(recorder, *state.answers, Texts()),
-          .shortOfTarget = status && !status->met};
+  return {.cells = AnswerCells(plan_.recorders[index], *state.answers, Texts()),
+          .shortOfTarget = ShortOfTarget(*state.answers)};
 }
 
 int AnswersModel::RowOf(std::size_t index) const {
   return static_cast<int>(std::lower_bound(rows_.begin(), rows_.end(), index) - rows_.begin());
 }
 
-// The totals and the counts of the summary, from every recorder that passes.
+// The totals, with the counts of the summary, from every recorder that
+// passes.
 void AnswersModel::SumTotals() {
-  plan::PlanTotals totals{};
-  counts_ = {};
-  for (const std::size_t index : rows_) {
-    const plan::RecorderAnswers& answers = *states_[index].answers;
-    plan::AddToTotals(totals, answers);
-    counts_.Add(TargetStatusOf(plan_.recorders[index], answers));
-  }
-  totals_ = TotalCells(totals, Texts());
+  totals_ = {};
+  for (const std::size_t index : rows_) plan::AddToTotals(totals_, *states_[index].answers);
+  totalCells_ = TotalCells(totals_, Texts());
   Q_EMIT TotalsChanged();
 }
 

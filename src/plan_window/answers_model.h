@@ -48,7 +48,7 @@ public:
   QString WrongLines() const;
   // The line that says how many recorders meet their target days.
   QString Summary() const;
-  const QStringList& Totals() const { return totals_; }
+  const QStringList& Totals() const { return totalCells_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -77,8 +77,8 @@ private:
   std::vector<Row> cells_;         // of each recorder's row, when it passes
   std::vector<std::size_t> rows_;  // the recorder of each row
   QStringList headings_;
-  QStringList totals_;
-  TargetCounts counts_;  // of the recorders that pass
+  plan::PlanTotals totals_{};  // of the recorders that pass
+  QStringList totalCells_;
 };
 
 // The totals of AnswersModel as a table of one row, of its columns.

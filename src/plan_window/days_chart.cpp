@@ -24,16 +24,15 @@ ChartTexts ChartTextsOf(const PlanTexts& texts, const ReportTexts& reportTexts) 
 }
 
 void AddChartBar(std::vector<ChartBar>& bars, const plan::Recorder& recorder,
-                 const plan::RecorderAnswers& answers, const QColor& colour, const PlanTexts& texts,
-                 const WindowNumbers& numbers) {
+                 const plan::RecorderAnswers& answers, const QColor& colour,
+                 const ReportTexts& texts, const WindowNumbers& numbers) {
   if (!answers.days) return;
-  const std::optional<TargetStatus> status = TargetStatusOf(recorder, answers);
   bars.push_back(
       {.name = QString::fromStdString(recorder.name),
        .days = *answers.days,
        .targetDays = recorder.targetDays,
        .colour = colour,
-       .shortBy = status && !status->met ? TargetStatusText(*status, texts, numbers) : QString()});
+       .shortBy = ShortOfTarget(answers) ? TargetStatusText(answers, texts, numbers) : QString()});
 }
 
 DaysChart::DaysChart(const PlanTexts& texts, const ReportTexts& reportTexts,

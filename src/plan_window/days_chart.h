@@ -24,8 +24,8 @@ ChartTexts ChartTextsOf(const PlanTexts& texts, const ReportTexts& reportTexts);
 // The bar of a recorder that passes its checks, if it has drives, and how
 // short of its target it is in the window's words.
 void AddChartBar(std::vector<ChartBar>& bars, const plan::Recorder& recorder,
-                 const plan::RecorderAnswers& answers, const QColor& colour, const PlanTexts& texts,
-                 const WindowNumbers& numbers);
+                 const plan::RecorderAnswers& answers, const QColor& colour,
+                 const ReportTexts& texts, const WindowNumbers& numbers);
 
 class DaysChart : public QWidget {
   Q_OBJECT

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QStyle>
 #include <algorithm>
 #include <memory>
@@ -41,7 +42,12 @@ int MotionPercent(const plan::PictureRecording& recording) {
   return recording.motionPercent.value_or(0);
 }
 
+// A group with periods shows each period's values, one after the other;
+// this table edits only its cameras, which are the group's own.
+bool HasPeriods(const plan::Group& group) { return !group.periods.empty(); }
+
 bool Applies(const plan::Group& group, int column) {
+  if (HasPeriods(group)) return column == kCamerasColumn;
   const bool measured = std::holds_alternative<plan::MeasuredRecording>(group.recording);
   switch (column) {
     case kKbpsColumn: return measured;
@@ -104,6 +110,15 @@ plan::Group NewGroup() {
 
 QString GroupCell(const plan::Group& group, int column, const PlanTexts& texts,
                   const WindowNumbers& numbers) {
+  if (HasPeriods(group) && column != kCamerasColumn) {
+    QStringList cells;
+    for (const plan::Period& period : group.periods) {
+      const QString cell =
+          GroupCell({group.cameras, period.hours, period.recording}, column, texts, numbers);
+      cells << (cell.isEmpty() ? kNone : cell);
+    }
+    return cells.join(QStringLiteral(" / "));
+  }
   if (!Applies(group, column)) return {};
   switch (column) {
     case kCamerasColumn: return numbers.Show(group.cameras, 0);

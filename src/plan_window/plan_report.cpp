@@ -194,8 +194,7 @@ Table AnswersTable(const ReportContent& content) {
     const plan::Recorder& recorder = content.plan.recorders[i];
     const plan::RecorderAnswers& answers = content.answers.recorders[i];
     table.rows.push_back(AnswerCells(recorder, answers, Words(content)));
-    const std::optional<TargetStatus> status = TargetStatusOf(recorder, answers);
-    table.bold.push_back(status && !status->met);
+    table.bold.push_back(ShortOfTarget(answers));
   }
   table.rows.push_back(TotalCells(content.answers.totals, Words(content)));
   table.bold.push_back(true);
@@ -238,9 +237,10 @@ QStringList InputLines(const plan::Recorder& recorder, const plan::RecorderAnswe
                          Label(texts, PLAN_SPARES) + QLatin1Char(' ') +
                              QString::number(drives->spares)}
                  .join(QStringLiteral("    "));
-  if (const auto status = TargetStatusOf(recorder, answers))
-    lines << Label(texts, PLAN_STATUS) + QLatin1Char(' ') +
-                 TargetStatusText(*status, texts, content.numbers);
+  if (const QString status = TargetStatusText(answers, content.reportTexts, content.numbers);
+      !status.isEmpty())
+    lines << QString::fromStdString(content.reportTexts[REPORT_TARGET]) + QStringLiteral(": ") +
+                 status;
   return lines;
 }
 
@@ -286,10 +286,7 @@ void WriteReport(PageWriter& page, QPainter& painter, const ReportContent& conte
   page.Line(Utf8(content.plan.name), kTitleSize, true);
   page.Line(Label(texts, PLAN_DATE) + QLatin1Char(' ') + content.date.toString(Qt::ISODate),
             kTextSize);
-  TargetCounts counts;
-  for (std::size_t i = 0; i < content.plan.recorders.size(); ++i)
-    counts.Add(TargetStatusOf(content.plan.recorders[i], content.answers.recorders[i]));
-  page.Line(SummaryText(counts, texts, content.numbers), kTextSize, true);
+  page.Line(SummaryText(content.answers.totals, texts, content.numbers), kTextSize, true);
   page.Gap();
   page.Line(Unmarked(PlanText(texts, PLAN_ANSWERS)), kHeadingSize, true);
   const Table answers = AnswersTable(content);

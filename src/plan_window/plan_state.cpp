@@ -19,10 +19,11 @@ QString WrongLine(const plan::Recorder& recorder, const plan::RecorderFault& fau
   switch (fault.broken) {
     case plan::RecorderRule::kEventsWithinHours: {
       const plan::Group& group = recorder.groups[fault.group];
-      const plan::EventCounts& events = *std::get<plan::PictureRecording>(group.recording).events;
+      const plan::DayPart part = plan::DayPartsOf(group)[fault.period.value_or(0)];
+      const plan::EventCounts& events = *std::get<plan::PictureRecording>(*part.recording).events;
       return PlanText(texts, PLAN_EVENTS_TOO_LONG)
           .arg(name, QString::number(fault.group + 1), QString::number(events.count),
-               QString::number(events.minutes), QString::number(group.hours));
+               QString::number(events.minutes), QString::number(part.hours));
     }
     case plan::RecorderRule::kCamerasOfTheModel: {
       int cameras = 0;
@@ -51,7 +52,9 @@ RecorderState StateOfRecorder(const plan::Recorder& recorder, const PlanTexts& t
 
 // The answers as CalculatePlan gives them for the passing plan.
 PlanState StateOf(const plan::Plan& plan, const PlanTexts& texts) {
-  PlanState state{.passing = {.name = plan.name, .recorders = {}}, .answers = {}, .wrong = {}};
+  PlanState state{.passing = {.name = plan.name, .recorders = {}, .version = plan.version},
+                  .answers = {},
+                  .wrong = {}};
   for (std::size_t i = 0; i < plan.recorders.size(); ++i) {
     RecorderState recorder = StateOfRecorder(plan.recorders[i], texts);
     if (!recorder.answers) {

@@ -361,7 +361,8 @@ void PlanWindow::ShowAnswers() {
   std::vector<ChartBar> bars;
   for (std::size_t i = 0; i < states.size(); ++i)
     if (states[i].answers)
-      AddChartBar(bars, plan_.recorders[i], *states[i].answers, colours_.Of(i), texts_, numbers_);
+      AddChartBar(bars, plan_.recorders[i], *states[i].answers, colours_.Of(i), reportTexts_,
+                  numbers_);
   chart_->SetBars(std::move(bars));
 }
 

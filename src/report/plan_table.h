@@ -1,6 +1,12 @@
 // The site plan's report as people read it: the plan's name, a table of a
 // row for each recorder and one of the totals, and a note that names, a
 // line each, the recorders whose target no count of drives holds.
+//
+// A plan of version 2 gets the answers of that version too: a column that
+// says whether the drives hold the target days, or by how many days they
+// fall short, and a note of what each recorder whose own screen was read
+// writes and holds at that rate. A plan of version 1 gets the report it
+// always had.
 #pragma once
 
 #include <string>
@@ -9,6 +15,10 @@
 #include "plan/plan.h"
 #include "plan/plan_calc.h"
 #include "texts/report_texts.h"
+
+// The smallest shortfall the table shows, so that one of minutes is no
+// "short by 0.00 days"; the site plan window says it as the table does.
+inline constexpr double kLeastShownShortDays = 0.01;
 
 // A line of the table, a text a column.
 using TableRow = std::vector<std::string>;
@@ -20,13 +30,20 @@ using TableRow = std::vector<std::string>;
 std::vector<TableRow> PlanTableRows(const plan::Plan& plan, const plan::PlanAnswers& answers,
                                     const ReportTexts& texts);
 
-// Its rows one by one, for a table that shows each as it changes.
-TableRow PlanTableHeadings(const ReportTexts& texts);
+// Its rows one by one, for a table that shows each as it changes; a plan
+// of version 2 has the target's column too.
+TableRow PlanTableHeadings(const ReportTexts& texts, bool version2);
 TableRow PlanTableRecorderRow(const plan::Recorder& recorder, const plan::RecorderAnswers& answers,
-                              const ReportTexts& texts);
-TableRow PlanTableTotalsRow(const plan::PlanTotals& totals, const ReportTexts& texts);
+                              const ReportTexts& texts, bool version2);
+TableRow PlanTableTotalsRow(const plan::PlanTotals& totals, const ReportTexts& texts,
+                            bool version2);
+
+// What the recorder's own screen says of it, in words, as "writes 37 %
+// more than planned: holds 22.1 days, not 30"; empty without observed.
+std::string ObservedWords(const plan::Recorder& recorder, const plan::RecorderAnswers& answers,
+                          const ReportTexts& texts);
 
 // The rows laid out in UTF-8, names and texts padded by their characters,
-// then the note.
+// then the notes.
 std::string PlanTable(const plan::Plan& plan, const plan::PlanAnswers& answers,
                       const ReportTexts& texts);

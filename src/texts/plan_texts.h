@@ -90,10 +90,6 @@ enum PlanTextId : int {
   PLAN_MOVE_DOWN,
   PLAN_COPY_NAME,
   PLAN_GB_PER_DAY,
-  PLAN_STATUS,
-  PLAN_TARGET_MET,
-  PLAN_SHORT_BY,
-  PLAN_NO_COUNT_HOLDS,
   PLAN_SUMMARY,
   PLAN_SUMMARY_NONE,
   PLAN_UNITS,
@@ -214,14 +210,6 @@ inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
     {"PLAN_COPY_NAME", "%1 (copy)"},
     // The answers' column of what the recorder writes a day.
     {"PLAN_GB_PER_DAY", "GB a day"},
-    // The answers' column of whether the drives hold the target days, and
-    // its cells; %1 the days they fall short.
-    {"PLAN_STATUS", "Target"},
-    {"PLAN_TARGET_MET", "met"},
-    {"PLAN_SHORT_BY", "short by %1 days"},
-    // Stands in the drives-needed column: no count of the recorder's drives
-    // holds the target days.
-    {"PLAN_NO_COUNT_HOLDS", "no count holds it"},
     // The line above the answers: %1 of the %2 recorders with drives and
     // target days.
     {"PLAN_SUMMARY", "%1 of %2 recorders meet their target days."},

@@ -102,12 +102,13 @@ inline HANDLE StreamFile(const std::filesystem::path& path, DWORD access, DWORD 
 // Returns 0, with the program's exit status in status, or the error of a
 // start that failed.
 inline DWORD StartAndWait(const std::filesystem::path& program, std::wstring commandLine,
-                          std::wstring environment, const std::string& outPath,
-                          const std::string& errPath, int& status) {
+                          std::wstring environment, const std::string& inPath,
+                          const std::string& outPath, const std::string& errPath, int& status) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = StreamFile(L"NUL", GENERIC_READ, OPEN_EXISTING);
+  startup.hStdInput = StreamFile(inPath.empty() ? std::filesystem::path(L"NUL") : inPath,
+                                 GENERIC_READ, OPEN_EXISTING);
   startup.hStdOutput = StreamFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
   startup.hStdError = StreamFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
   PROCESS_INFORMATION process{};
@@ -146,15 +147,19 @@ inline std::string WineFailure(DWORD startError, const std::string& errPath) {
 
 #endif
 
-// Where a run's standard output goes instead of a file that the run reads
-// back, and the standard streams that the program starts without.
+// Where a run's standard input comes from instead of the null device and
+// its standard output goes instead of a file that the run reads back, and
+// the standard streams that the program starts without.
 struct ChildStreams {
   std::string outFile = {};      // a file of the test's; the output is then not kept
   int outDescriptor = -1;        // or a descriptor of the test's, as a pipe's end (POSIX)
   std::vector<int> closed = {};  // 0, 1 or 2: as a shell's 2>&- leaves them (POSIX)
+  std::string inFile = {};       // a file of the test's
+  int inDescriptor = -1;         // or a descriptor of the test's, as a pipe's end (POSIX)
 };
 
-// Runs program with arguments, its input empty, and waits for its end. A
+// Runs program with arguments, its input empty unless streams give one,
+// and waits for its end. A
 // run given streams of its own keeps only what goes to the files it reads.
 inline CliResult RunCli(const std::filesystem::path& program,
                         const std::vector<std::string>& arguments,
@@ -175,8 +180,8 @@ inline CliResult RunCli(const std::filesystem::path& program,
   environment += L'\0';
   constexpr int kTries = 3;
   for (int attempt = 1;; ++attempt) {
-    const DWORD error =
-        StartAndWait(program, commandLine, environment, outPath, errPath, result.status);
+    const DWORD error = StartAndWait(program, commandLine, environment, streams.inFile, outPath,
+                                     errPath, result.status);
     const std::string failure = WineFailure(error, errPath);
     if (failure.empty() || attempt == kTries) {
       if (error == 0) break;
@@ -190,7 +195,12 @@ inline CliResult RunCli(const std::filesystem::path& program,
 #else
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (streams.inDescriptor >= 0)
+    posix_spawn_file_actions_adddup2(&actions, streams.inDescriptor, STDIN_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO,
+                                     streams.inFile.empty() ? "/dev/null" : streams.inFile.c_str(),
+                                     O_RDONLY, 0);
   if (streams.outDescriptor >= 0)
     posix_spawn_file_actions_adddup2(&actions, streams.outDescriptor, STDOUT_FILENO);
   else

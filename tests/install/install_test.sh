@@ -31,6 +31,7 @@ id=com.telvara.Vardex
 for file in bin/vardex bin/vardex-calc share/applications/$id.desktop \
             share/metainfo/$id.metainfo.xml share/man/man1/vardex.1.gz share/man/man1/vardex-calc.1.gz \
             share/doc/vardex/copyright share/doc/vardex/changelog.gz share/doc/vardex/README.md \
+            share/doc/vardex/vardex-plan.schema.json \
             share/bash-completion/completions/vardex-calc share/zsh/vendor-completions/_vardex-calc \
             share/fish/vendor_completions.d/vardex-calc.fish share/mime/packages/$id.xml; do
   [ -e "$prefix/$file" ] || fail "not installed: $file"

@@ -21,7 +21,7 @@ folder="$work/Программы Ñandú"
 mkdir "$folder"
 (cd "$folder" && cmake -E tar xf "$zip")
 top=$(echo "$folder"/vardex-calc-*-Windows)
-for file in vardex-calc.exe Vardex_EN.ini Vardex_DE.ini Vardex_ES.ini vardex-calc.html README.md; do
+for file in vardex-calc.exe Vardex_EN.ini Vardex_DE.ini Vardex_ES.ini vardex-calc.html README.md vardex-plan.schema.json; do
   [ -f "$top/$file" ] || fail "the .zip lacks $file"
 done
 

@@ -3,6 +3,7 @@
 // and benchmarks of large plans.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,8 +28,23 @@ inline plan::Group MeasuredGroup(int cameras, int hours, double kbps) {
   return {cameras, hours, plan::MeasuredRecording{kbps}};
 }
 
-inline plan::Drives DrivesOf(int count, double sizeTb, plan::Raid raid, int spares = 0) {
-  return {count, sizeTb, raid, spares};
+inline plan::Drives DrivesOf(int count, double sizeTb, plan::Raid raid, int spares = 0,
+                             std::optional<double> reservePercent = std::nullopt) {
+  return {count, sizeTb, raid, spares, {}, reservePercent};
+}
+
+// Events with their seconds before and after.
+inline plan::EventCounts EventsOf(std::int64_t count, std::int64_t minutes, int preSeconds,
+                                  int postSeconds) {
+  return {count, minutes, preSeconds, postSeconds};
+}
+
+// A group of the periods, each of so many hours of a group's recording.
+inline plan::Group PeriodGroup(int cameras, const std::vector<plan::Group>& periods) {
+  plan::Group group = PictureGroup(cameras, 24, "full");
+  for (const plan::Group& period : periods)
+    group.periods.push_back({period.hours, period.recording});
+  return group;
 }
 
 inline plan::Recorder RecorderOf(std::string_view model, std::vector<plan::Group> groups,

@@ -281,3 +281,281 @@ TEST(DrivesNeeded, NoneAskedWithoutATarget) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Version 2: the members that a file of version 1 has not change nothing
+// when they are 0 or one period, and each answer is worked by hand.
+
+struct SameAsVersion1Row {
+  const char* name;
+  plan::Recorder version1;
+  plan::Recorder version2;
+};
+
+const SameAsVersion1Row kSameAsVersion1Rows[] = {
+    {"NoSeconds", RecorderOf("RX-C", {PictureGroup(8, 24, "20", 30, EventCounts{10, 6})}),
+     RecorderOf("RX-C", {PictureGroup(8, 24, "20", 30, EventsOf(10, 6, 0, 0))})},
+    {"ReserveOfNone",
+     RecorderOf("RX-D", {PictureGroup(8, 24, "30", 40)}, DrivesOf(4, 4, Raid::k5), 30),
+     RecorderOf("RX-D", {PictureGroup(8, 24, "30", 40)}, DrivesOf(4, 4, Raid::k5, 0, 0), 30)},
+    {"OnePeriodOfTheGroup",
+     RecorderOf("RX-A", {PictureGroup(4, 1, "full", std::nullopt, EventCounts{100, 30})}),
+     RecorderOf("RX-A", {PeriodGroup(
+                            4, {PictureGroup(4, 1, "full", std::nullopt, EventCounts{100, 30})})})},
+};
+
+class SameAsVersion1 : public testing::TestWithParam<SameAsVersion1Row> {};
+
+TEST_P(SameAsVersion1, ToTheBit) {
+  const plan::RecorderAnswers version1 = plan::CalculateRecorder(GetParam().version1);
+  const plan::RecorderAnswers version2 = plan::CalculateRecorder(GetParam().version2);
+
+  EXPECT_EQ(version2.kbPerDay, version1.kbPerDay);
+  EXPECT_EQ(version2.usableGb, version1.usableGb);
+  EXPECT_EQ(version2.days, version1.days);
+  EXPECT_EQ(version2.drivesNeeded, version1.drivesNeeded);
+  EXPECT_EQ(version2.peakMbps, version1.peakMbps);
+  EXPECT_EQ(version2.dataGb, version1.usableGb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Version2, SameAsVersion1, testing::ValuesIn(kSameAsVersion1Rows),
+                         RowName<SameAsVersion1Row>);
+
+// RX-A, 4 cameras of 25 KB all day, 20 events of 3 minutes with 30 seconds
+// before and 60 after: 4.5 minutes each, 20 x 4.5 / 1440 = 0.0625 hours at
+// 4 x 3 x 25 KB a second, 23.9375 hours at 4 x 25:
+//   300 x 3,600 x 0.0625 + 100 x 3,600 x 23.9375 = 67,500 + 8,617,500.
+TEST(EventSeconds, LengthenEachEventInTheWindowsFormula) {
+  const plan::Recorder recorder =
+      RecorderOf("RX-A", {PictureGroup(4, 24, "full", std::nullopt, EventsOf(20, 3, 30, 60))});
+
+  const double kbPerDay = plan::CalculateRecorder(recorder).kbPerDay;
+
+  EXPECT_EQ(kbPerDay, 8'685'000);
+  EXPECT_EQ(kbPerDay, KilobytesPerDay(Window("RX-A", 4, 24, "full", EventRecording{20, 4.5})));
+}
+
+// RX-B, 6 cameras: 14 hours measured at 1,024 kbps, 6 x 125 x 3,600 x 14 =
+// 37,800,000 KB; 10 hours of 30 KB at 20 % motion, 2 hours at 6 x 3 x 30
+// KB a second and 8 at 6 x 30: 3,888,000 + 5,184,000 = 9,072,000 KB.
+// Peaks: 6 x 1,024 / 1000 = 6.144 and 6 x 3 x 30 x 8,192 / 10^6 = 4.42368.
+TEST(Periods, SumTheirKilobytesAndTakeTheLargestPeak) {
+  const plan::Recorder recorder = RecorderOf(
+      "RX-B", {PeriodGroup(6, {MeasuredGroup(6, 14, 1024), PictureGroup(6, 10, "30", 20)})});
+
+  const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
+
+  EXPECT_EQ(answers.kbPerDay, 37'800'000 + 9'072'000);
+  EXPECT_DOUBLE_EQ(answers.peakMbps, 6.144);
+}
+
+// Four drives of 4 TB in RAID 5 hold 12 x 10^12 bytes of data; a reserve of
+// 10 % leaves 90 % of them. One camera measured at 1,024 kbps writes
+// 10,800,000 KB a day.
+TEST(Reserve, TakesItsShareOfTheDataDrives) {
+  const plan::Recorder recorder =
+      RecorderOf("RX-A", {kEdgeGroup}, DrivesOf(4, 4, Raid::k5, 0, 10), 30);
+
+  const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
+
+  EXPECT_EQ(answers.dataGb, 12e12 / 0x1p30);
+  EXPECT_DOUBLE_EQ(*answers.usableGb, 10'058.283805847168);
+  EXPECT_DOUBLE_EQ(*answers.days, 10'058.283805847168 * 0x1p20 / 10'800'000);
+}
+
+// The edge drive holds 100 days exactly; with half of it kept free, 50.
+struct ReserveRow {
+  const char* name;
+  double reservePercent;
+  int targetDays;
+  std::optional<int> drivesNeeded;
+};
+
+const ReserveRow kReserveRows[] = {
+    {"NoneOneDrive", 0, 100, 1},
+    {"HalfFreeTwoDrives", 50, 100, 2},
+    {"HalfFreeHalfTheDays", 50, 50, 1},
+    {"HalfFreeADayMore", 50, 51, 2},
+};
+
+class ReserveTest : public testing::TestWithParam<ReserveRow> {};
+
+TEST_P(ReserveTest, DrivesNeededHoldTheTargetBesideIt) {
+  const ReserveRow& row = GetParam();
+  const plan::Recorder recorder =
+      RecorderOf("RX-A", {kEdgeGroup},
+                 DrivesOf(1, kEdgeDriveTb, Raid::kNone, 0, row.reservePercent), row.targetDays);
+
+  EXPECT_EQ(plan::CalculateRecorder(recorder).drivesNeeded, row.drivesNeeded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ReserveTest, testing::ValuesIn(kReserveRows), RowName<ReserveRow>);
+
+// The edge drive holds 100 days to the bit.
+struct TargetRow {
+  const char* name;
+  int targetDays;
+  std::optional<bool> meets;
+  std::optional<double> shortDays;
+};
+
+const TargetRow kTargetRows[] = {
+    {"ExactlyTheDays", 100, true, std::nullopt},
+    {"ADayLess", 99, true, std::nullopt},
+    {"ADayMore", 101, false, 1},
+    {"ACentury", 36'500, false, 36'400},
+};
+
+class TargetTest : public testing::TestWithParam<TargetRow> {};
+
+TEST_P(TargetTest, MetOrShortByTheDays) {
+  const TargetRow& row = GetParam();
+  const plan::Recorder recorder =
+      RecorderOf("RX-A", {kEdgeGroup}, DrivesOf(1, kEdgeDriveTb, Raid::kNone), row.targetDays);
+
+  const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
+
+  ASSERT_EQ(answers.days, 100);
+  EXPECT_EQ(answers.meetsTarget, row.meets);
+  EXPECT_EQ(answers.shortDays, row.shortDays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, TargetTest, testing::ValuesIn(kTargetRows), RowName<TargetRow>);
+
+TEST(Target, NoAnswerWithoutDrivesOrTarget) {
+  for (const plan::Recorder& recorder :
+       {RecorderOf("RX-A", {kEdgeGroup}, std::nullopt, 30),
+        RecorderOf("RX-A", {kEdgeGroup}, DrivesOf(1, kEdgeDriveTb, Raid::kNone))}) {
+    const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
+    EXPECT_FALSE(answers.meetsTarget || answers.shortDays);
+  }
+}
+
+// 3,000 GB in use after 10 days: 3,000 x 1024 x 1024 / 10 = 314,572,800 KB
+// a day, 29.127 times the 10,800,000 of the plan; the edge drive's
+// 1,029.96826171875 GB hold 1,080,000,000 / 314,572,800 = 3.4332275390625
+// days at that rate.
+TEST(Observed, RateRatioAndDaysWorkedByHand) {
+  plan::Recorder recorder =
+      RecorderOf("RX-A", {kEdgeGroup}, DrivesOf(1, kEdgeDriveTb, Raid::kNone), 3);
+  recorder.observed = plan::Observed{3000, 10};
+
+  const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
+
+  EXPECT_EQ(answers.observedKbPerDay, 314'572'800);
+  EXPECT_DOUBLE_EQ(*answers.observedRatio, 314'572'800.0 / 10'800'000);
+  EXPECT_EQ(answers.observedDays, 3.4332275390625);
+  EXPECT_EQ(answers.observedMeetsTarget, true);
+  EXPECT_EQ(answers.meetsTarget, true);
+}
+
+TEST(Observed, WithoutDrivesOnlyTheRate) {
+  plan::Recorder recorder = RecorderOf("RX-A", {kEdgeGroup}, std::nullopt, 30);
+  recorder.observed = plan::Observed{10.3, 1};
+
+  const plan::RecorderAnswers answers = plan::CalculateRecorder(recorder);
+
+  EXPECT_DOUBLE_EQ(*answers.observedRatio, 10.3 * 0x1p20 / 10'800'000);
+  EXPECT_FALSE(answers.observedDays || answers.observedMeetsTarget);
+}
+
+TEST(PlanTotals, CountTheRecordersWithTargetsAndThoseShort) {
+  plan::Plan plan{"Site", {}};
+  const plan::Drives drive = DrivesOf(1, kEdgeDriveTb, Raid::kNone);
+  plan.recorders = {RecorderOf("RX-A", {kEdgeGroup}, drive, 100),
+                    RecorderOf("RX-A", {kEdgeGroup}, drive, 101),
+                    RecorderOf("RX-A", {kEdgeGroup}, std::nullopt, 101),
+                    RecorderOf("RX-A", {kEdgeGroup}, DrivesOf(2, kEdgeDriveTb, Raid::k0, 0, 50))};
+  plan.recorders[0].observed = plan::Observed{2 * 1029.96826171875, 100};  // twice the rate
+  plan.recorders[3].observed = plan::Observed{1, 1};
+
+  const plan::PlanTotals totals = plan::CalculatePlan(plan).totals;
+
+  EXPECT_EQ(totals.recordersWithTargets, 2);
+  EXPECT_EQ(totals.recordersShort, 1);
+  EXPECT_EQ(totals.recordersObservedShort, 1);
+  EXPECT_DOUBLE_EQ(*totals.dataGb, 4 * kEdgeDriveTb * 1e12 / 0x1p30);
+  EXPECT_DOUBLE_EQ(*totals.usableGb, 3 * kEdgeDriveTb * 1e12 / 0x1p30);
+}
+
+// ---------------------------------------------------------------------------
+// Events, with their seconds, within the hours: the refusal of a file and
+// the window's line.
+
+struct WithinHoursRow {
+  const char* name;
+  plan::Group group;
+  std::optional<std::string> refusal;
+};
+
+const WithinHoursRow kWithinHoursRows[] = {
+    // 40 events of 1 minute and 30 seconds fill the hour.
+    {"SecondsFillTheHour", PictureGroup(1, 1, "full", std::nullopt, EventsOf(40, 1, 30, 0)),
+     std::nullopt},
+    {"ASecondMore", PictureGroup(1, 1, "full", std::nullopt, EventsOf(40, 1, 30, 1)),
+     "recorders[0].groups[0]: its 40 events of 1 minutes, with 30 seconds before and 1 after "
+     "each, last longer than its 1 hours of recording a day"},
+    // 3,600 events of no minutes and a second before each.
+    {"SecondsAlone", PictureGroup(1, 1, "full", std::nullopt, EventsOf(3601, 0, 1, 0)),
+     "recorders[0].groups[0]: its 3601 events of 0 minutes, with 1 seconds before and 0 after "
+     "each, last longer than its 1 hours of recording a day"},
+    {"NoSecondsAsVersion1", PictureGroup(1, 1, "full", std::nullopt, EventsOf(61, 1, 0, 0)),
+     "recorders[0].groups[0]: its 61 events of 1 minutes last longer than its 1 hours of "
+     "recording a day"},
+    {"InAPeriod",
+     PeriodGroup(1, {PictureGroup(1, 20, "full"),
+                     PictureGroup(1, 2, "30", std::nullopt, EventsOf(119, 1, 0, 2))}),
+     "recorders[0].groups[0].periods[1]: its 119 events of 1 minutes, with 0 seconds before and "
+     "2 after each, last longer than its 2 hours of recording a day"},
+    {"PeriodThatFitsItsHours",
+     PeriodGroup(1, {PictureGroup(1, 2, "30", std::nullopt, EventsOf(120, 1, 0, 0))}),
+     std::nullopt},
+};
+
+class WithinHoursTest : public testing::TestWithParam<WithinHoursRow> {};
+
+TEST_P(WithinHoursTest, EventsWithTheirSeconds) {
+  const std::optional<plan::RecorderFault> fault = plan::CheckRecorder(
+      RecorderOf("RX-A", {GetParam().group}), plan::KeyPlace().Member("recorders").Item(0));
+
+  ASSERT_EQ(fault.has_value(), GetParam().refusal.has_value());
+  if (fault) {
+    EXPECT_EQ(plan::Describe(fault->error), *GetParam().refusal);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Version2, WithinHoursTest, testing::ValuesIn(kWithinHoursRows),
+                         RowName<WithinHoursRow>);
+
+struct OutlastRow {
+  const char* name;
+  std::int64_t count;
+  std::int64_t secondsEach;
+  int hours;
+  bool outlast;
+};
+
+const OutlastRow kOutlastRows[] = {
+    {"ADayOfSeconds", 86'400, 1, 24, false},
+    {"ASecondMore", 86'401, 1, 24, true},
+    {"NoSeconds", plan::kMostEvents, 0, 1, false},
+    // Beyond any 64-bit product.
+    {"LargestOfLargest", plan::kMostEvents, plan::kMostEventMinutes * 60 + 7200, 24, true},
+    {"OneOfLargest", 1, plan::kMostEventMinutes * 60 + 7200, 24, true},
+    {"SecondsThatDivideNothing", 7, 514, 1, false},
+    {"SecondsThatDivideNothingOneMore", 8, 514, 1, true},
+};
+
+class EventSecondsTest : public testing::TestWithParam<OutlastRow> {};
+
+TEST_P(EventSecondsTest, ComparesExactly) {
+  const OutlastRow& row = GetParam();
+  EXPECT_EQ(plan::EventSecondsOutlastHours(row.count, row.secondsEach, row.hours), row.outlast);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, EventSecondsTest, testing::ValuesIn(kOutlastRows),
+                         RowName<OutlastRow>);
+
+}  // namespace

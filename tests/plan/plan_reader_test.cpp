@@ -183,10 +183,10 @@ const BadRow kFormatRows[] = {
     {"NoFormat", R"({"version": 1})", "format: is missing; it must be \"vardex-plan\""},
     {"OtherFormat", R"({"format": "vardex-profile", "version": 1})",
      "format: must be \"vardex-plan\": this is no Vardex plan"},
-    {"NewerVersion", R"({"format": "vardex-plan", "version": 2, "future": true})",
-     "version: is newer than the 1 this program reads: open the plan with a newer Vardex"},
+    {"NewerVersion", R"({"format": "vardex-plan", "version": 3, "future": true})",
+     "version: is newer than the 2 this program reads: open the plan with a newer Vardex"},
     {"HugeVersion", R"({"format": "vardex-plan", "version": 18446744073709551615})",
-     "version: is newer than the 1 this program reads: open the plan with a newer Vardex"},
+     "version: is newer than the 2 this program reads: open the plan with a newer Vardex"},
     {"VersionZero", R"({"format": "vardex-plan", "version": 0})",
      "version: must be a whole number from 1 on"},
     {"VersionAsText", R"({"format": "vardex-plan", "version": "1"})",
@@ -387,5 +387,199 @@ TEST(BadPlan, KeysInMessagesAreShortAndOnOneLine) {
   EXPECT_EQ(Describe(plan::ReadPlan(text)),
             "line?break?" + std::string(28, 'k') + "...: is given twice; give each member once");
 }
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Version 2.
+
+// A plan of version 2 of one recorder, as PlanText's.
+std::string PlanText2(const std::string& recorder, const std::string& group = R"(
+      "cameras": 8, "hours": 24, "picture": "30")") {
+  std::string text = PlanText(recorder, group);
+  text.replace(text.find("\"version\": 1"), 12, "\"version\": 2");
+  return text;
+}
+
+TEST(ReadPlan, ReadsEveryMemberOfVersion2) {
+  const auto read = plan::ReadPlan(PlanText2(
+      R"("target_days": 30, "drives": {"count": 4, "size_tb": 4, "raid": "5",
+         "reserve_percent": 12.5}, "observed": {"used_gb": 2048.5, "days": 7.25},)",
+      R"("cameras": 4, "periods": [
+         {"hours": 14, "picture": "full", "events": 10, "minutes": 3, "pre_event_seconds": 5.0,
+          "post_event_seconds": 3600},
+         {"hours": 10, "measured_kbps": 3072.5}]}, {"cameras": 2, "hours": 6, "picture": "15",
+         "events": 1, "minutes": 2, "post_event_seconds": 0)"));
+
+  ASSERT_TRUE(read.ok()) << Describe(read);
+  const plan::Plan& plan = *read;
+  EXPECT_EQ(plan.version, 2);
+  const plan::Recorder& hall = plan.recorders[0];
+  EXPECT_EQ(hall.drives->reservePercent, 12.5);
+  ASSERT_TRUE(hall.observed);
+  EXPECT_EQ(hall.observed->usedGb, 2048.5);
+  EXPECT_EQ(hall.observed->days, 7.25);
+  const plan::Group& periods = hall.groups[0];
+  EXPECT_EQ(periods.cameras, 4);
+  ASSERT_EQ(periods.periods.size(), 2u);
+  EXPECT_EQ(periods.periods[0].hours, 14);
+  const auto& events = *std::get<plan::PictureRecording>(periods.periods[0].recording).events;
+  EXPECT_EQ(events.count, 10);
+  EXPECT_EQ(events.preSeconds, 5);
+  EXPECT_EQ(events.postSeconds, 3600);
+  EXPECT_EQ(periods.periods[1].hours, 10);
+  EXPECT_EQ(std::get<plan::MeasuredRecording>(periods.periods[1].recording).kbps, 3072.5);
+  const auto& plain = *std::get<plan::PictureRecording>(hall.groups[1].recording).events;
+  EXPECT_FALSE(plain.preSeconds);
+  EXPECT_EQ(plain.postSeconds, 0);  // given, though it changes nothing
+  EXPECT_TRUE(hall.groups[1].periods.empty());
+}
+
+TEST(ReadPlan, AVersion1FileIsOfVersion1) {
+  const auto read = plan::ReadPlan(PlanText(""));
+
+  ASSERT_TRUE(read.ok()) << Describe(read);
+  EXPECT_EQ(read->version, 1);
+  EXPECT_FALSE(read->recorders[0].observed);
+}
+
+TEST(ReadPlan, TakesTheEdgesOfVersion2Ranges) {
+  std::string periods;
+  for (int i = 0; i < plan::kMostPeriods; ++i)
+    periods += std::string(i == 0 ? "" : ", ") + R"({"hours": 3, "picture": "30"})";
+  for (const auto& [recorder, group] :
+       {std::pair{std::string(R"("drives": {"count": 1, "size_tb": 1, "raid": "0",
+                     "reserve_percent": 0}, "observed": {"used_gb": 0.001, "days": 0.01},)"),
+                  // An event of the hour's seconds fills it.
+                  std::string(R"("cameras": 1, "hours": 1, "picture": "15", "events": 1,
+                     "minutes": 0, "pre_event_seconds": 0, "post_event_seconds": 3600)")},
+        std::pair{std::string(R"("drives": {"count": 1, "size_tb": 1, "raid": "0",
+                     "reserve_percent": 50}, "observed": {"used_gb": 10000000, "days": 36500},)"),
+                  std::string(R"("cameras": 12, "periods": [)") + periods + "]"}}) {
+    const auto read = plan::ReadPlan(PlanText2(recorder, group));
+    EXPECT_TRUE(read.ok()) << Describe(read);
+  }
+}
+
+const std::string kLaterMember = ": is a member of version 2: the file must say \"version\": 2";
+
+const BadRow kVersion1Rows[] = {
+    {"ReserveInVersion1", WithDrives(R"("count": 4, "size_tb": 4, "raid": "5",
+      "reserve_percent": 0)"),
+     "recorders[0].drives.reserve_percent" + kLaterMember},
+    {"PreEventSecondsInVersion1", PlanText("", R"("cameras": 8, "hours": 24, "picture": "30",
+      "events": 1, "minutes": 2, "pre_event_seconds": 5)"),
+     "recorders[0].groups[0].pre_event_seconds" + kLaterMember},
+    {"PostEventSecondsInVersion1", PlanText("", R"("cameras": 8, "hours": 24, "picture": "30",
+      "events": 1, "minutes": 2, "post_event_seconds": 5)"),
+     "recorders[0].groups[0].post_event_seconds" + kLaterMember},
+    {"PeriodsInVersion1", PlanText("", R"("cameras": 8, "periods": [{"hours": 2,
+      "picture": "30"}])"),
+     "recorders[0].groups[0].periods" + kLaterMember},
+    {"ObservedInVersion1", PlanText(R"("observed": {"used_gb": 1, "days": 1},)"),
+     "recorders[0].observed" + kLaterMember},
+};
+
+const std::string kAPeriodsMember = ": goes in each of the group's periods, not beside them";
+
+const BadRow kVersion2Rows[] = {
+    {"ReserveAboveHalf", PlanText2(R"("drives": {"count": 4, "size_tb": 4, "raid": "5",
+      "reserve_percent": 50.5},)"),
+     "recorders[0].drives.reserve_percent: must be a number from 0 to 50"},
+    {"ReserveNegative", PlanText2(R"("drives": {"count": 4, "size_tb": 4, "raid": "5",
+      "reserve_percent": -1},)"),
+     "recorders[0].drives.reserve_percent: must be a number from 0 to 50"},
+    {"ReserveAsText", PlanText2(R"("drives": {"count": 4, "size_tb": 4, "raid": "5",
+      "reserve_percent": "10"},)"),
+     "recorders[0].drives.reserve_percent: must be a number from 0 to 50"},
+    {"PreEventSecondsAboveAnHour", PlanText2("", R"("cameras": 8, "hours": 24, "picture": "30",
+      "events": 1, "minutes": 2, "pre_event_seconds": 3601)"),
+     "recorders[0].groups[0].pre_event_seconds: must be a whole number from 0 to 3600"},
+    {"PostEventSecondsNegative", PlanText2("", R"("cameras": 8, "hours": 24, "picture": "30",
+      "events": 1, "minutes": 2, "post_event_seconds": -1)"),
+     "recorders[0].groups[0].post_event_seconds: must be a whole number from 0 to 3600"},
+    {"EventSecondsWithAFraction", PlanText2("", R"("cameras": 8, "hours": 24, "picture": "30",
+      "events": 1, "minutes": 2, "pre_event_seconds": 2.5)"),
+     "recorders[0].groups[0].pre_event_seconds: must be a whole number from 0 to 3600"},
+    {"EventSecondsWithoutEvents", PlanText2("", R"("cameras": 8, "hours": 24, "picture": "30",
+      "post_event_seconds": 5)"),
+     "recorders[0].groups[0].post_event_seconds: goes with events and minutes"},
+    {"EventSecondsWithARate", PlanText2("", R"("cameras": 8, "hours": 24,
+      "measured_kbps": 2048, "pre_event_seconds": 5)"),
+     "recorders[0].groups[0].pre_event_seconds: goes with a picture size, not with "
+     "measured_kbps"},
+    {"EventsWithSecondsLongerThanTheHours", PlanText2("", R"("cameras": 8, "hours": 1,
+      "picture": "30", "events": 30, "minutes": 1, "pre_event_seconds": 30,
+      "post_event_seconds": 61)"),
+     "recorders[0].groups[0]: its 30 events of 1 minutes, with 30 seconds before and 61 after "
+     "each, last longer than its 1 hours of recording a day"},
+    {"PeriodsEmpty", PlanText2("", R"("cameras": 8, "periods": [])"),
+     "recorders[0].groups[0].periods: must be a list of 1 to 8 periods"},
+    {"PeriodsNotAList", PlanText2("", R"("cameras": 8, "periods": {"hours": 2})"),
+     "recorders[0].groups[0].periods: must be a list of 1 to 8 periods"},
+    {"NinePeriods",
+     PlanText2(
+         "", R"("cameras": 8, "periods": [)" +
+                 [] {
+                   std::string periods;
+                   for (int i = 0; i < 9; ++i) periods += R"({"hours": 1, "picture": "30"},)";
+                   return periods.substr(0, periods.size() - 1);
+                 }() +
+                 "]"),
+     "recorders[0].groups[0].periods: must be a list of 1 to 8 periods"},
+    {"PeriodNotAnObject", PlanText2("", R"("cameras": 8, "periods": [4])"),
+     "recorders[0].groups[0].periods[0]: must be an object"},
+    {"PeriodWithoutHours", PlanText2("", R"("cameras": 8, "periods": [{"picture": "30"}])"),
+     "recorders[0].groups[0].periods[0].hours: is missing; it must be a whole number from 1 to "
+     "24"},
+    {"PeriodOfNoHours", PlanText2("", R"("cameras": 8, "periods": [{"hours": 2,
+      "picture": "30"}, {"hours": 0, "picture": "30"}])"),
+     "recorders[0].groups[0].periods[1].hours: must be a whole number from 1 to 24"},
+    {"PeriodWithoutPicture", PlanText2("", R"("cameras": 8, "periods": [{"hours": 2,
+      "motion": 20}])"),
+     "recorders[0].groups[0].periods[0].picture: is missing; it must be one of \"full\", \"15\", "
+     "\"20\", \"30\", \"35\", \"huge\""},
+    {"PeriodMeasuredWithMotion", PlanText2("", R"("cameras": 8, "periods": [{"hours": 2,
+      "measured_kbps": 512, "motion": 20}])"),
+     "recorders[0].groups[0].periods[0].motion: goes with a picture size, not with "
+     "measured_kbps"},
+    {"PeriodsLongerThanADay", PlanText2("", R"("cameras": 8, "periods": [{"hours": 20,
+      "picture": "30"}, {"hours": 5, "measured_kbps": 512}])"),
+     "recorders[0].groups[0].periods: hold 25 hours in all, more than the 24 of a day"},
+    {"HoursBesidePeriods", PlanText2("", R"("cameras": 8, "hours": 24, "periods": [{"hours": 2,
+      "picture": "30"}])"),
+     "recorders[0].groups[0].hours" + kAPeriodsMember},
+    {"PictureBesidePeriods", PlanText2("", R"("cameras": 8, "picture": "30",
+      "periods": [{"hours": 2, "picture": "30"}])"),
+     "recorders[0].groups[0].picture" + kAPeriodsMember},
+    {"RateBesidePeriods", PlanText2("", R"("cameras": 8, "measured_kbps": 512,
+      "periods": [{"hours": 2, "picture": "30"}])"),
+     "recorders[0].groups[0].measured_kbps" + kAPeriodsMember},
+    {"EventsOfAPeriodLongerThanItsHours", PlanText2("", R"("cameras": 8, "periods": [
+      {"hours": 20, "picture": "30"},
+      {"hours": 2, "picture": "30", "events": 121, "minutes": 1}])"),
+     "recorders[0].groups[0].periods[1]: its 121 events of 1 minutes last longer than its 2 "
+     "hours of recording a day"},
+    {"PeriodCamerasBeyondTheModel", PlanText2("", R"("cameras": 13, "periods": [{"hours": 2,
+      "picture": "30"}])"),
+     "recorders[0].groups[0].cameras: must be a whole number from 1 to 12 for RX-D"},
+    {"ObservedNotAnObject", PlanText2(R"("observed": 12,)"),
+     "recorders[0].observed: must be an object with used_gb and days"},
+    {"ObservedWithoutDays", PlanText2(R"("observed": {"used_gb": 12},)"),
+     "recorders[0].observed.days: is missing; it must be a number from 0.01 to 36500"},
+    {"ObservedNothingInUse", PlanText2(R"("observed": {"used_gb": 0, "days": 1},)"),
+     "recorders[0].observed.used_gb: must be a number from 0.001 to 10000000"},
+    {"ObservedBeyondTheLargest", PlanText2(R"("observed": {"used_gb": 1e8, "days": 1},)"),
+     "recorders[0].observed.used_gb: must be a number from 0.001 to 10000000"},
+    {"ObservedDaysBeyondACentury", PlanText2(R"("observed": {"used_gb": 1, "days": 36501},)"),
+     "recorders[0].observed.days: must be a number from 0.01 to 36500"},
+    {"ObservedDaysTooFew", PlanText2(R"("observed": {"used_gb": 1, "days": 0.005},)"),
+     "recorders[0].observed.days: must be a number from 0.01 to 36500"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Version1, BadPlanTest, testing::ValuesIn(kVersion1Rows), RowName<BadRow>);
+INSTANTIATE_TEST_SUITE_P(Version2, BadPlanTest, testing::ValuesIn(kVersion2Rows), RowName<BadRow>);
 
 }  // namespace

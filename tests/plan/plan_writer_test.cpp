@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "plan/plan_builders.h"
 #include "plan/plan_calc.h"
@@ -133,6 +135,102 @@ TEST(WritePlan, NamesStayUtf8AndBadBytesDoNotStopTheWrite) {
 
   EXPECT_NE(written.find("\"Lagerhalle Süd\""), std::string::npos);
   EXPECT_NE(written.find("\"Tor \xEF\xBF\xBD\""), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// Version 2: its members kept where they stand, and the version the plan
+// needs written.
+
+// Every member of version 2, with members of other tools at every level,
+// the new ones among them.
+const std::string kVersion2WithOtherMembers = R"({
+  "format": "vardex-plan", "version": 2, "name": "Depot", "x-site": 1,
+  "recorders": [
+    {"name": "Hall A", "model": "RX-D", "target_days": 30, "rack": "2",
+     "observed": {"read_on": "2024-05-02", "used_gb": 3000, "days": 12.5},
+     "groups": [{"cameras": 4, "label": "doors", "hours": 12, "picture": "full", "events": 20,
+                 "minutes": 3, "post_event_seconds": 60, "pre_event_seconds": 30},
+                {"periods": [{"name": "day", "hours": 14, "measured_kbps": 1024.5},
+                             {"hours": 10, "picture": "30", "motion": 20, "lux": [1, 2]}],
+                 "cameras": 6}],
+     "drives": {"count": 4, "size_tb": 4, "reserve_percent": 7.5, "raid": "5", "spares": 0,
+                "vendor": "Acme"}}]
+})";
+
+TEST(WritePlan, Version2KeepsEveryMemberInItsPlace) {
+  const std::string written = plan::WritePlan(Read(kVersion2WithOtherMembers));
+
+  ExpectSameDocument(written, kVersion2WithOtherMembers);
+  EXPECT_EQ(plan::WritePlan(Read(written)), written);
+}
+
+// The members of version 2 that a plan uses, each alone, make its file one
+// of version 2, also where they change no answer.
+struct VersionRow {
+  const char* name;
+  void (*change)(plan::Plan& plan);
+  int version;
+};
+
+const VersionRow kVersionRows[] = {
+    {"NoneOfThem", [](plan::Plan&) {}, 1},
+    {"ReserveOfNone", [](plan::Plan& plan) { plan.recorders[0].drives->reservePercent = 0; }, 2},
+    {"SecondsBeforeEvents",
+     [](plan::Plan& plan) {
+       std::get<plan::PictureRecording>(plan.recorders[1].groups[0].recording).events->preSeconds =
+           0;
+     },
+     2},
+    {"SecondsAfterEvents",
+     [](plan::Plan& plan) {
+       std::get<plan::PictureRecording>(plan.recorders[1].groups[0].recording).events->postSeconds =
+           10;
+     },
+     2},
+    {"Periods",
+     [](plan::Plan& plan) {
+       plan.recorders[1].groups[0].periods.push_back({8, plan::MeasuredRecording{512}});
+     },
+     2},
+    {"Observed",
+     [](plan::Plan& plan) {
+       plan.recorders[1].observed = plan::Observed{1, 1};
+     },
+     2},
+    // Version 2 said, none used: older copies open the file again.
+    {"SaidButNotUsed", [](plan::Plan& plan) { plan.version = 2; }, 1},
+};
+
+class VersionWritten : public testing::TestWithParam<VersionRow> {};
+
+TEST_P(VersionWritten, IsTheOneThePlanNeeds) {
+  plan::Plan plan = Read(kWithMembersOfLaterVersions);
+  GetParam().change(plan);
+
+  const std::string written = plan::WritePlan(plan);
+
+  EXPECT_EQ(Json::parse(written)["version"], GetParam().version);
+  EXPECT_EQ(plan::VersionNeeded(plan), GetParam().version);
+  ASSERT_TRUE(plan::ReadPlan(written).ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, VersionWritten, testing::ValuesIn(kVersionRows),
+                         RowName<VersionRow>);
+
+TEST(WritePlan, AGroupOfPeriodsAndAGroupOfOneWayTakeEachOthersPlace) {
+  plan::Plan plan = Read(kVersion2WithOtherMembers);
+  std::vector<plan::Group>& groups = plan.recorders[0].groups;
+  std::swap(groups[0].periods, groups[1].periods);
+  groups[1].hours = 8;
+  groups[1].recording = plan::MeasuredRecording{256};
+
+  const Json written = Json::parse(plan::WritePlan(plan));
+
+  EXPECT_EQ(written["recorders"][0]["groups"], Json::parse(R"([
+    {"cameras": 4, "label": "doors",
+     "periods": [{"name": "day", "hours": 14, "measured_kbps": 1024.5},
+                 {"hours": 10, "picture": "30", "motion": 20, "lux": [1, 2]}]},
+    {"cameras": 6, "hours": 8, "measured_kbps": 256}])"));
 }
 
 // ---------------------------------------------------------------------------

@@ -5,12 +5,14 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "plan/plan_builders.h"
@@ -82,6 +84,45 @@ TEST_F(PlanWindowTest, EditingKeepsTheMembersOfOtherTools) {
   EXPECT_NE(saved.find("\"raid\": \"0\""), std::string::npos) << saved;
   // Saved to its own file, without a box.
   EXPECT_EQ(fileCalls_.size(), 1u);
+}
+
+// A plan of version 2, every member of which the window does not edit yet:
+// opened, renamed with the keys and saved, it keeps them all where they
+// stood, and its version; its answers are the command line's, a group of
+// periods shows them but takes no edit of its hours or pictures.
+TEST_F(PlanWindowTest, Version2PlanSavedAgainKeepsEveryMember) {
+  const fs::path fixture =
+      fs::path(VARDEX_FIXTURES_DIR) / "plans" / "every-member-of-version-2.json";
+  fs::copy_file(fixture, folder_ / "site.json");
+  ASSERT_TRUE(Open());
+  files_ = {folder_ / "site.json"};
+  Key(Qt::Key_O, Qt::ControlModifier);
+
+  const std::vector<QStringList> answers = Answers();
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[0], (QStringList{"Hall A", "63.55", "10,058.28", "158.27", "met", "1,906.60",
+                                     "3", "16.71", "6.32"}));
+  EXPECT_EQ(answers[1], (QStringList{"Gate", "44.70", "1,862.65", "41.67", "short by 48.33 days",
+                                     "4,023.06", "no count holds it", "6.14", "4.44"}));
+  auto* list = Find<QListView>("recorderList");
+  ClickOn(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
+  // The hours of each period, which the cell shows but does not edit.
+  EXPECT_EQ(CellText(0, 1), QStringLiteral("14 / 10"));
+  TypeInCell(0, 1, QStringLiteral("5"));
+  EXPECT_EQ(CellText(0, 1), QStringLiteral("14 / 10"));
+  EXPECT_FALSE(window()->isWindowModified());
+
+  Fill("planName", QStringLiteral("Depot S\u00FCd"));
+  Key(Qt::Key_S, Qt::ControlModifier);
+
+  ASSERT_TRUE(boxes_.empty()) << boxes_.front().text.toStdString();
+  nlohmann::ordered_json expected = nlohmann::ordered_json::parse(ReadBytes(fixture));
+  expected["name"] = "Depot S\u00FCd";
+  // As every save writes them: a whole number without its fraction, the
+  // spares not given as none.
+  expected["recorders"][0]["groups"][1]["post_event_seconds"] = 60;
+  expected["recorders"][1]["drives"]["spares"] = 0;
+  EXPECT_EQ(nlohmann::ordered_json::parse(ReadBytes(folder_ / "site.json")), expected);
 }
 
 // A title that Qt would read as its mark shows as it stands.
@@ -338,7 +379,7 @@ const BadFileRow kBadFileRows[] = {
     {"MirrorOfThreeDrives", kPlanStart + R"({"cameras": 1, "hours": 24, "picture": "30"}],
        "drives": {"count": 3, "size_tb": 4, "raid": "1"}}]})",
      "recorders[0].drives: \"Hall\" has 3 drives besides its spares"},
-    {"NewerVersion", R"({"format": "vardex-plan", "version": 2})", "version"},
+    {"NewerVersion", R"({"format": "vardex-plan", "version": 3})", "version"},
     {"DirectionControlInAName", kPlanStart + R"({"cameras": 1, "hours": 24, "picture": "30"}]},
        {"name": "\u202Ed", "model": "RX-A"}]})",
      "recorders[1].name: holds U+202E, a control of the text's direction"},

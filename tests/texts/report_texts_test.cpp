@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/named_rows.h"
 #include "support/program_in.h"
@@ -72,9 +73,16 @@ TEST(ReportTexts, GermanWordsItsOwn) {
 struct FileRow {
   const char* name;
   std::string bytes;
-  std::string days;  // REPORT_DAYS as read
-  std::vector<ReportTextId> lacking;
+  std::string days;                   // REPORT_DAYS as read
+  std::vector<ReportTextId> lacking;  // before the texts of version 2's answers
 };
+
+// The texts of the answers of a plan of version 2, which none of the files
+// below gives.
+const std::vector<ReportTextId> kVersion2Texts{
+    REPORT_TARGET,   REPORT_TARGET_MET,  REPORT_SHORT_BY,    REPORT_NO_COUNT_HOLDS,
+    REPORT_OBSERVED, REPORT_WRITES_MORE, REPORT_WRITES_LESS, REPORT_WRITES_AS_PLANNED,
+    REPORT_HOLDS,    REPORT_HOLDS_SHORT, REPORT_HOLDS_ENOUGH};
 
 const FileRow kFileRows[] = {
     {"Windows1252",
@@ -117,7 +125,9 @@ TEST_P(ReportTextsFile, ReadsAsTheWindowsTexts) {
   const LanguageTexts& loaded = Loaded("XX");
 
   EXPECT_EQ(loaded.report[REPORT_DAYS], GetParam().days);
-  EXPECT_EQ(loaded.reportLacking, GetParam().lacking);
+  std::vector<ReportTextId> lacking = GetParam().lacking;
+  lacking.insert(lacking.end(), kVersion2Texts.begin(), kVersion2Texts.end());
+  EXPECT_EQ(loaded.reportLacking, lacking);
   EXPECT_EQ(loaded.report[REPORT_RECORDER], "Recorder");
 }
 

@@ -1,4 +1,4 @@
-#include "cli/plan_json.h"
+#include "report/plan_json.h"
 
 #include <optional>
 #include <string_view>
@@ -30,6 +30,12 @@ public:
     out_ += std::to_string(*count);
     return *this;
   }
+  JsonObject& Truth(std::string_view key, const std::optional<bool>& truth) {
+    if (!truth) return *this;
+    Key(key);
+    out_ += *truth ? "true" : "false";
+    return *this;
+  }
   void End() { out_ += '}'; }
 
 private:
@@ -46,40 +52,54 @@ private:
 };
 
 void AddRecorder(std::string& out, const plan::Recorder& recorder,
-                 const plan::RecorderAnswers& answers) {
-  JsonObject(out)
-      .Text("name", recorder.name)
+                 const plan::RecorderAnswers& answers, bool version2) {
+  JsonObject object(out);
+  object.Text("name", recorder.name)
       .Number("kb_per_day", answers.kbPerDay)
       .Number("usable_gb", answers.usableGb)
       .Number("days", answers.days)
       .Number("needed_gb", answers.neededGb)
       .Count("drives_needed", answers.drivesNeeded)
       .Number("peak_mbps", answers.peakMbps)
-      .Number("average_mbps", answers.averageMbps)
-      .End();
+      .Number("average_mbps", answers.averageMbps);
+  if (version2)
+    object.Truth("meets_target", answers.meetsTarget)
+        .Number("short_days", answers.shortDays)
+        .Number("data_gb", answers.dataGb)
+        .Number("observed_kb_per_day", answers.observedKbPerDay)
+        .Number("observed_ratio", answers.observedRatio)
+        .Number("observed_days", answers.observedDays)
+        .Truth("observed_meets_target", answers.observedMeetsTarget);
+  object.End();
 }
 
-void AddTotals(std::string& out, const plan::PlanTotals& totals) {
-  JsonObject(out)
-      .Number("kb_per_day", totals.kbPerDay)
+void AddTotals(std::string& out, const plan::PlanTotals& totals, bool version2) {
+  JsonObject object(out);
+  object.Number("kb_per_day", totals.kbPerDay)
       .Number("usable_gb", totals.usableGb)
       .Number("needed_gb", totals.neededGb)
       .Number("peak_mbps", totals.peakMbps)
-      .Number("average_mbps", totals.averageMbps)
-      .End();
+      .Number("average_mbps", totals.averageMbps);
+  if (version2)
+    object.Number("data_gb", totals.dataGb)
+        .Count("recorders_with_targets", totals.recordersWithTargets)
+        .Count("recorders_short", totals.recordersShort)
+        .Count("recorders_observed_short", totals.recordersObservedShort);
+  object.End();
 }
 
 }  // namespace
 
 std::string PlanJson(const plan::Plan& plan, const plan::PlanAnswers& answers) {
+  const bool version2 = plan.version >= 2;
   std::string out = "{\"name\": ";
   AppendJsonString(out, plan.name);
   out += ",\n \"recorders\": [";
   for (std::size_t i = 0; i < plan.recorders.size(); ++i) {
     out += i == 0 ? "\n  " : ",\n  ";
-    AddRecorder(out, plan.recorders[i], answers.recorders[i]);
+    AddRecorder(out, plan.recorders[i], answers.recorders[i], version2);
   }
   out += "],\n \"totals\": ";
-  AddTotals(out, answers.totals);
+  AddTotals(out, answers.totals, version2);
   return out += "}\n";
 }
