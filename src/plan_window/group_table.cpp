@@ -48,12 +48,14 @@ bool HasPeriods(const plan::Group& group) { return !group.periods.empty(); }
 
 bool Applies(const plan::Group& group, int column) {
   if (HasPeriods(group)) return column == kCamerasColumn;
-  const bool measured = std::holds_alternative<plan::MeasuredRecording>(group.recording);
+  const auto* pictures = std::get_if<plan::PictureRecording>(&group.recording);
   switch (column) {
-    case kKbpsColumn: return measured;
+    case kKbpsColumn: return pictures == nullptr;
     case kMotionColumn:
     case kEventsColumn:
-    case kMinutesColumn: return !measured;
+    case kMinutesColumn: return pictures != nullptr;
+    case kPreSecondsColumn:
+    case kPostSecondsColumn: return pictures != nullptr && pictures->events.has_value();
     default: return true;
   }
 }
@@ -68,6 +70,17 @@ void SetPicture(plan::Group& group, int item) {
     group.recording =
         plan::PictureRecording{&kPictureSizes[static_cast<std::size_t>(item)], {}, {}};
   }
+}
+
+// The seconds kept before or after each event; none are 0.
+int EventSeconds(const plan::EventCounts& events, int column) {
+  return (column == kPreSecondsColumn ? events.preSeconds : events.postSeconds).value_or(0);
+}
+
+// 0 is left out, as a file without the member has it.
+void SetEventSeconds(plan::EventCounts& events, int column, int seconds) {
+  (column == kPreSecondsColumn ? events.preSeconds : events.postSeconds) =
+      seconds == 0 ? std::nullopt : std::optional(seconds);
 }
 
 // Typing one of the pair gives the other 0 when there was none; clearing
@@ -90,6 +103,8 @@ QString SmartRecordingCell(const plan::PictureRecording& recording, int column,
   if (column == kMotionColumn)
     return recording.motionPercent ? numbers.Show(*recording.motionPercent, 0) : kNone;
   if (!recording.events) return kNone;
+  if (column == kPreSecondsColumn || column == kPostSecondsColumn)
+    return numbers.Show(EventSeconds(*recording.events, column), 0);
   return numbers.Show(static_cast<double>(column == kEventsColumn ? recording.events->count
                                                                   : recording.events->minutes),
                       0);
@@ -198,6 +213,9 @@ QVariant GroupTableModel::EditValue(const plan::Group& group, int column) const 
     case kPictureColumn: return PictureItem(group);
     case kKbpsColumn: return std::get<plan::MeasuredRecording>(group.recording).kbps;
     case kMotionColumn: return MotionPercent(std::get<plan::PictureRecording>(group.recording));
+    case kPreSecondsColumn:
+    case kPostSecondsColumn:
+      return EventSeconds(*std::get<plan::PictureRecording>(group.recording).events, column);
     default: {
       const QString shown = GroupCell(group, column, texts_, numbers_);
       return shown == kNone ? QString() : shown;
@@ -230,6 +248,8 @@ void GroupTableModel::SetValue(plan::Group& group, int column, const QVariant& v
   if (column == kMotionColumn) {
     const int percent = value.toInt();
     recording.motionPercent = percent == 0 ? std::nullopt : std::optional(percent);
+  } else if (column == kPreSecondsColumn || column == kPostSecondsColumn) {
+    SetEventSeconds(*recording.events, column, value.toInt());
   } else {
     SetEventValue(recording, column, value.toString(), numbers_);
   }
@@ -302,11 +322,15 @@ QWidget* GroupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
   const auto commit = [self](QWidget* editor) { Q_EMIT self->commitData(editor); };
   switch (index.column()) {
     case kCamerasColumn:
-    case kHoursColumn: {
+    case kHoursColumn:
+    case kPreSecondsColumn:
+    case kPostSecondsColumn: {
       auto* spin = new WholeNumberBox(numbers_, parent);
-      const bool cameras = index.column() == kCamerasColumn;
-      spin->setRange(cameras ? 1 : plan::kFewestHours,
-                     cameras ? model_.MostCameras() : plan::kMostHours);
+      switch (index.column()) {
+        case kCamerasColumn: spin->setRange(1, model_.MostCameras()); break;
+        case kHoursColumn: spin->setRange(plan::kFewestHours, plan::kMostHours); break;
+        default: spin->setRange(0, plan::kMostEventSeconds); break;
+      }
       connect(spin, &QSpinBox::valueChanged, spin, [commit, spin] { commit(spin); });
       return spin;
     }

@@ -7,7 +7,8 @@
 // recording, or at a measured bit rate: the cells that do not apply to the
 // group's way are empty and cannot be edited. Events and minutes go
 // together: typing one of them sets the other to 0 when it had none, and
-// clearing one clears both.
+// clearing one clears both, and the seconds kept before and after each
+// event with them.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -30,12 +31,15 @@ enum GroupColumn : int {
   kMotionColumn,
   kEventsColumn,
   kMinutesColumn,
+  kPreSecondsColumn,
+  kPostSecondsColumn,
   kGroupColumnCount
 };
 
 // The heading of each column.
 inline constexpr PlanTextId kGroupHeadings[kGroupColumnCount] = {
-    PLAN_CAMERAS, PLAN_HOURS, PLAN_PICTURE, PLAN_KBPS, PLAN_MOTION, PLAN_EVENTS, PLAN_MINUTES};
+    PLAN_CAMERAS, PLAN_HOURS,   PLAN_PICTURE,   PLAN_KBPS,      PLAN_MOTION,
+    PLAN_EVENTS,  PLAN_MINUTES, PLAN_PRE_EVENT, PLAN_POST_EVENT};
 
 // The group that Add group adds: one camera all day at the first picture
 // size.

@@ -43,9 +43,9 @@ constexpr QSize kFirstSize{1000, 860};
 // The share of the screen's free area the window takes at most as it opens.
 constexpr double kMostScreenShare = 0.9;
 // The shares of the splitter's height: the editing, the answers, the chart.
-constexpr int kEditingShare = 320;
-constexpr int kAnswersShare = 340;
-constexpr int kChartShare = 340;
+constexpr int kEditingShare = 420;
+constexpr int kAnswersShare = 300;
+constexpr int kChartShare = 280;
 constexpr int kLeastChartHeight = 120;
 
 }  // namespace

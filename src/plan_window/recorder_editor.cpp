@@ -29,6 +29,13 @@ namespace {
 constexpr int kFirstTargetDays = 30;
 const plan::Drives kFirstDrives{.count = 1, .sizeTb = 4, .raid = plan::Raid::kNone, .spares = 0};
 constexpr int kDriveSizeDecimals = 3;
+constexpr int kReserveDecimals = 1;
+
+// None kept free is left out, as a file without the member has it, so
+// that a plan that uses nothing of version 2 is saved as version 1.
+std::optional<double> ReserveOf(double percent) {
+  return percent == 0 ? std::nullopt : std::optional(percent);
+}
 
 }  // namespace
 
@@ -101,22 +108,33 @@ QWidget* RecorderEditor::MakeDrivesRow() {
   raid_ = Named(new QComboBox(row), "raid");
   spares_ = Named(new WholeNumberBox(numbers_, row), "spares");
   spares_->setRange(0, 0);
+  reserve_ = Named(new DecimalNumberBox(numbers_, row), "reservePercent");
+  reserve_->setDecimals(kReserveDecimals);
+  reserve_->setRange(0, plan::kMostReservePercent);
   countLabel_ = new QLabel(row);
   sizeLabel_ = new QLabel(row);
   raidLabel_ = new QLabel(row);
   sparesLabel_ = new QLabel(row);
-  auto* layout = new QHBoxLayout(row);
+  reserveLabel_ = new QLabel(row);
+  // Two lines of fields beside the box, so that the row is no wider than
+  // the recorder's first.
+  auto* layout = new QGridLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(hasDrives_);
-  for (const auto& [label, field] : {std::pair<QLabel*, QWidget*>{countLabel_, driveCount_},
-                                     {sizeLabel_, driveSize_},
-                                     {raidLabel_, raid_},
-                                     {sparesLabel_, spares_}}) {
+  layout->addWidget(hasDrives_, 0, 0);
+  const std::pair<QLabel*, QWidget*> fields[] = {{countLabel_, driveCount_},
+                                                 {sizeLabel_, driveSize_},
+                                                 {raidLabel_, raid_},
+                                                 {sparesLabel_, spares_},
+                                                 {reserveLabel_, reserve_}};
+  constexpr int kFieldsALine = 3;
+  for (int i = 0; i < static_cast<int>(std::size(fields)); ++i) {
+    const auto& [label, field] = fields[i];
     label->setBuddy(field);
-    layout->addWidget(label);
-    layout->addWidget(field);
+    const int column = 1 + 2 * (i % kFieldsALine);
+    layout->addWidget(label, i / kFieldsALine, column);
+    layout->addWidget(field, i / kFieldsALine, column + 1);
   }
-  layout->addStretch(1);
+  layout->setColumnStretch(2 * kFieldsALine + 1, 1);
 
   connect(hasDrives_, &QCheckBox::toggled, this, &RecorderEditor::OnDrivesTicked);
   connect(driveCount_, &WholeNumberBox::valueChanged, this, [this](int count) {
@@ -132,6 +150,10 @@ QWidget* RecorderEditor::MakeDrivesRow() {
   });
   connect(spares_, &WholeNumberBox::valueChanged, this, [this](int spares) {
     EditDrives(kSparesField, [spares](plan::Drives& drives) { drives.spares = spares; });
+  });
+  connect(reserve_, &DecimalNumberBox::valueChanged, this, [this](double percent) {
+    EditDrives(kReserveField,
+               [percent](plan::Drives& drives) { drives.reservePercent = ReserveOf(percent); });
   });
   return row;
 }
@@ -164,6 +186,9 @@ void RecorderEditor::ApplyTexts() {
   sizeLabel_->setText(PlanText(texts_, PLAN_DRIVE_SIZE));
   raidLabel_->setText(PlanText(texts_, PLAN_RAID));
   sparesLabel_->setText(PlanText(texts_, PLAN_SPARES));
+  reserveLabel_->setText(PlanText(texts_, PLAN_RESERVE));
+  for (QWidget* widget : std::initializer_list<QWidget*>{reserveLabel_, reserve_})
+    widget->setToolTip(PlanText(texts_, PLAN_RESERVE_TIP));
   groupsLabel_->setText(PlanText(texts_, PLAN_GROUPS));
   addGroup_->setText(PlanText(texts_, PLAN_ADD_GROUP));
   removeGroup_->setText(PlanText(texts_, PLAN_REMOVE_GROUP));
@@ -179,7 +204,7 @@ void RecorderEditor::ApplyTexts() {
     raid_->setCurrentIndex(chosen);
   }
   for (WholeNumberBox* box : {targetDays_, driveCount_, spares_}) box->ShowAgain();
-  driveSize_->ShowAgain();
+  for (DecimalNumberBox* box : {driveSize_, reserve_}) box->ShowAgain();
   groupDelegate_->Remeasure();
   groupModel_->TextsChanged();
 }
@@ -191,8 +216,8 @@ void RecorderEditor::changeEvent(QEvent* event) {
 }
 
 QList<QWidget*> RecorderEditor::TabOrder() const {
-  return {name_,      model_, hasTarget_, targetDays_, hasDrives_, driveCount_,
-          driveSize_, raid_,  spares_,    groups_,     addGroup_,  removeGroup_};
+  return {name_, model_,  hasTarget_, targetDays_, hasDrives_, driveCount_, driveSize_,
+          raid_, spares_, reserve_,   groups_,     addGroup_,  removeGroup_};
 }
 
 void RecorderEditor::SetRecorder(plan::Recorder* recorder) {
@@ -226,6 +251,7 @@ void RecorderEditor::ShowDrives() {
   const QSignalBlocker blockSize(driveSize_);
   const QSignalBlocker blockRaid(raid_);
   const QSignalBlocker blockSpares(spares_);
+  const QSignalBlocker blockReserve(reserve_);
   hasDrives_->setChecked(recorder_->drives.has_value());
   const plan::Drives& drives = recorder_->drives ? *recorder_->drives : kFirstDrives;
   driveCount_->setValue(drives.count);
@@ -234,11 +260,13 @@ void RecorderEditor::ShowDrives() {
       static_cast<int>(&plan::LayoutOf(drives.raid) - plan::kRaidLayouts.data()));
   spares_->setMaximum(drives.count - 1);
   spares_->setValue(drives.spares);
+  reserve_->setValue(drives.reservePercent.value_or(0));
   EnableDriveFields();
 }
 
 void RecorderEditor::EnableDriveFields() {
-  for (QWidget* field : std::initializer_list<QWidget*>{driveCount_, driveSize_, raid_, spares_})
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{driveCount_, driveSize_, raid_, spares_, reserve_})
     field->setEnabled(hasDrives_->isChecked());
 }
 
@@ -277,7 +305,8 @@ void RecorderEditor::OnDrivesTicked() {
         .count = driveCount_->value(),
         .sizeTb = driveSize_->value(),
         .raid = plan::kRaidLayouts[static_cast<std::size_t>(raid_->currentIndex())].raid,
-        .spares = spares_->value()};
+        .spares = spares_->value(),
+        .reservePercent = ReserveOf(reserve_->value())};
   }
   EnableDriveFields();
   Q_EMIT Changed(kOwnEdit);

@@ -48,7 +48,8 @@ public:
     kTargetDaysField,
     kDriveCountField,
     kDriveSizeField,
-    kSparesField
+    kSparesField,
+    kReserveField
   };
 
 protected:
@@ -96,6 +97,8 @@ private:
   QComboBox* raid_;
   QLabel* sparesLabel_;
   WholeNumberBox* spares_;
+  QLabel* reserveLabel_;
+  DecimalNumberBox* reserve_;
   QLabel* groupsLabel_;
   QTableView* groups_;
   GroupTableModel* groupModel_;

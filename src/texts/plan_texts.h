@@ -95,6 +95,11 @@ enum PlanTextId : int {
   PLAN_UNITS,
   PLAN_MOTION_STEPS,
   PLAN_PAGE,
+  PLAN_RESERVE,
+  PLAN_RESERVE_TIP,
+  PLAN_PRE_EVENT,
+  PLAN_POST_EVENT,
+  PLAN_OBSERVED,
   PLAN_TEXT_COUNT
 };
 
@@ -221,6 +226,18 @@ inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
     {"PLAN_MOTION_STEPS", "Motion goes in steps of 10 %, from 10 to 90 %."},
     // At the foot of each page of the report: %1 the page, %2 the pages.
     {"PLAN_PAGE", "Page %1 of %2"},
+    // The share of the data drives that the recorder keeps free, and what
+    // it is for.
+    {"PLAN_RESERVE", "&Kept free %:"},
+    {"PLAN_RESERVE_TIP",
+     "The share of the data drives kept free: file systems and recorders keep part of a drive, "
+     "and recordings are deleted in whole files."},
+    // The seconds a recorder keeps before and after each event.
+    {"PLAN_PRE_EVENT", "Seconds before"},
+    {"PLAN_POST_EVENT", "Seconds after"},
+    // What the recorder's own screen showed, as the plan's file has it: %1
+    // the GB in use, %2 the days of recordings they hold.
+    {"PLAN_OBSERVED", "Its own screen shows: %1 GB in use, %2 days of recordings."},
 }};
 
 // Each text in UTF-8.

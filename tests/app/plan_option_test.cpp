@@ -309,10 +309,10 @@ TEST_P(PlanNumbers, ReadInTheWindowsLanguageWhateverTheLocale) {
       "groups": [{"cameras": 6, "hours": 24, "measured_kbps": 4096}],
       "drives": {"count": 2, "size_tb": 2, "raid": "1"}}]})");
   const std::string mark = GetParam().mark;
-  // The drive size, then Tab past the spares to the table, right to the
-  // measured kbit/s.
+  // The drive size, then Tab past the spares and the share kept free to
+  // the table, right to the measured kbit/s.
   const std::string script = kPlanWindow + "click driveSize; key Ctrl+A; key 1; key " + mark +
-                             "; key 5; key Tab; key Tab; key Tab; key Right; key Right; "
+                             "; key 5; key Tab; key Tab; key Tab; key Tab; key Right; key Right; "
                              "key Right; key 2; key " +
                              mark + "; key 5; key Return; key Ctrl+S; " + kCloseBoth;
   std::vector<std::string> environment = Environment(scratch, script);

@@ -270,7 +270,7 @@ TEST_F(PlanWindowTest, TabGoesThroughEveryFieldEachNamed) {
   Find<QWidget>("planName")->setFocus();
 
   QStringList order;
-  for (int i = 0; i < 19; ++i) {
+  for (int i = 0; i < 20; ++i) {
     QWidget* focus = QApplication::focusWidget();
     while (focus && focus->objectName().isEmpty()) focus = focus->parentWidget();
     ASSERT_NE(focus, nullptr);
@@ -283,10 +283,11 @@ TEST_F(PlanWindowTest, TabGoesThroughEveryFieldEachNamed) {
 
   // The last recorder is chosen: it moves up, not down.
   EXPECT_EQ(order,
-            (QStringList{"planName", "recorderList", "moveRecorderUp", "addRecorder",
-                         "duplicateRecorder", "removeRecorder", "recorderName", "recorderModel",
-                         "hasTarget", "targetDays", "hasDrives", "driveCount", "driveSize", "raid",
-                         "spares", "groupTable", "addGroup", "removeGroup", "answersTable"}));
+            (QStringList{"planName",          "recorderList",   "moveRecorderUp", "addRecorder",
+                         "duplicateRecorder", "removeRecorder", "recorderName",   "recorderModel",
+                         "hasTarget",         "targetDays",     "hasDrives",      "driveCount",
+                         "driveSize",         "raid",           "spares",         "reservePercent",
+                         "groupTable",        "addGroup",       "removeGroup",    "answersTable"}));
   EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("planName"));
 }
 
@@ -307,6 +308,7 @@ const MnemonicRow kMnemonicRows[] = {
     {"Size", Qt::Key_Z, "driveSize"},
     {"Raid", Qt::Key_D, "raid"},
     {"Spares", Qt::Key_P, "spares"},
+    {"KeptFree", Qt::Key_K, "reservePercent"},
     {"Groups", Qt::Key_G, "groupTable"},
     {"Answers", Qt::Key_S, "answersTable"},
 };

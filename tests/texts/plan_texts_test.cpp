@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "support/named_rows.h"
@@ -64,6 +66,45 @@ TEST_P(ShippedPlanTexts, GiveEveryTextWithItsPlacesAndLeaveTheOthersWhole) {
   // The keys after the report's change nothing of how the others load.
   EXPECT_EQ(g_loadedLanguage.tableTexts, TEXT_COUNT);
   EXPECT_TRUE(g_loadedLanguage.texts.reportLacking.empty());
+}
+
+// The texts on the site plan window's face, its menu bar's among them: Alt
+// and a letter leads to one of them only.
+constexpr PlanTextId kWindowFace[] = {
+    PLAN_FILE_MENU,       PLAN_EDIT_MENU,     PLAN_NAME,
+    PLAN_RECORDERS,       PLAN_ADD_RECORDER,  PLAN_DUPLICATE_RECORDER,
+    PLAN_REMOVE_RECORDER, PLAN_RECORDER_NAME, PLAN_MODEL,
+    PLAN_TARGET,          PLAN_DRIVES,        PLAN_DRIVE_COUNT,
+    PLAN_DRIVE_SIZE,      PLAN_RAID,          PLAN_SPARES,
+    PLAN_RESERVE,         PLAN_GROUPS,        PLAN_ADD_GROUP,
+    PLAN_REMOVE_GROUP,    PLAN_ANSWERS};
+
+// The letter after the text's "&", lower case where it is ASCII; empty
+// where it has none.
+std::string Mnemonic(const std::string& text) {
+  const std::size_t mark = text.find('&');
+  if (mark == std::string::npos || mark + 1 >= text.size()) return {};
+  std::size_t length = 1;
+  while (mark + 1 + length < text.size() && (text[mark + 1 + length] & 0xC0) == 0x80) ++length;
+  std::string letter = text.substr(mark + 1, length);
+  if (length == 1)
+    letter[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(letter[0])));
+  return letter;
+}
+
+TEST_P(ShippedPlanTexts, MarkEachTextOfTheWindowsFaceWithALetterOfItsOwn) {
+  const ProgramIn program(VARDEX_RES_DIR);
+  const SavedTextTable builtIn;
+  const PlanTexts& texts = Loaded(GetParam().code);
+
+  std::map<std::string, PlanTextId> taken;
+  for (const PlanTextId id : kWindowFace) {
+    const std::string letter = Mnemonic(texts[id]);
+    EXPECT_FALSE(letter.empty()) << kPlanTextEntries[id].key << " has no letter";
+    const auto [first, added] = taken.emplace(letter, id);
+    EXPECT_TRUE(added || letter.empty()) << kPlanTextEntries[id].key << " takes the letter "
+                                         << letter << " of " << kPlanTextEntries[first->second].key;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ShippedPlanTexts, testing::ValuesIn(kShippedRows),
