@@ -374,7 +374,10 @@ void GroupDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
   const QSignalBlocker blocker(editor);
   const QVariant value = index.data(Qt::EditRole);
   if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
-    if (spin->value() != value.toInt()) spin->setValue(value.toInt());
+    // A new box shows its value first when it is set: else its text comes
+    // as it shows, after the view chose it all, and the first key typed
+    // goes before it ("30" for 3 over 0).
+    if (spin->value() != value.toInt() || !spin->isVisible()) spin->setValue(value.toInt());
   } else if (auto* real = qobject_cast<QDoubleSpinBox*>(editor)) {
     if (real->value() != AsShown(*real, value.toDouble())) real->setValue(value.toDouble());
   } else if (auto* list = qobject_cast<QComboBox*>(editor)) {

@@ -255,4 +255,60 @@ TEST_F(UndoTest, EditMenuUndoesAndRedoes) {
   EXPECT_TRUE(redo->isEnabled());
 }
 
+// The members of a plan of version 2 that the window edits: the share of
+// the drives kept free and the seconds kept around each event, undone as
+// every edit, and saved as a plan of version 2.
+TEST_F(UndoTest, KeptFreeAndEventSecondsAreEditedUndoneAndSaved) {
+  ASSERT_TRUE(Open());
+  TypeHallA();
+  const std::vector<QStringList> hallA = Answers();
+  Fill("reservePercent", QStringLiteral("10"));
+  // 90 % of the 11,175.87 GB of four drives of 4 TB in RAID 5.
+  EXPECT_EQ(Answers()[0][2], QStringLiteral("10,058.28"));
+  // The events of the second group, 3 minutes, with half a minute before.
+  TypeInCell(1, 7, QStringLiteral("30"));
+  EXPECT_EQ(CellText(1, 7), QStringLiteral("30"));
+  const std::vector<QStringList> edited = Answers();
+  EXPECT_NE(edited[0][1], hallA[0][1]);
+
+  Undo();
+  EXPECT_EQ(CellText(1, 7), QStringLiteral("0"));
+  Undo();
+  EXPECT_EQ(Text("reservePercent"), QStringLiteral("0.0"));
+  EXPECT_EQ(Answers(), hallA);
+  Redo();
+  Redo();
+  EXPECT_EQ(Answers(), edited);
+
+  files_ = {folder_ / "hall.json"};
+  Key(Qt::Key_S, Qt::ControlModifier);
+  const auto saved = plan::OpenPlan(folder_ / "hall.json");
+  ASSERT_TRUE(saved.ok());
+  EXPECT_EQ(saved->version, 2);
+  const plan::Recorder& hall = saved->recorders[0];
+  EXPECT_EQ(hall.drives->reservePercent, 10);
+  const auto& events = std::get<plan::PictureRecording>(hall.groups[1].recording).events;
+  EXPECT_EQ(events->preSeconds, 30);
+  EXPECT_EQ(events->postSeconds, std::nullopt);
+}
+
+// Seconds around an event are for a group with events: without, the cell
+// takes no edit, and clearing the events clears them.
+TEST_F(UndoTest, EventSecondsGoWithTheEvents) {
+  ASSERT_TRUE(Open());
+  TypeInCell(0, 5, QStringLiteral("4"));
+  TypeInCell(0, 6, QStringLiteral("2"));
+  TypeInCell(0, 8, QStringLiteral("15"));
+  EXPECT_EQ(CellText(0, 8), QStringLiteral("15"));
+  ClickCell(0, 5);
+  Key(Qt::Key_F2);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_Delete);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(CellText(0, 5), QStringLiteral("-"));
+  EXPECT_EQ(CellText(0, 8), QString());
+  TypeInCell(0, 8, QStringLiteral("15"));
+  EXPECT_EQ(CellText(0, 8), QString());
+}
+
 }  // namespace
