@@ -241,6 +241,10 @@ QStringList InputLines(const plan::Recorder& recorder, const plan::RecorderAnswe
       !status.isEmpty())
     lines << QString::fromStdString(content.reportTexts[REPORT_TARGET]) + QStringLiteral(": ") +
                  status;
+  if (const QString observed =
+          ObservedText(recorder, answers, texts, content.reportTexts, content.numbers);
+      !observed.isEmpty())
+    lines << observed;
   return lines;
 }
 

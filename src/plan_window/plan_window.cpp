@@ -29,6 +29,7 @@
 #include "plan_window/plan_text.h"
 #include "plan_window/recorder_editor.h"
 #include "plan_window/recorder_list.h"
+#include "plan_window/target_status.h"
 #include "ui/desktop_font.h"
 #include "ui/path_text.h"
 #include "ui/print_dialog.h"
@@ -216,11 +217,18 @@ void PlanWindow::MakeLayout() {
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(nameLabel_);
   nameRow->addWidget(name_, 1);
+  observed_ = Named(new QLabel(central), "observedLine");
+  observed_->setTextFormat(Qt::PlainText);
+  observed_->setWordWrap(true);
+  observed_->hide();
   auto* editing = new QWidget(central);
   auto* editingRow = new QHBoxLayout(editing);
   editingRow->setContentsMargins(0, 0, 0, 0);
   editingRow->addWidget(MakeRecorderList(), 1);
-  editingRow->addWidget(editor_, 4);
+  auto* editorColumn = new QVBoxLayout;
+  editorColumn->addWidget(editor_, 1);
+  editorColumn->addWidget(observed_);
+  editingRow->addLayout(editorColumn, 4);
   splitter_ = Named(new QSplitter(Qt::Vertical, central), "planSplitter");
   splitter_->setChildrenCollapsible(false);
   splitter_->addWidget(editing);
@@ -343,6 +351,7 @@ void PlanWindow::ChooseRecorder(int row) {
   editor_->SetRecorder(recorder);
   if (recorder) shown_ = *recorder;
   EnableRecorderButtons();
+  ShowObserved();
 }
 
 plan::Recorder PlanWindow::NewRecorder() const {
@@ -364,6 +373,20 @@ void PlanWindow::ShowAnswers() {
       AddChartBar(bars, plan_.recorders[i], *states[i].answers, colours_.Of(i), reportTexts_,
                   numbers_);
   chart_->SetBars(std::move(bars));
+  ShowObserved();
+}
+
+// Hidden where there is nothing to say, so that no empty line is found.
+void PlanWindow::ShowObserved() {
+  const int row = CurrentRow();
+  const std::vector<RecorderState>& states = answersModel_->States();
+  QString text;
+  if (row >= 0 && static_cast<std::size_t>(row) < states.size())
+    if (const auto& answers = states[static_cast<std::size_t>(row)].answers)
+      text = ObservedText(plan_.recorders[static_cast<std::size_t>(row)], *answers, texts_,
+                          reportTexts_, numbers_);
+  observed_->setText(text);
+  observed_->setVisible(!text.isEmpty());
 }
 
 // In dark red, below the table, and gone when there is nothing to say.

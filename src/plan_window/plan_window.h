@@ -121,6 +121,8 @@ private:
   void ChooseRecorder(int row);
   // The summary, the message line and the chart, from the answers.
   void ShowAnswers();
+  // What the chosen recorder's own screen showed, where the plan says.
+  void ShowObserved();
   void ShowMessage(const QString& wrong);
   // Whether the key is Undo's or Redo's, which the window's stack takes
   // from every field: a field's own undo would undo apart from it.
@@ -222,6 +224,7 @@ private:
   QLabel* message_ = nullptr;
   QVBoxLayout* answersLayout_;
   QLabel* units_;
+  QLabel* observed_;
   QSplitter* splitter_;
   DaysChart* chart_;
   RecorderColours colours_;

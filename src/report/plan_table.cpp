@@ -40,19 +40,17 @@ std::string TargetCell(const plan::RecorderAnswers& answers, const ReportTexts& 
 
 // The days with one decimal; below the target when they fall short of it,
 // however near.
-std::string ObservedDaysText(double days, const std::optional<bool>& meets, int target) {
+std::string ObservedDaysText(double days, const std::optional<bool>& meets, int target,
+                             const NumberWords& number) {
   constexpr double kTenth = 0.1;
   if (meets && !*meets) days = std::min(days, target - kTenth);
-  std::array<char, 320> digits;  // the largest double has 309 digits before the point
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), days,
-                                 std::chars_format::fixed, 1);
-  return std::string(digits.data(), end.ptr);
+  return number(days, 1);
 }
 
-std::string RateWords(double ratio, const ReportTexts& texts) {
+std::string RateWords(double ratio, const ReportTexts& texts, const NumberWords& number) {
   const double percent = std::round(std::fabs(ratio - 1) * kPercent);
   if (percent == 0) return texts[REPORT_WRITES_AS_PLANNED];
-  return Filled(texts[ratio > 1 ? REPORT_WRITES_MORE : REPORT_WRITES_LESS], {JsonNumber(percent)});
+  return Filled(texts[ratio > 1 ? REPORT_WRITES_MORE : REPORT_WRITES_LESS], {number(percent, 0)});
 }
 
 }  // namespace
@@ -124,16 +122,24 @@ std::vector<TableRow> PlanTableRows(const plan::Plan& plan, const plan::PlanAnsw
   return rows;
 }
 
+std::string PlainNumberWords(double value, int decimals) {
+  if (decimals == 0) return JsonNumber(value);
+  std::array<char, 320> digits;  // the largest double has 309 digits before the point
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                 std::chars_format::fixed, decimals);
+  return std::string(digits.data(), end.ptr);
+}
+
 std::string ObservedWords(const plan::Recorder& recorder, const plan::RecorderAnswers& answers,
-                          const ReportTexts& texts) {
+                          const ReportTexts& texts, const NumberWords& number) {
   if (!answers.observedRatio) return {};
-  std::string words = RateWords(*answers.observedRatio, texts);
+  std::string words = RateWords(*answers.observedRatio, texts, number);
   if (!answers.observedDays) return words;
   const std::optional<bool>& meets = answers.observedMeetsTarget;
   const std::string days =
-      ObservedDaysText(*answers.observedDays, meets, recorder.targetDays.value_or(0));
+      ObservedDaysText(*answers.observedDays, meets, recorder.targetDays.value_or(0), number);
   if (!meets) return words + ": " + Filled(texts[REPORT_HOLDS], {days});
-  const std::string target = std::to_string(*recorder.targetDays);
+  const std::string target = number(*recorder.targetDays, 0);
   return words + ": " +
          Filled(texts[*meets ? REPORT_HOLDS_ENOUGH : REPORT_HOLDS_SHORT], {days, target});
 }

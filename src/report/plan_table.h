@@ -9,6 +9,7 @@
 // always had.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,16 @@ TableRow PlanTableRecorderRow(const plan::Recorder& recorder, const plan::Record
 TableRow PlanTableTotalsRow(const plan::PlanTotals& totals, const ReportTexts& texts,
                             bool version2);
 
+// A number of the words with so many decimals: the report's own have
+// neither separators nor trailing zeros of a whole number, the site plan
+// window's are in its language.
+using NumberWords = std::function<std::string(double value, int decimals)>;
+std::string PlainNumberWords(double value, int decimals);
+
 // What the recorder's own screen says of it, in words, as "writes 37 %
 // more than planned: holds 22.1 days, not 30"; empty without observed.
 std::string ObservedWords(const plan::Recorder& recorder, const plan::RecorderAnswers& answers,
-                          const ReportTexts& texts);
+                          const ReportTexts& texts, const NumberWords& number = PlainNumberWords);
 
 // The rows laid out in UTF-8, names and texts padded by their characters,
 // then the notes.

@@ -236,8 +236,9 @@ inline constexpr std::array<PlanTextEntry, PLAN_TEXT_COUNT> kPlanTextEntries{{
     {"PLAN_PRE_EVENT", "Seconds before"},
     {"PLAN_POST_EVENT", "Seconds after"},
     // What the recorder's own screen showed, as the plan's file has it: %1
-    // the GB in use, %2 the days of recordings they hold.
-    {"PLAN_OBSERVED", "Its own screen shows: %1 GB in use, %2 days of recordings."},
+    // the GB in use, %2 the days of recordings they hold, %3 what that says
+    // (REPORT_WRITES_MORE and the others, as vardex-calc's notes).
+    {"PLAN_OBSERVED", "Its own screen shows %1 GB in use and %2 days of recordings; it %3."},
 }};
 
 // Each text in UTF-8.

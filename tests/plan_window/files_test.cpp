@@ -104,8 +104,16 @@ TEST_F(PlanWindowTest, Version2PlanSavedAgainKeepsEveryMember) {
                                      "3", "16.71", "6.32"}));
   EXPECT_EQ(answers[1], (QStringList{"Gate", "44.70", "1,862.65", "41.67", "short by 48.33 days",
                                      "4,023.06", "no count holds it", "6.14", "4.44"}));
+  // What each recorder's own screen showed, and what it says, as
+  // vardex-calc's notes say it.
+  EXPECT_EQ(Find<QLabel>("observedLine")->text(),
+            QStringLiteral("Its own screen shows 3000 GB in use and 10 days of recordings; it "
+                           "writes 372 % more than planned: holds 33.5 days, enough for 30."));
   auto* list = Find<QListView>("recorderList");
   ClickOn(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
+  EXPECT_EQ(Find<QLabel>("observedLine")->text(),
+            QStringLiteral("Its own screen shows 1500 GB in use and 20 days of recordings; it "
+                           "writes 68 % more than planned: holds 24.8 days, not 90."));
   // The hours of each period, which the cell shows but does not edit.
   EXPECT_EQ(CellText(0, 1), QStringLiteral("14 / 10"));
   TypeInCell(0, 1, QStringLiteral("5"));
