@@ -58,6 +58,12 @@ struct Table {
   std::function<bool(int column)> isText;
 };
 
+// The widths of a table's columns, and the size of its text.
+struct Columns {
+  std::vector<double> widths;
+  double size;
+};
+
 // Writes from the top of each page down, onto a new page where the next
 // part does not fit, and numbers the pages. It goes over the report
 // twice: once to count the pages, writing nothing, and once to write them
@@ -92,31 +98,27 @@ public:
     y_ += bounds.height();
   }
 
-  // The columns' widths of the rows at the size, each its widest text.
-  std::vector<double> Widths(const std::vector<QStringList>& rows, double size) {
-    std::vector<double> widths(static_cast<std::size_t>(rows.front().size()), 0);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      const QFontMetricsF metrics(FontOf(font_, size, true));
-      for (qsizetype i = 0; i < rows[r].size(); ++i)
-        widths[static_cast<std::size_t>(i)] =
-            std::max(widths[static_cast<std::size_t>(i)],
-                     metrics.horizontalAdvance(rows[r][i]) + 2 * kCellPadding);
+  // The columns' widths of the rows, each its widest text in bold, at the
+  // size, or at a smaller one where the page is not wide enough for them:
+  // measured again at each, as a font's sizes are whole pixels, so that its
+  // text does not shrink in proportion.
+  Columns Fit(const std::vector<QStringList>& rows, double size) const {
+    Columns columns{.widths = Widths(rows, size), .size = size};
+    for (double wide = Sum(columns.widths); wide > kPageWidth && columns.size > 1;
+         wide = Sum(columns.widths)) {
+      const double smaller =
+          std::max(std::min(columns.size - 1, std::floor(columns.size * kPageWidth / wide)), 1.0);
+      columns = {.widths = Widths(rows, smaller), .size = smaller};
     }
-    return widths;
+    return columns;
   }
 
-  // The table in columns of those widths, at a size at which they fit the
-  // page's width.
-  void WriteTable(const Table& table, std::vector<double> widths, double size) {
-    const double wide = std::accumulate(widths.begin(), widths.end(), 0.0);
-    if (wide > kPageWidth) {
-      size *= kPageWidth / wide;
-      for (double& width : widths) width *= kPageWidth / wide;
-    }
-    const double rowHeight = QFontMetricsF(FontOf(font_, size, false)).height() + kCellPadding;
+  void WriteTable(const Table& table, const Columns& columns) {
+    const double rowHeight =
+        QFontMetricsF(FontOf(font_, columns.size, false)).height() + kCellPadding;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-      if (Room(rowHeight) && r > 0) Row(table, 0, widths, size, rowHeight);
-      Row(table, r, widths, size, rowHeight);
+      if (Room(rowHeight) && r > 0) Row(table, 0, columns, rowHeight);
+      Row(table, r, columns, rowHeight);
     }
   }
 
@@ -154,15 +156,29 @@ private:
                       PlanText(texts_, PLAN_PAGE).arg(page_).arg(pages_));
   }
 
-  void Row(const Table& table, std::size_t r, const std::vector<double>& widths, double size,
-           double height) {
+  static double Sum(const std::vector<double>& widths) {
+    return std::accumulate(widths.begin(), widths.end(), 0.0);
+  }
+
+  std::vector<double> Widths(const std::vector<QStringList>& rows, double size) const {
+    const QFontMetricsF metrics(FontOf(font_, size, true));
+    std::vector<double> widths(static_cast<std::size_t>(rows.front().size()), 0);
+    for (const QStringList& row : rows)
+      for (qsizetype i = 0; i < row.size(); ++i)
+        widths[static_cast<std::size_t>(i)] =
+            std::max(widths[static_cast<std::size_t>(i)],
+                     metrics.horizontalAdvance(row[i]) + 2 * kCellPadding);
+    return widths;
+  }
+
+  void Row(const Table& table, std::size_t r, const Columns& columns, double height) {
     const bool heading = r == 0;
     const bool bold = heading || (r < table.bold.size() && table.bold[r]);
     if (write_) {
-      painter_.setFont(FontOf(font_, size, bold));
+      painter_.setFont(FontOf(font_, columns.size, bold));
       double x = 0;
       for (qsizetype i = 0; i < table.rows[r].size(); ++i) {
-        const double width = widths[static_cast<std::size_t>(i)];
+        const double width = columns.widths[static_cast<std::size_t>(i)];
         const int align = table.isText(static_cast<int>(i)) ? Qt::AlignLeft : Qt::AlignRight;
         painter_.drawText(QRectF(x + kCellPadding, y_, width - 2 * kCellPadding, height),
                           align | Qt::AlignVCenter, table.rows[r][i]);
@@ -228,15 +244,18 @@ QStringList InputLines(const plan::Recorder& recorder, const plan::RecorderAnswe
   if (recorder.targetDays)
     lines << Label(texts, PLAN_TARGET) + QLatin1Char(' ') +
                  content.numbers.ShowAnswer(*recorder.targetDays, 0);
-  if (const auto& drives = recorder.drives)
-    lines << QStringList{Label(texts, PLAN_DRIVE_COUNT) + QLatin1Char(' ') +
-                             QString::number(drives->count),
-                         Label(texts, PLAN_DRIVE_SIZE) + QLatin1Char(' ') +
-                             content.numbers.ShowShortest(drives->sizeTb),
-                         Label(texts, PLAN_RAID) + QLatin1Char(' ') + RaidText(*drives, texts),
-                         Label(texts, PLAN_SPARES) + QLatin1Char(' ') +
-                             QString::number(drives->spares)}
-                 .join(QStringLiteral("    "));
+  if (const auto& drives = recorder.drives) {
+    QStringList fields{
+        Label(texts, PLAN_DRIVE_COUNT) + QLatin1Char(' ') + QString::number(drives->count),
+        Label(texts, PLAN_DRIVE_SIZE) + QLatin1Char(' ') +
+            content.numbers.ShowShortest(drives->sizeTb),
+        Label(texts, PLAN_RAID) + QLatin1Char(' ') + RaidText(*drives, texts),
+        Label(texts, PLAN_SPARES) + QLatin1Char(' ') + QString::number(drives->spares)};
+    if (drives->reservePercent)
+      fields << Label(texts, PLAN_RESERVE) + QLatin1Char(' ') +
+                    content.numbers.ShowShortest(*drives->reservePercent);
+    lines << fields.join(QStringLiteral("    "));
+  }
   if (const QString status = TargetStatusText(answers, content.reportTexts, content.numbers);
       !status.isEmpty())
     lines << QString::fromStdString(content.reportTexts[REPORT_TARGET]) + QStringLiteral(": ") +
@@ -294,7 +313,7 @@ void WriteReport(PageWriter& page, QPainter& painter, const ReportContent& conte
   page.Gap();
   page.Line(Unmarked(PlanText(texts, PLAN_ANSWERS)), kHeadingSize, true);
   const Table answers = AnswersTable(content);
-  page.WriteTable(answers, page.Widths(answers.rows, kTextSize), kTextSize);
+  page.WriteTable(answers, page.Fit(answers.rows, kTextSize));
   page.Line(PlanText(texts, PLAN_UNITS), kNoteSize);
   page.Gap();
   WriteChart(page, painter, content);
@@ -307,7 +326,7 @@ void WriteReport(PageWriter& page, QPainter& painter, const ReportContent& conte
     groups.push_back(GroupTable(recorder, content));
     all.insert(all.end(), groups.back().rows.begin(), groups.back().rows.end());
   }
-  const std::vector<double> widths = page.Widths(all, kTextSize);
+  const Columns columns = page.Fit(all, kTextSize);
   for (std::size_t i = 0; i < content.plan.recorders.size(); ++i) {
     const plan::Recorder& recorder = content.plan.recorders[i];
     page.Gap();
@@ -318,7 +337,7 @@ void WriteReport(PageWriter& page, QPainter& painter, const ReportContent& conte
               kHeadingSize, true);
     for (const QString& line : InputLines(recorder, content.answers.recorders[i], content))
       page.Line(line, kTextSize);
-    page.WriteTable(groups[i], widths, kTextSize);
+    page.WriteTable(groups[i], columns);
   }
   page.Finish();
 }
