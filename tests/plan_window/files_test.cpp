@@ -567,6 +567,28 @@ TEST_P(Report, HasTheSummaryEachStatusTheAnswersTheChartAndTheInputs) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, Report, testing::ValuesIn(kReportRows), RowName<ReportRow>);
 
+// A plan of version 2 prints what the window shows of it: the share kept
+// free with the drives, the seconds around events in the groups' tables,
+// and what each recorder's own screen showed; the summary counts the
+// recorders with both drives and a target, as vardex-calc's totals do.
+TEST_F(PlanWindowTest, Version2PlanPrintsItsMembersAndWhatTheScreensShowed) {
+  fs::copy_file(fs::path(VARDEX_FIXTURES_DIR) / "plans" / "every-member-of-version-2.json",
+                folder_ / "site.json");
+  ASSERT_TRUE(Open());
+  files_ = {folder_ / "site.json", folder_ / "site.pdf"};
+  MenuItem("openPlan");
+  MenuItem("exportPdf");
+
+  const QString text = PdfPages(folder_ / "site.pdf").join(QLatin1Char('\n'));
+  for (const char* shown :
+       {"1 of 2 recorders meet their target days.", "Kept free %: 10", "Seconds before",
+        "Seconds after", "Its own screen shows 3000 GB in use and 10 days of recordings",
+        "holds 24.8 days, not 90", "Target: short by 48.33 days"})
+    EXPECT_TRUE(text.simplified().contains(QLatin1String(shown))) << shown << " not in:\n"
+                                                                  << text.toStdString();
+  EXPECT_TRUE(boxes_.empty());
+}
+
 // A plan of 200 recorders prints whole: every recorder in the answers, the
 // chart and its own section, the answers' headings again on each page they
 // go on to, and each page numbered.
