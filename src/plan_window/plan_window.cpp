@@ -82,9 +82,12 @@ PlanWindow::PlanWindow(const PlanWindowStart& start, QWidget* parent)
 
 // The fields point into the plan and its texts, which would go before the
 // widgets, and a closing window still asks them for what they show; the
-// stack's edits point into the window.
+// stack's edits point into the window. The window's closing in QWidget's
+// own destructor moves the focus, which must no longer reach this part.
 PlanWindow::~PlanWindow() {
   edits_.disconnect(this);
+  disconnect(qApp, nullptr, this, nullptr);
+  qApp->removeEventFilter(this);
   delete takeCentralWidget();
 }
 
