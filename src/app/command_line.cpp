@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -201,10 +202,14 @@ std::vector<std::string> PlanFiles(std::span<const char* const> arguments) {
   const std::span<const char* const> options = OptionArguments(arguments);
   std::vector<std::string> leftOver = WithoutQtOptions(options);
   const std::optional<std::string> plan = TakePlanOption(leftOver);
-  std::vector<std::string> files = TakePlanFiles(leftOver);
+  std::vector<std::string> named = TakePlanFiles(leftOver);
   if (options.size() < arguments.size())
-    files.insert(files.end(), arguments.begin() + static_cast<std::ptrdiff_t>(options.size()) + 1,
+    named.insert(named.end(), arguments.begin() + static_cast<std::ptrdiff_t>(options.size()) + 1,
                  arguments.end());
-  if (plan && (!plan->empty() || files.empty())) files.insert(files.begin(), *plan);
+  if (!plan || (plan->empty() && !named.empty())) return named;
+  // Built in order rather than inserted at the front: GCC 12 at -O3 warns
+  // of a null dereference inside the insert's reallocation.
+  std::vector<std::string> files{*plan};
+  std::move(named.begin(), named.end(), std::back_inserter(files));
   return files;
 }
