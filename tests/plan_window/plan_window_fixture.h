@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTest>
 #include <deque>
@@ -116,7 +117,14 @@ public:
     }
   }
 
+  // Scrolled into view first, as a user scrolls to what the window is too
+  // small to show (a small screen, large fonts).
   void ClickOn(QWidget* widget, QPoint point) {
+    for (QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget())
+      if (auto* scroll = qobject_cast<QScrollArea*>(holder)) {
+        scroll->ensureWidgetVisible(widget);
+        QCoreApplication::processEvents();
+      }
     const QPoint where = pointer::InWindow(widget, point);
     pointer::MoveTo(window_, where);
     pointer::ClickAt(window_, where);
